@@ -1,0 +1,56 @@
+#include "messageboxprompter.h"
+
+#include <QFileDialog>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+
+int MessageBoxPrompter::ask(const Message &message)
+{
+    QMessageBox box(message.parent);
+    switch (message.icon) {
+    case Icon::NoIcon: box.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    }
+    box.setWindowTitle(message.title);
+    box.setTextFormat(message.plainText ? Qt::PlainText : Qt::AutoText);
+    box.setText(message.text);
+    if (!message.windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(message.windowIcon));
+    if (message.fixedSizeDialog)
+        box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    const QStringList captions = message.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : message.buttons;
+    QList<QAbstractButton *> buttons;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QMessageBox::ButtonRole role = (i == message.escapeButton && captions.size() > 1)
+                                                 ? QMessageBox::RejectRole
+                                                 : QMessageBox::AcceptRole;
+        buttons.append(box.addButton(captions.at(i), role));
+    }
+    if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(message.defaultButton)));
+    if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
+        box.setEscapeButton(buttons.at(message.escapeButton));
+    box.exec();
+    const int pressed = buttons.indexOf(box.clickedButton());
+    return pressed >= 0 ? pressed : message.escapeButton;
+}
+
+QString MessageBoxPrompter::openFileName(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileName(request.parent, request.caption, request.dir, request.filter);
+}
+
+QString MessageBoxPrompter::saveFileName(const FileRequest &request)
+{
+    return QFileDialog::getSaveFileName(request.parent, request.caption, request.dir, request.filter);
+}
+
+QString MessageBoxPrompter::existingDirectory(const FileRequest &request)
+{
+    return QFileDialog::getExistingDirectory(request.parent, request.caption, request.dir);
+}

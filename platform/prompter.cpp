@@ -1,0 +1,49 @@
+#include "prompter.h"
+
+#include <QDebug>
+
+namespace {
+
+class LoggingPrompter : public Prompter
+{
+public:
+    int ask(const Message &message) override
+    {
+        qWarning().noquote() << "No prompter installed:" << message.title << "-" << message.text;
+        return message.escapeButton;
+    }
+    QString openFileName(const FileRequest &) override { return QString(); }
+    QString saveFileName(const FileRequest &) override { return QString(); }
+    QString existingDirectory(const FileRequest &) override { return QString(); }
+};
+
+LoggingPrompter g_loggingPrompter;
+Prompter *g_current = nullptr;
+
+} // namespace
+
+Prompter::~Prompter() = default;
+
+Prompter *Prompter::current()
+{
+    return g_current ? g_current : &g_loggingPrompter;
+}
+
+void Prompter::install(Prompter *prompter)
+{
+    g_current = prompter;
+}
+
+void Prompter::show(Icon icon, QWidget *parent, const QString &title, const QString &text,
+                    const QString &okCaption, const QString &windowIcon)
+{
+    Message m;
+    m.icon = icon;
+    m.parent = parent;
+    m.title = title;
+    m.text = text;
+    m.buttons = QStringList{okCaption};
+    m.escapeButton = 0;
+    m.windowIcon = windowIcon;
+    current()->ask(m);
+}

@@ -1,0 +1,59 @@
+// One seam for every message box, question and file dialog, so that code below the
+// widgets layer can ask the user something and tests can answer without a real exec().
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class Prompter
+{
+public:
+    enum class Icon { NoIcon, Information, Warning, Critical, Question };
+
+    struct Message
+    {
+        Icon icon = Icon::Information;
+        QWidget *parent = nullptr;
+        QString title;
+        QString text;
+        // Button captions, already translated, left to right; empty means one "Ok".
+        QStringList buttons;
+        int defaultButton = 0;
+        // Answer when the box is closed without a button (Escape or the title bar); -1 if none.
+        int escapeButton = -1;
+        // Path of the window icon, empty for none.
+        QString windowIcon;
+        // Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint, as the scheme editor's boxes are.
+        bool fixedSizeDialog = false;
+        // Texts that come from users or files are never interpreted as markup.
+        bool plainText = true;
+    };
+
+    struct FileRequest
+    {
+        QWidget *parent = nullptr;
+        QString caption;
+        QString dir;
+        QString filter;
+    };
+
+    virtual ~Prompter();
+
+    // Returns the index of the pressed button in Message::buttons, or escapeButton.
+    virtual int ask(const Message &message) = 0;
+    // Empty text when the user cancels.
+    virtual QString openFileName(const FileRequest &request) = 0;
+    virtual QString saveFileName(const FileRequest &request) = 0;
+    virtual QString existingDirectory(const FileRequest &request) = 0;
+
+    // The prompter in use. Programs install the message-box one at start-up, tests a fake.
+    // Without one, questions are logged and answered with their escape button.
+    static Prompter *current();
+    static void install(Prompter *prompter);
+
+    // Shorthands for one-button boxes; the caption is the translated "Ok".
+    static void show(Icon icon, QWidget *parent, const QString &title, const QString &text,
+                     const QString &okCaption, const QString &windowIcon = QString());
+};
