@@ -1,0 +1,71 @@
+#include "modelsolution.h"
+
+#include "apppaths.h"
+#include "prompter.h"
+#include "solutionitem.h"
+
+ModelSolution::ModelSolution()
+    : VORNViewModel(QModelIndex())
+    , m_solution(new SolutionItem)
+{
+    setRootItem(m_solution.data());
+}
+
+ModelSolution::~ModelSolution() = default;
+
+Qt::ItemFlags ModelSolution::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    switch (index.data(TreeItem::RoleItemType).toInt()) {
+    case TreeItem::SolutionItem:
+    case TreeItem::ProjectItem: return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    case TreeItem::VyxItem: return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    default: return Qt::NoItemFlags;
+    }
+}
+
+RecentElement ModelSolution::recentElement() const
+{
+    const QModelIndex top = index(0, 0);
+    RecentElement element;
+    element.name = top.data(SolutionRole::Name).toString();
+    element.path = top.data(SolutionRole::Folder).toString() + element.name + QStringLiteral(".svorn");
+    element.pinned = false;
+    return element;
+}
+
+bool ModelSolution::loadFromFile(const QString &path)
+{
+    const QString error = m_solution->load(path);
+    if (!error.isEmpty()) {
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"), error, tr("Ok"));
+        return false;
+    }
+    const QStringList failed = m_solution->failedProjects();
+    if (!failed.isEmpty()) {
+        // The solution opens, but the user must know which projects are missing: they stay empty
+        // and their files are left alone on save.
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"),
+                       tr("These projects could not be read and are shown empty; "
+                          "their files will not be overwritten:")
+                           + QLatin1Char('\n') + failed.join(QLatin1Char('\n')),
+                       tr("Ok"));
+    }
+    return true;
+}
+
+bool ModelSolution::save()
+{
+    const QString error = m_solution->save();
+    if (!error.isEmpty()) {
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Save"), error, tr("Ok"));
+        return false;
+    }
+    return true;
+}
+
+QStringList ModelSolution::failedProjects() const
+{
+    return m_solution->failedProjects();
+}
