@@ -10,7 +10,7 @@ namespace XmlFile {
 QString read(const QString &path, QDomDocument &document)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
         return QCoreApplication::translate("QObject", "File not open!");
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -1,0 +1,367 @@
+#include "modelfixture.h"
+#include "testfixture.h"
+#include "xmlfile.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QtTest>
+
+using namespace ModelFixture;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every role value of every item below index, one line each, for comparing two trees.
+void describe(const QAbstractItemModel &model, const QModelIndex &index, QStringList &out, const QString &path)
+{
+    static const int tileRoles[] = {0, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 270, 271, 272, 280, 281};
+    static const int vyxRoles[] = {257, 258, 259, 260, 261, 262, 263, 264, 266};
+    const int kind = index.data(TreeItem::RoleItemType).toInt();
+    QStringList values;
+    if (kind == TreeItem::TileItem) {
+        for (int role : tileRoles)
+            values << index.data(role).toString();
+    } else if (kind == TreeItem::VyxItem) {
+        for (int role : vyxRoles)
+            values << QString::number(index.data(role).toDouble(), 'g', 7);
+        const auto line = index.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>();
+        values << line.nameCable << QString::number(line.resistance, 'g', 7) << QString::number(line.length, 'g', 7);
+        const auto paths = index.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>();
+        for (const auto &p : {paths.first, paths.second}) {
+            QStringList rows;
+            for (int r : p)
+                rows << QString::number(r);
+            values << rows.join(QLatin1Char(':'));
+        }
+    } else {
+        values << index.data(0).toString() << index.data(258).toString();
+    }
+    out << path + QLatin1Char('|') + values.join(QLatin1Char('|'));
+    for (int row = 0; row < model.rowCount(index); ++row)
+        describe(model, model.index(row, 0, index), out, path + QLatin1Char('/') + QString::number(row));
+}
+
+QStringList describe(const QAbstractItemModel &model)
+{
+    QStringList out;
+    describe(model, model.index(0, 0), out, QStringLiteral("0"));
+    return out;
+}
+
+QDomElement vyxElement(const QString &attributes, const QString &channels = QString())
+{
+    QDomDocument document;
+    document.setContent(QStringLiteral("<VYX %1>%2</VYX>").arg(attributes, channels));
+    return document.documentElement();
+}
+
+} // namespace
+
+class TestFiles : public TestFixture
+{
+    Q_OBJECT
+private slots:
+    void roundTripOfFixtureSolution();
+    void writtenDocumentFormat();
+    void controllerReaderRules_data();
+    void controllerReaderRules();
+    void tileReaderRules_data();
+    void tileReaderRules();
+    void snapshotRestoreReplacesContours();
+    void loadErrors_data();
+    void loadErrors();
+    void brokenProjectIsReportedAndKept();
+    void unwritableProjectFolderKeepsSolutionFile();
+
+private:
+    QString buildFixture(ModelSolution &model);
+};
+
+QString TestFiles::buildFixture(ModelSolution &model)
+{
+    const QString folder = tempPath(QStringLiteral("Решение"));
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    const QModelIndex top = model.index(0, 0);
+    model.setData(top, QStringLiteral("Объект 1"), SolutionRole::Name);
+    model.setData(top, folder, SolutionRole::Folder);
+
+    const QModelIndex p1 = addProject(model, QStringLiteral("Корпус А"));
+    const QModelIndex p2 = addProject(model, QStringLiteral("Project 1.2"), QStringLiteral("./sub/"));
+    for (const QModelIndex &project : {p1, p2}) {
+        const QModelIndex vyx = addController(model, project, QStringLiteral("Линия 1"));
+        model.setData(vyx, 2.5, VyxRole::VoltageDown);
+        model.setData(vyx, 0.1, VyxRole::Capacity);
+        model.setData(vyx, 100.0, VyxRole::SumResistance);
+        model.setData(vyx, 80.0, VyxRole::SumConsumption);
+        model.setData(vyx, 3.8, VyxRole::TemperatureCoefficient);
+        model.setData(vyx, -10.0, VyxRole::Temperature);
+        model.setData(vyx, 127, VyxRole::MaxCountAddress);
+        model.setData(vyx, 12, VyxRole::CountSens);
+        TileItem::DataLineStruct cable;
+        cable.nameCable = QStringLiteral("КСПВ 2х0,8");
+        cable.size = 0.8;
+        cable.resistance = 36.6;
+        cable.capacity = 70;
+        cable.length = 1;
+        model.setData(vyx, QVariant::fromValue(cable), VyxRole::DefaultLineData);
+
+        const QModelIndex ch0 = model.index(0, 0, vyx);
+        const QModelIndex ch1 = model.index(1, 0, vyx);
+        addLine(model, ch0, QStringLiteral("КСПВ 2х0,8"), 120.5);
+        const QModelIndex group = addGroup(model, ch0, QStringLiteral("ИП 212 дымовой"), 3);
+        const QModelIndex node = addTile(model, group, TileItem::TileNode);
+        addLine(model, node, QStringLiteral("Cable"), 0.1);
+        const QModelIndex nested = addGroup(model, node, QStringLiteral("Relay"), 1);
+        model.setData(nested, false, TileRole::HasInsulator);
+        model.setData(nested, false, TileRole::Show);
+        addLine(model, nested, QStringLiteral("Cable"), 33);
+        addLine(model, ch1, QStringLiteral("Cable"), 7);
+        const QModelIndex end1 = addGroup(model, ch1, QStringLiteral("End"), 2);
+
+        VyxItem::ConturePaths paths;
+        paths.first = {1, 0, 0, 0};
+        paths.second = {end1.row(), 1};
+        model.setData(vyx, QVariant::fromValue(paths), VyxRole::ConturePaths);
+    }
+    return folder + QStringLiteral("/Объект 1.svorn");
+}
+
+void TestFiles::roundTripOfFixtureSolution()
+{
+    ModelSolution model;
+    const QString path = buildFixture(model);
+    QVERIFY(model.save());
+    QVERIFY(QFile::exists(tempPath(QStringLiteral("Решение/sub/Project 1.2.pvorn"))));
+
+    ModelSolution loaded;
+    QVERIFY(loaded.loadFromFile(path));
+    QVERIFY(prompter().messages.isEmpty());
+    // Controller values come back at single precision: compare at 7 digits.
+    QCOMPARE(describe(loaded), describe(model));
+
+    // Saving the loaded solution again produces the same content.
+    const QByteArray solutionBytes = readBytes(path);
+    QVERIFY(loaded.save());
+    QCOMPARE(readBytes(path), solutionBytes);
+}
+
+void TestFiles::writtenDocumentFormat()
+{
+    ModelSolution model;
+    const QString path = buildFixture(model);
+    QVERIFY(model.save());
+
+    const QByteArray solution = readBytes(path);
+    QVERIFY(solution.startsWith("<?svorn version=\"1.0\"?>"));
+    QVERIFY(!solution.contains("<?xml"));
+    QDomDocument document;
+    QVERIFY(document.setContent(solution));
+    QVERIFY(document.firstChild().isProcessingInstruction());
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("SolutionVyx"));
+    QCOMPARE(root.attribute(QStringLiteral("Name")), QStringLiteral("Объект 1"));
+    QDomElement project = root.firstChildElement(QStringLiteral("Project"));
+    QCOMPARE(project.attribute(QStringLiteral("projectPath")), QStringLiteral("./Корпус А.pvorn"));
+    QCOMPARE(project.nextSiblingElement().attribute(QStringLiteral("projectPath")), QStringLiteral("./sub/Project 1.2.pvorn"));
+
+    const QByteArray projectBytes = readBytes(tempPath(QStringLiteral("Решение/Корпус А.pvorn")));
+    QVERIFY(!projectBytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(projectBytes.contains("    <VYX"));
+    QVERIFY(projectBytes.contains("Линия 1")); // UTF-8, not escaped
+    QVERIFY(document.setContent(projectBytes));
+    const QDomElement vyx = document.documentElement().firstChildElement(QStringLiteral("VYX"));
+    QCOMPARE(vyx.attribute(QStringLiteral("capacity")), QStringLiteral("0.1"));
+    QCOMPARE(vyx.attribute(QStringLiteral("temperature")), QStringLiteral("-10"));
+    QCOMPARE(vyx.attribute(QStringLiteral("Conture1stCh")), QStringLiteral("1:0:0:0"));
+    QCOMPARE(vyx.attribute(QStringLiteral("DefaultLineData_lenth")), QStringLiteral("1"));
+    QVERIFY(!vyx.hasAttribute(QStringLiteral("connectedCount")));
+    const QDomElement line = vyx.firstChildElement(QStringLiteral("Channel")).firstChildElement();
+    QCOMPARE(line.tagName(), QStringLiteral("Line"));
+    QCOMPARE(line.attribute(QStringLiteral("length")), QStringLiteral("120.5"));
+    QVERIFY(!line.hasAttribute(QStringLiteral("conturePath")));
+    const QDomElement sensor = line.nextSiblingElement();
+    QCOMPARE(sensor.attribute(QStringLiteral("hasInsulator")), QStringLiteral("True"));
+    QCOMPARE(sensor.attribute(QStringLiteral("show")), QStringLiteral("true"));
+    QCOMPARE(sensor.firstChildElement().tagName(), QStringLiteral("Node"));
+    QVERIFY(sensor.firstChildElement().attributes().isEmpty());
+
+    // A value read back at single precision is written with 16 digits on the next save.
+    ModelSolution loaded;
+    QVERIFY(loaded.loadFromFile(path));
+    const QModelIndex loadedVyx = loaded.index(0, 0, loaded.index(0, 0, loaded.index(0, 0)));
+    QCOMPARE(loadedVyx.data(VyxRole::Capacity).toDouble(), 0.10000000149011612);
+    QDomDocument again;
+    const QDomElement element = static_cast<VyxItem *>(loadedVyx.internalPointer())->toXml(again);
+    QCOMPARE(element.attribute(QStringLiteral("capacity")), QStringLiteral("0.1000000014901161"));
+}
+
+void TestFiles::controllerReaderRules_data()
+{
+    QTest::addColumn<QString>("attributes");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("missing name") << "" << int(VyxRole::Name) << QVariant(QString());
+    QTest::newRow("max addresses truncated") << "maxCountAddress=\"127.9\"" << int(VyxRole::MaxCountAddress) << QVariant(127);
+    QTest::newRow("max addresses not a number") << "maxCountAddress=\"x\"" << int(VyxRole::MaxCountAddress) << QVariant(0);
+    QTest::newRow("max addresses huge") << "maxCountAddress=\"1e30\"" << int(VyxRole::MaxCountAddress) << QVariant(2147483647);
+    QTest::newRow("countSens") << "countSens=\"14\"" << int(VyxRole::CountSens) << QVariant(14);
+    QTest::newRow("float precision") << "temperatureCoefficient=\"3.8\"" << int(VyxRole::TemperatureCoefficient) << QVariant(3.799999952316284);
+    QTest::newRow("limit not a number") << "voltageDown=\"abc\"" << int(VyxRole::VoltageDown) << QVariant(0.0);
+    QTest::newRow("comma is not a decimal point") << "voltageDown=\"2,5\"" << int(VyxRole::VoltageDown) << QVariant(0.0);
+}
+
+void TestFiles::controllerReaderRules()
+{
+    QFETCH(QString, attributes);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    VyxItem item(nullptr);
+    item.fromXml(vyxElement(attributes));
+    QCOMPARE(item.data(role), expected);
+}
+
+void TestFiles::tileReaderRules_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("insulator True") << "<Sensor hasInsulator=\"True\"/>" << int(TileRole::HasInsulator) << QVariant(true);
+    QTest::newRow("insulator true") << "<Sensor hasInsulator=\"true\"/>" << int(TileRole::HasInsulator) << QVariant(false);
+    QTest::newRow("show true") << "<Sensor show=\"true\"/>" << int(TileRole::Show) << QVariant(true);
+    QTest::newRow("show True keeps false") << "<Sensor show=\"True\"/>" << int(TileRole::Show) << QVariant(false);
+    QTest::newRow("sensor numbers") << "<Sensor consumption=\"0.35\" count=\"3\"/>" << int(TileRole::Consumption) << QVariant(0.35);
+    QTest::newRow("sensor kind") << "<Sensor/>" << int(TileRole::TypeTile) << QVariant(0);
+    QTest::newRow("node name") << "<Node name=\"x\" nameCable=\"y\"/>" << int(TileRole::Name) << QVariant(QStringLiteral("<Node>"));
+    QTest::newRow("node cable reset") << "<Node nameCable=\"y\"/>" << int(TileRole::NameCable) << QVariant(QString());
+    QTest::newRow("line without nameCable") << "<Line name=\"x\" length=\"12.5\"/>" << int(TileRole::NameCable) << QVariant(QString());
+    QTest::newRow("line length") << "<Line length=\"12.5\"/>" << int(TileRole::LengthUnclamped) << QVariant(12.5);
+    QTest::newRow("line kind") << "<Line/>" << int(TileRole::TypeTile) << QVariant(2);
+    QTest::newRow("unknown tag") << "<Splitter name=\"x\"/>" << int(TileRole::TypeTile) << QVariant(-1);
+}
+
+void TestFiles::tileReaderRules()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    VyxItem item(nullptr);
+    item.fromXml(vyxElement(QString(), QStringLiteral("<Channel name=\"c\">%1</Channel><Channel/>").arg(tile)));
+    QCOMPARE(item.childCount(), 2);
+    QCOMPARE(item.child(0)->childCount(), 1);
+    QCOMPARE(item.child(0)->child(0)->data(role), expected);
+}
+
+void TestFiles::snapshotRestoreReplacesContours()
+{
+    VyxItem item(nullptr);
+    item.fromXml(vyxElement(QStringLiteral("Conture1stCh=\"2:0:1\" name=\"a\""),
+                            QStringLiteral("<Channel><Splitter><Line/><Node/></Splitter></Channel><Channel/><Other/>")));
+    QCOMPARE(item.childCount(), 2);
+    QCOMPARE(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first, (QVector<int>{2, 0, 1}));
+    // The unknown tile keeps its children, but neither it nor they are written back.
+    QCOMPARE(item.child(0)->child(0)->childCount(), 2);
+    QDomDocument document;
+    QVERIFY(item.toXml(document).firstChildElement().firstChildElement().isNull());
+
+    item.setData(VyxRole::ConnectedCount, 7);
+    item.loadFromXml(vyxElement(QStringLiteral("name=\"b\""), QStringLiteral("<Channel/><Channel/>")));
+    QCOMPARE(item.data(VyxRole::Name).toString(), QStringLiteral("b"));
+    QVERIFY(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first.isEmpty());
+    QCOMPARE(item.child(0)->childCount(), 0);
+    QCOMPARE(item.data(VyxRole::ConnectedCount).toInt(), 7);
+}
+
+void TestFiles::loadErrors_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!";
+    QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!";
+    QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx><Project") << "Dom document not open!";
+}
+
+void TestFiles::loadErrors()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, error);
+    const QString path = fileName.isEmpty() ? QString() : tempPath(fileName);
+    if (!content.isEmpty())
+        QVERIFY(writeBytes(path, content));
+    ModelSolution model;
+    QVERIFY(!model.loadFromFile(path));
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Load from file"));
+    QCOMPARE(prompter().messages.at(0).text, error);
+    QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Warning);
+}
+
+void TestFiles::brokenProjectIsReportedAndKept()
+{
+    const QByteArray broken("<Project Name=\"b\"><VYX");
+    QVERIFY(writeBytes(tempPath(QStringLiteral("good.pvorn")), "<Project Name=\"good\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("broken.pvorn")), broken));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+                       "<?svorn version=\"1.0\"?><SolutionVyx Name=\"s\"><Project projectPath=\"./good.pvorn\"/>"
+                       "<Project projectPath=\"./broken.pvorn\"/><Project/><Other/></SolutionVyx>"));
+    ModelSolution model;
+    QDir::setCurrent(tempPath());
+    // A relative path is taken from the working folder, not from the root.
+    QVERIFY(model.loadFromFile(QStringLiteral("s.svorn")));
+    const QModelIndex top = model.index(0, 0);
+    QCOMPARE(model.rowCount(top), 3);
+    QCOMPARE(model.rowCount(model.index(0, 0, top)), 1);
+    QCOMPARE(model.rowCount(model.index(1, 0, top)), 0);
+    QCOMPARE(model.index(2, 0, top).data(ProjectRole::Name).toString(), QString());
+    QCOMPARE(model.failedProjects().size(), 2);
+    QCOMPARE(prompter().messages.size(), 1);
+    QVERIFY(prompter().messages.at(0).text.contains(QStringLiteral("broken.pvorn")));
+
+    // Saving the solution leaves the broken project's file as the user had it.
+    QVERIFY(model.save());
+    QCOMPARE(readBytes(tempPath(QStringLiteral("broken.pvorn"))), broken);
+    QVERIFY(readBytes(tempPath(QStringLiteral("s.svorn"))).contains("./broken.pvorn"));
+
+    // Once the user gives the project a controller, saving it is deliberate.
+    addController(model, model.index(1, 0, top), QStringLiteral("new"));
+    QVERIFY(model.save());
+    QVERIFY(readBytes(tempPath(QStringLiteral("broken.pvorn"))).contains("new"));
+}
+
+void TestFiles::unwritableProjectFolderKeepsSolutionFile()
+{
+    ModelSolution model;
+    const QString path = buildFixture(model);
+    QVERIFY(model.save());
+    const QByteArray before = readBytes(path);
+
+    model.setData(model.index(0, 0), QStringLiteral("Other"), SolutionRole::Name);
+    // The second project's folder becomes a file, so its project cannot be written.
+    const QString sub = tempPath(QStringLiteral("Решение/sub"));
+    QVERIFY(QDir(sub).removeRecursively());
+    QVERIFY(writeBytes(sub, "not a folder"));
+    const QModelIndex p2 = model.index(1, 0, model.index(0, 0));
+    model.setData(p2, QStringLiteral("/nonexistent/folder/"), ProjectRole::StoredPath);
+
+    QVERIFY(!model.save());
+    QCOMPARE(prompter().messages.last().title, QStringLiteral("Save"));
+    QCOMPARE(prompter().messages.last().text, QStringLiteral("File not open!"));
+    QCOMPARE(readBytes(path), before);
+    QVERIFY(!QFile::exists(tempPath(QStringLiteral("Решение/Other.svorn"))));
+}
+
+QTEST_GUILESS_MAIN(TestFiles)
+#include "tst_files.moc"
