@@ -8,6 +8,9 @@
 
 class QDomDocument;
 class QDomElement;
+class QXmlStreamReader;
+class XmlAttributes;
+class XmlSink;
 
 // Item-data roles of a channel.
 namespace ChannelRole {
@@ -32,11 +35,15 @@ public:
 
     QDomElement toXml(QDomDocument &document) const;
     void fromXml(const QDomElement &element);
+    // The same element written to any sink, and read from a stream positioned at its start tag.
+    void write(XmlSink &sink) const;
+    void readFrom(QXmlStreamReader &reader);
 
     // The rows from the index up to the top of its model, each followed by "-" ("2-0-1-0-").
     static QString pathText(const QModelIndex &index);
 
 private:
+    void readAttributes(const XmlAttributes &attributes);
     QString m_name;
     QPersistentModelIndex m_contourIndex;
     QString m_contourPathText;

@@ -3,67 +3,79 @@
 #include "solutionitem.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
+#include "xmlio.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 QString ProjectItem::save() const
 {
-    QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("Project"));
-    root.setAttribute(QStringLiteral("Name"), m_name);
-    for (int row = 0; row < childCount(); ++row)
-        root.appendChild(static_cast<const ::VyxItem *>(child(row).data())->toXml(document));
-    document.appendChild(root);
-    if (!XmlFile::write(data(ProjectRole::FilePath).toString(), document))
-        return QCoreApplication::translate("QObject", "File not open!");
-    return QString();
+    const bool written = XmlFile::writeStream(data(ProjectRole::FilePath).toString(), [this](QXmlStreamWriter &writer) {
+        writer.writeStartElement(QStringLiteral("Project"));
+        writer.writeAttribute(QStringLiteral("Name"), m_name);
+        StreamSink sink(writer);
+        for (int row = 0; row < childCount(); ++row)
+            static_cast<const ::VyxItem *>(child(row).data())->write(sink);
+        writer.writeEndElement();
+    });
+    return written ? QString() : QCoreApplication::translate("QObject", "File not open!");
 }
 
 QString ProjectItem::load(const QString &projectPath)
 {
     setFromFilePath(projectPath, m_storedPath, m_name);
-    QDomDocument document;
-    const QString error = XmlFile::read(data(ProjectRole::FilePath).toString(), document);
+    // Controllers are collected first and kept only when the whole file is well-formed.
+    QVector<QSharedPointer<TreeItem>> controllers;
+    const QString error = XmlFile::readStream(data(ProjectRole::FilePath).toString(), [&](QXmlStreamReader &reader) {
+        if (!reader.readNextStartElement())
+            return;
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QLatin1String("VYX")) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            QSharedPointer<TreeItem> vyx = createChild();
+            static_cast<::VyxItem *>(vyx.data())->readFrom(reader);
+            controllers.append(vyx);
+        }
+    });
     if (!error.isEmpty()) {
         m_loadFailed = true;
         return error;
     }
-    const QDomElement root = document.documentElement();
-    for (QDomElement element = root.firstChildElement(QStringLiteral("VYX")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("VYX"))) {
-        QSharedPointer<TreeItem> vyx = createChild();
-        static_cast<::VyxItem *>(vyx.data())->fromXml(element);
+    for (const auto &vyx : qAsConst(controllers))
         appendChild(vyx);
-    }
     m_loadFailed = false;
     return QString();
 }
 
 QString SolutionItem::save() const
 {
-    QDomDocument document;
-    document.appendChild(
-        document.createProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\"")));
-    QDomElement root = document.createElement(QStringLiteral("SolutionVyx"));
-    root.setAttribute(QStringLiteral("Name"), m_name);
+    QStringList entries;
     for (int row = 0; row < childCount(); ++row) {
         const auto *project = static_cast<const ::ProjectItem *>(child(row).data());
-        const QString entry = project->data(ProjectRole::SolutionEntry).toString();
-        if (!project->loadFailed()) {
-            const QString error = project->save();
-            if (!error.isEmpty())
-                return error;
-        }
-        QDomElement element = document.createElement(QStringLiteral("Project"));
-        element.setAttribute(QStringLiteral("projectPath"), entry);
-        root.appendChild(element);
+        entries.append(project->data(ProjectRole::SolutionEntry).toString());
+        if (project->loadFailed())
+            continue;
+        const QString error = project->save();
+        if (!error.isEmpty())
+            return error;
     }
-    document.appendChild(root);
-    if (!XmlFile::write(m_folder + m_name + QStringLiteral(".svorn"), document))
-        return QStringLiteral("File not open!");
-    return QString();
+    const bool written = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
+        writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
+        writer.writeStartElement(QStringLiteral("SolutionVyx"));
+        writer.writeAttribute(QStringLiteral("Name"), m_name);
+        for (const QString &entry : qAsConst(entries)) {
+            writer.writeStartElement(QStringLiteral("Project"));
+            writer.writeAttribute(QStringLiteral("projectPath"), entry);
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+    });
+    return written ? QString() : QStringLiteral("File not open!");
 }
 
 QString SolutionItem::load(const QString &path)

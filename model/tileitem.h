@@ -10,6 +10,9 @@
 
 class QDomDocument;
 class QDomElement;
+class QXmlStreamReader;
+class XmlAttributes;
+class XmlSink;
 
 // Item-data roles of a tile.
 namespace TileRole {
@@ -94,8 +97,12 @@ public:
 
     QDomElement toXml(QDomDocument &document) const;
     void fromXml(const QDomElement &element);
+    // The same element written to any sink, and read from a stream positioned at its start tag.
+    void write(XmlSink &sink) const;
+    void readFrom(QXmlStreamReader &reader);
 
 private:
+    void readAttributes(const QString &tag, const XmlAttributes &attributes);
     int m_type = TileNotSet;
     DataAddressUnitStruct m_addressUnit;
     DataLineStruct m_line;

@@ -12,6 +12,9 @@
 class QAbstractItemModel;
 class QDomDocument;
 class QDomElement;
+class QXmlStreamReader;
+class XmlAttributes;
+class XmlSink;
 
 // Item-data roles of a line controller.
 namespace VyxRole {
@@ -87,10 +90,14 @@ public:
 
     QDomElement toXml(QDomDocument &document) const;
     void fromXml(const QDomElement &element);
+    // The same element written to any sink, and read from a stream positioned at its start tag.
+    void write(XmlSink &sink) const;
+    void readFrom(QXmlStreamReader &reader);
     // Replaces the channels and the attribute-backed fields with those of a snapshot element.
     void loadFromXml(const QDomElement &element);
 
 private:
+    void readAttributes(const XmlAttributes &attributes);
     void removeContourAt(const QModelIndex &tileIndex);
 
     QString m_name;

@@ -4,6 +4,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace XmlFile {
 
@@ -30,6 +32,49 @@ bool write(const QString &path, const QDomDocument &document)
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();
+}
+
+bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
+{
+    QByteArray bytes;
+    {
+        QXmlStreamWriter writer(&bytes);
+        writer.setCodec("UTF-8");
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(4);
+        body(writer);
+        if (writer.hasError())
+            return false;
+    }
+    // Without a declaration the writer still opens the document with a line break.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    bytes.append('\n');
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
+        return QCoreApplication::translate("QObject", "File not open!");
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QCoreApplication::translate("QObject", "File not open!");
+    file.close();
+    QXmlStreamReader reader(bytes);
+    body(reader);
+    // Whatever the body left unread must still be well-formed, as a document parser demands.
+    while (!reader.atEnd())
+        reader.readNext();
+    if (reader.hasError())
+        return QCoreApplication::translate("QObject", "Dom document not open!");
+    return QString();
 }
 
 QString formatDouble(double value)

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDomDocument;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 
 namespace XmlFile {
 
@@ -13,6 +17,14 @@ QString read(const QString &path, QDomDocument &document);
 // Writes the document (UTF-8, no byte-order mark, 4 spaces of indentation) through a save file,
 // so the existing file stays whole when anything fails. Returns false on failure.
 bool write(const QString &path, const QDomDocument &document);
+
+// Writes the file through a save file with a stream writer set up as the documents are written
+// (UTF-8, no declaration, 4 spaces of indentation); body writes the nodes.
+bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
+
+// Reads the whole file and hands a stream reader over its bytes to body, which reads the
+// document; returns the same texts as read(), "Dom document not open!" when the XML is broken.
+QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body);
 
 // Numbers in C's general notation with up to 16 significant digits, whatever the locale.
 QString formatDouble(double value);

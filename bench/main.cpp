@@ -1,0 +1,208 @@
+// vornbench: generate synthetic solutions, round-trip them and time the product's own code.
+#include "generator.h"
+#include "timing.h"
+
+#include "modelsolution.h"
+#include "projectitem.h"
+#include "solutionitem.h"
+#include "vyxitem.h"
+#include "xmlfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+int usage()
+{
+    return fail(QStringLiteral(
+        "usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
+        "       vornbench roundtrip IN.svorn OUT_DIR\n"
+        "       vornbench time IN.svorn [--repeat N]"));
+}
+
+QString option(const QStringList &args, const QString &name, const QString &fallback)
+{
+    const int i = args.indexOf(name);
+    return (i >= 0 && i + 1 < args.size()) ? args.at(i + 1) : fallback;
+}
+
+// Loads without message boxes: errors come back as the product's texts.
+QString load(ModelSolution &model, const QString &path)
+{
+    const QString error = model.solutionItem()->load(path);
+    if (!error.isEmpty())
+        return error;
+    const QStringList failed = model.solutionItem()->failedProjects();
+    return failed.isEmpty() ? QString() : failed.join(QLatin1Char('\n'));
+}
+
+// Points the loaded solution at another folder, creating the project folders it refers to.
+void moveSolution(ModelSolution &model, const QString &outDir)
+{
+    QDir().mkpath(outDir);
+    const QModelIndex top = model.index(0, 0);
+    model.setData(top, QDir(outDir).absolutePath(), SolutionRole::Folder);
+    for (int row = 0; row < model.rowCount(top); ++row) {
+        const QString stored = model.index(row, 0, top).data(ProjectRole::StoredPath).toString();
+        if (stored.startsWith(QLatin1Char('.')))
+            QDir(outDir).mkpath(stored);
+    }
+}
+
+int generate(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    GeneratorOptions options;
+    options.projects = option(args, QStringLiteral("--projects"), QStringLiteral("10")).toInt();
+    options.controllers = option(args, QStringLiteral("--controllers"), QStringLiteral("10")).toInt();
+    options.tiles = option(args, QStringLiteral("--tiles"), QStringLiteral("500")).toInt();
+    options.seed = option(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt();
+    if (options.projects < 0 || options.controllers < 0 || options.tiles < 0)
+        return usage();
+    ModelSolution model;
+    generateSolution(model, args.at(2), options);
+    const QString error = model.solutionItem()->save();
+    return error.isEmpty() ? 0 : fail(error);
+}
+
+int roundtrip(const QStringList &args)
+{
+    if (args.size() < 4)
+        return usage();
+    ModelSolution model;
+    QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    moveSolution(model, args.at(3));
+    error = model.solutionItem()->save();
+    return error.isEmpty() ? 0 : fail(error);
+}
+
+struct ParsedFiles
+{
+    QList<QDomDocument> documents;
+    QStringList paths;
+};
+
+// The XML work a load cannot avoid: reading each file and parsing it into a document.
+ParsedFiles parseOnly(const QString &solutionPath, const ModelSolution &model)
+{
+    ParsedFiles parsed;
+    QStringList paths{solutionPath};
+    const QModelIndex top = model.index(0, 0);
+    for (int row = 0; row < model.rowCount(top); ++row)
+        paths << model.index(row, 0, top).data(ProjectRole::FilePath).toString();
+    for (const QString &path : paths) {
+        QDomDocument document;
+        XmlFile::read(path, document);
+        parsed.documents << document;
+        parsed.paths << path;
+    }
+    return parsed;
+}
+
+int time(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const QString path = QFileInfo(args.at(2)).absoluteFilePath();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+
+    ModelSolution model;
+    const QString error = load(model, path);
+    if (!error.isEmpty())
+        return fail(error);
+
+    const Timing loadTime = measure(repeat, [&] {
+        ModelSolution fresh;
+        load(fresh, path);
+    });
+    const Timing parseTime = measure(repeat, [&] { parseOnly(path, model); });
+
+    QTemporaryDir temp;
+    moveSolution(model, temp.path());
+    const Timing saveTime = measure(repeat, [&] { model.solutionItem()->save(); });
+
+    // The text of the same documents, built once, then serialized and written on each run.
+    QList<QDomDocument> built;
+    {
+        QDomDocument solutionDocument;
+        XmlFile::read(temp.path() + QStringLiteral("/bench.svorn"), solutionDocument);
+        built << solutionDocument;
+        const QModelIndex top = model.index(0, 0);
+        for (int row = 0; row < model.rowCount(top); ++row) {
+            QDomDocument projectDocument;
+            XmlFile::read(model.index(row, 0, top).data(ProjectRole::FilePath).toString(), projectDocument);
+            built << projectDocument;
+        }
+    }
+    const Timing serializeTime = measure(repeat, [&] {
+        for (int i = 0; i < built.size(); ++i)
+            XmlFile::write(temp.path() + QStringLiteral("/serialized_%1.xml").arg(i), built.at(i));
+    });
+
+    // Snapshot and restore of the largest controller, as every edit and every undo does.
+    VyxItem *largest = nullptr;
+    int largestTiles = -1;
+    const QModelIndex top = model.index(0, 0);
+    for (int p = 0; p < model.rowCount(top); ++p) {
+        const QModelIndex project = model.index(p, 0, top);
+        for (int k = 0; k < model.rowCount(project); ++k) {
+            QDomDocument document;
+            auto *vyx = static_cast<VyxItem *>(model.index(k, 0, project).internalPointer());
+            const int tiles = vyx->toXml(document).elementsByTagName(QStringLiteral("*")).count();
+            if (tiles > largestTiles) {
+                largestTiles = tiles;
+                largest = vyx;
+            }
+        }
+    }
+    if (largest) {
+        const Timing snapshotTime = measure(repeat, [&] {
+            QDomDocument document;
+            document.appendChild(largest->toXml(document));
+            largest->loadFromXml(document.documentElement());
+        });
+        printTiming(QStringLiteral("snapshot_restore"), snapshotTime);
+    }
+
+    printTiming(QStringLiteral("load"), loadTime);
+    printTiming(QStringLiteral("parse"), parseTime);
+    printTiming(QStringLiteral("save"), saveTime);
+    printTiming(QStringLiteral("serialize"), serializeTime);
+    printRatio(QStringLiteral("load_vs_parse_ratio"), loadTime.medianMs, parseTime.medianMs);
+    printRatio(QStringLiteral("save_vs_serialize_ratio"), saveTime.medianMs, serializeTime.medianMs);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tarrow"));
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        return usage();
+    const QString command = args.at(1);
+    if (command == QLatin1String("generate"))
+        return generate(args);
+    if (command == QLatin1String("roundtrip"))
+        return roundtrip(args);
+    if (command == QLatin1String("time"))
+        return time(args);
+    return usage();
+}

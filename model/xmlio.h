@@ -1,0 +1,88 @@
+// Element writers and attribute readers that let each tree item write and read its element
+// once, for both a DOM document (undo snapshots) and a file stream (solution and project files).
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QVector>
+#include <QXmlStreamAttributes>
+
+class QXmlStreamWriter;
+
+class XmlSink
+{
+public:
+    virtual ~XmlSink();
+    virtual void startElement(const QString &tag) = 0;
+    virtual void attribute(const QString &name, const QString &value) = 0;
+    virtual void endElement() = 0;
+};
+
+// Builds elements of a document; the first element started is the result.
+class DomSink : public XmlSink
+{
+public:
+    explicit DomSink(QDomDocument &document)
+        : m_document(document)
+    {
+    }
+    void startElement(const QString &tag) override;
+    void attribute(const QString &name, const QString &value) override;
+    void endElement() override;
+    QDomElement result() const { return m_result; }
+
+private:
+    QDomDocument &m_document;
+    QVector<QDomElement> m_open;
+    QDomElement m_result;
+};
+
+class StreamSink : public XmlSink
+{
+public:
+    explicit StreamSink(QXmlStreamWriter &writer)
+        : m_writer(writer)
+    {
+    }
+    void startElement(const QString &tag) override;
+    void attribute(const QString &name, const QString &value) override;
+    void endElement() override;
+
+private:
+    QXmlStreamWriter &m_writer;
+};
+
+// The attributes of one element, found by name; a missing attribute reads as an empty text.
+class XmlAttributes
+{
+public:
+    virtual ~XmlAttributes();
+    virtual QString value(const QString &name) const = 0;
+};
+
+class DomAttributes : public XmlAttributes
+{
+public:
+    explicit DomAttributes(const QDomElement &element)
+        : m_element(element)
+    {
+    }
+    QString value(const QString &name) const override { return m_element.attribute(name); }
+
+private:
+    const QDomElement &m_element;
+};
+
+class StreamAttributes : public XmlAttributes
+{
+public:
+    explicit StreamAttributes(const QXmlStreamAttributes &attributes)
+        : m_attributes(attributes)
+    {
+    }
+    QString value(const QString &name) const override { return m_attributes.value(name).toString(); }
+
+private:
+    QXmlStreamAttributes m_attributes;
+};
