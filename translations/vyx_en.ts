@@ -1,4 +1,201 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>ModelSolution</name>
+    <message>
+        <source>Load from file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unknow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shock Contact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piezoelectric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacitive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive linear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ohmic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electrocontact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultrasonic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic active single block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiowave single block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiowave double block 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radiowave double block 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic fire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Handed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encryption devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device terminal trail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm system device(manual)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm system device(foot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog heat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog smoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolation block splitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address extender 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address extender 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address extender 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annunciator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dom document not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionItem</name>
+    <message>
+        <source>Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution &apos;%1&apos;(%2 %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
