@@ -1,0 +1,66 @@
+// Bookkeeping of the editors a factory has open: property to editors and back.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+
+class QtProperty;
+
+template<class Editor> class EditorFactoryPrivate
+{
+public:
+    using EditorList = QList<Editor *>;
+
+    Editor *createEditor(QtProperty *property, QWidget *parent)
+    {
+        auto *editor = new Editor(parent);
+        initializeEditor(property, editor);
+        return editor;
+    }
+
+    void initializeEditor(QtProperty *property, Editor *editor)
+    {
+        m_createdEditors[property].append(editor);
+        m_editorToProperty.insert(editor, property);
+    }
+
+    EditorList editors(QtProperty *property) const { return m_createdEditors.value(property); }
+
+    // The property the sending editor edits, or null for an editor this factory does not know.
+    QtProperty *propertyOf(QObject *sender) const
+    {
+        for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it) {
+            if (static_cast<QObject *>(it.key()) == sender)
+                return it.value();
+        }
+        return nullptr;
+    }
+
+    void slotEditorDestroyed(QObject *object)
+    {
+        for (auto it = m_editorToProperty.begin(); it != m_editorToProperty.end(); ++it) {
+            if (static_cast<QObject *>(it.key()) != object)
+                continue;
+            Editor *editor = it.key();
+            const auto pit = m_createdEditors.find(it.value());
+            if (pit != m_createdEditors.end()) {
+                pit->removeAll(editor);
+                if (pit->isEmpty())
+                    m_createdEditors.erase(pit);
+            }
+            m_editorToProperty.erase(it);
+            return;
+        }
+    }
+
+    // Editors still open when their factory goes away.
+    void deleteEditors()
+    {
+        const EditorList open = m_editorToProperty.keys();
+        qDeleteAll(open);
+    }
+
+    QMap<QtProperty *, EditorList> m_createdEditors;
+    QMap<Editor *, QtProperty *> m_editorToProperty;
+};

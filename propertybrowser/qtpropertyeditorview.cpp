@@ -1,0 +1,150 @@
+#include "qtpropertyeditorview_p.h"
+
+#include "qtproperty.h"
+#include "qttreepropertybrowser_p.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+bool isEditable(const QTreeWidgetItem *item)
+{
+    const Qt::ItemFlags wanted = Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    return (item->flags() & wanted) == wanted;
+}
+} // namespace
+
+QtPropertyEditorView::QtPropertyEditorView(QWidget *parent, QtTreePropertyBrowserPrivate *browser)
+    : QTreeWidget(parent)
+    , m_browser(browser)
+{
+}
+
+bool QtPropertyEditorView::editValue(QTreeWidgetItem *item)
+{
+    return edit(indexFromItem(item, 1), QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void QtPropertyEditorView::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidget::mousePressEvent(event);
+    QTreeWidgetItem *item = itemAt(event->pos());
+    if (!item || event->button() != Qt::LeftButton)
+        return;
+    if (item != m_browser->editedItem() && header()->logicalIndexAt(event->pos().x()) == 1 && isEditable(item)) {
+        editValue(item);
+    } else if (!m_browser->hasValue(item) && m_browser->m_markPropertiesWithoutValue && !rootIsDecorated()) {
+        // The marked row carries its own expand sign at the left.
+        if (event->pos().x() + header()->offset() < 20)
+            item->setExpanded(!item->isExpanded());
+    }
+}
+
+void QtPropertyEditorView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!m_browser->editedItem()) {
+            QTreeWidgetItem *item = currentItem();
+            if (item && isEditable(item)) {
+                event->accept();
+                QModelIndex index = currentIndex();
+                if (index.column() == 0) {
+                    index = index.sibling(index.row(), 1);
+                    setCurrentIndex(index);
+                }
+                edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+                return;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+QtPropertyEditorDelegate::QtPropertyEditorDelegate(QObject *parent, QtTreePropertyBrowserPrivate *browser)
+    : QItemDelegate(parent)
+    , m_browser(browser)
+{
+}
+
+QWidget *QtPropertyEditorDelegate::createEditor(
+    QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    if (index.column() != 1 || !m_browser)
+        return nullptr;
+    QtProperty *property = m_browser->indexToProperty(index);
+    QTreeWidgetItem *item = m_browser->indexToItem(index);
+    if (!property || !item || !(item->flags() & Qt::ItemIsEnabled))
+        return nullptr;
+    QWidget *editor = m_browser->createEditor(property, parent);
+    if (!editor)
+        return nullptr;
+    editor->setAutoFillBackground(true);
+    connect(editor, &QObject::destroyed, this, &QtPropertyEditorDelegate::slotEditorDestroyed);
+    m_editorToProperty.insert(editor, property);
+    m_editedItem = item;
+    m_editedWidget = editor;
+    return editor;
+}
+
+void QtPropertyEditorDelegate::updateEditorGeometry(
+    QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    editor->setGeometry(option.rect.adjusted(0, 0, 0, -1));
+}
+
+void QtPropertyEditorDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const
+{
+    // The editor may be inside its own signal (a change that clears the browser): never delete it at once.
+    forget(editor);
+    editor->deleteLater();
+}
+
+QSize QtPropertyEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    return QItemDelegate::sizeHint(option, index) + QSize(3, 4);
+}
+
+bool QtPropertyEditorDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    // Switching windows must not end the edit.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    return QItemDelegate::eventFilter(object, event);
+}
+
+void QtPropertyEditorDelegate::closeEditorOf(QtProperty *property)
+{
+    for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it) {
+        if (it.value() == property) {
+            emit closeEditor(it.key(), QAbstractItemDelegate::NoHint);
+            return;
+        }
+    }
+}
+
+void QtPropertyEditorDelegate::slotEditorDestroyed(QObject *object)
+{
+    forget(object);
+}
+
+void QtPropertyEditorDelegate::forget(QObject *editor) const
+{
+    for (auto it = m_editorToProperty.begin(); it != m_editorToProperty.end(); ++it) {
+        if (static_cast<QObject *>(it.key()) == editor) {
+            m_editorToProperty.erase(it);
+            break;
+        }
+    }
+    if (static_cast<QObject *>(m_editedWidget) == editor) {
+        m_editedWidget = nullptr;
+        m_editedItem = nullptr;
+    }
+}

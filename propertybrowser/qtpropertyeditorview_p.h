@@ -1,0 +1,58 @@
+// The tree widget and item delegate inside QtTreePropertyBrowser.
+#pragma once
+
+#include <QItemDelegate>
+#include <QMap>
+#include <QTreeWidget>
+
+class QtProperty;
+class QtTreePropertyBrowserPrivate;
+
+class QtPropertyEditorView : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    QtPropertyEditorView(QWidget *parent, QtTreePropertyBrowserPrivate *browser);
+
+    QTreeWidgetItem *indexToItem(const QModelIndex &index) const { return itemFromIndex(index); }
+    // Opens the value editor; a row without one (no factory, a group) is simply not edited.
+    bool editValue(QTreeWidgetItem *item);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QtTreePropertyBrowserPrivate *m_browser;
+};
+
+class QtPropertyEditorDelegate : public QItemDelegate
+{
+    Q_OBJECT
+public:
+    QtPropertyEditorDelegate(QObject *parent, QtTreePropertyBrowserPrivate *browser);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void updateEditorGeometry(
+        QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Editors talk to their managers directly; nothing goes through the item model.
+    void setEditorData(QWidget *, const QModelIndex &) const override { }
+    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override { }
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+    void closeEditorOf(QtProperty *property);
+    QTreeWidgetItem *editedItem() const { return m_editedItem; }
+
+private slots:
+    void slotEditorDestroyed(QObject *object);
+
+private:
+    void forget(QObject *editor) const;
+
+    QtTreePropertyBrowserPrivate *m_browser;
+    mutable QMap<QWidget *, QtProperty *> m_editorToProperty;
+    mutable QTreeWidgetItem *m_editedItem = nullptr;
+    mutable QWidget *m_editedWidget = nullptr;
+};

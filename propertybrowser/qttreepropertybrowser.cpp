@@ -1,0 +1,291 @@
+#include "qttreepropertybrowser.h"
+
+#include "qtpropertyeditorview_p.h"
+#include "qttreepropertybrowser_p.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+QIcon drawIndicatorIcon(const QPalette &palette, QStyle *style, bool open)
+{
+    QPixmap pix(14, 14);
+    pix.fill(Qt::transparent);
+    QStyleOption branchOption;
+    branchOption.rect = QRect(2, 2, 9, 9);
+    branchOption.palette = palette;
+    branchOption.state = QStyle::State_Children;
+    if (open)
+        branchOption.state |= QStyle::State_Open;
+    QPainter painter(&pix);
+    style->drawPrimitive(QStyle::PE_IndicatorBranch, &branchOption, &painter);
+    painter.end();
+    return QIcon(pix);
+}
+} // namespace
+
+void QtTreePropertyBrowserPrivate::init(QtTreePropertyBrowser *browser)
+{
+    q_ptr = browser;
+    auto *layout = new QHBoxLayout(browser);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_treeWidget = new QtPropertyEditorView(browser, this);
+    layout->addWidget(m_treeWidget);
+
+    m_treeWidget->setColumnCount(2);
+    m_treeWidget->setHeaderLabels(
+        QStringList { QtTreePropertyBrowser::tr("Property"), QtTreePropertyBrowser::tr("Value") });
+    m_treeWidget->setAlternatingRowColors(true);
+    m_treeWidget->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_delegate = new QtPropertyEditorDelegate(browser, this);
+    m_treeWidget->setItemDelegate(m_delegate);
+    m_treeWidget->header()->setSectionsMovable(false);
+    m_treeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
+
+    m_expandedIcon = drawIndicatorIcon(m_treeWidget->palette(), m_treeWidget->style(), true);
+    m_collapsedIcon = drawIndicatorIcon(m_treeWidget->palette(), m_treeWidget->style(), false);
+
+    QObject::connect(
+        m_treeWidget, &QTreeWidget::itemExpanded, browser, [this](QTreeWidgetItem *item) { updateItem(item); });
+    QObject::connect(
+        m_treeWidget, &QTreeWidget::itemCollapsed, browser, [this](QTreeWidgetItem *item) { updateItem(item); });
+}
+
+QtProperty *QtTreePropertyBrowserPrivate::indexToProperty(const QModelIndex &index) const
+{
+    QtBrowserItem *browserItem = m_itemToIndex.value(indexToItem(index));
+    return browserItem ? browserItem->property() : nullptr;
+}
+
+QTreeWidgetItem *QtTreePropertyBrowserPrivate::indexToItem(const QModelIndex &index) const
+{
+    return m_treeWidget->indexToItem(index);
+}
+
+bool QtTreePropertyBrowserPrivate::hasValue(QTreeWidgetItem *item) const
+{
+    QtBrowserItem *browserItem = m_itemToIndex.value(item);
+    return browserItem ? browserItem->property()->hasValue() : false;
+}
+
+QTreeWidgetItem *QtTreePropertyBrowserPrivate::editedItem() const
+{
+    return m_delegate->editedItem();
+}
+
+QWidget *QtTreePropertyBrowserPrivate::createEditor(QtProperty *property, QWidget *parent) const
+{
+    return q_ptr->createEditor(property, parent);
+}
+
+void QtTreePropertyBrowserPrivate::propertyInserted(QtBrowserItem *index, QtBrowserItem *afterIndex)
+{
+    QTreeWidgetItem *afterItem = m_indexToItem.value(afterIndex);
+    QTreeWidgetItem *parentItem = m_indexToItem.value(index->parent());
+    QTreeWidgetItem *newItem
+        = parentItem ? new QTreeWidgetItem(parentItem, afterItem) : new QTreeWidgetItem(m_treeWidget, afterItem);
+    m_itemToIndex[newItem] = index;
+    m_indexToItem[index] = newItem;
+    newItem->setFlags(newItem->flags() | Qt::ItemIsEditable);
+    newItem->setExpanded(true);
+    updateItem(newItem);
+}
+
+void QtTreePropertyBrowserPrivate::propertyRemoved(QtBrowserItem *index)
+{
+    QTreeWidgetItem *item = m_indexToItem.value(index);
+    if (m_treeWidget->currentItem() == item)
+        m_treeWidget->setCurrentItem(nullptr);
+    // Deleting the row releases an open editor through the delegate, which defers its deletion.
+    delete item;
+    m_indexToItem.remove(index);
+    m_itemToIndex.remove(item);
+}
+
+void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
+{
+    QtBrowserItem *browserItem = m_itemToIndex.value(item);
+    if (!browserItem)
+        return;
+    QtProperty *property = browserItem->property();
+    const bool hasValue = property->hasValue();
+    const bool marked = !hasValue && m_markPropertiesWithoutValue;
+
+    QIcon expandIcon;
+    if (hasValue) {
+        QString toolTip = property->toolTip();
+        if (toolTip.isEmpty())
+            toolTip = property->valueText();
+        item->setToolTip(1, toolTip);
+        item->setIcon(1, property->valueIcon());
+        item->setText(1, property->valueText());
+    } else if (marked && !m_treeWidget->rootIsDecorated()) {
+        expandIcon = item->isExpanded() ? m_expandedIcon : m_collapsedIcon;
+    }
+    item->setIcon(0, expandIcon);
+    item->setFirstColumnSpanned(!hasValue);
+    item->setToolTip(0, property->propertyName());
+    item->setStatusTip(0, property->statusTip());
+    item->setWhatsThis(0, property->whatsThis());
+    item->setText(0, property->propertyName());
+
+    QFont font = item->font(0);
+    font.setBold(property->isModified());
+    item->setFont(0, font);
+
+    const QPalette palette = m_treeWidget->palette();
+    for (int column = 0; column < 2; ++column) {
+        item->setBackground(column, marked ? palette.brush(QPalette::Dark) : QBrush());
+        item->setForeground(column, marked ? palette.brush(QPalette::BrightText) : QBrush());
+    }
+
+    const bool wasEnabled = item->flags() & Qt::ItemIsEnabled;
+    if (!property->isEnabled()) {
+        // Disabled in its own right, so that enabling a parent leaves it greyed.
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        if (wasEnabled)
+            closeEditors(item);
+    } else {
+        QTreeWidgetItem *parent = item->parent();
+        const bool isEnabled = !parent || (parent->flags() & Qt::ItemIsEnabled);
+        if (isEnabled && !wasEnabled)
+            enableItem(item);
+        else if (!isEnabled && wasEnabled)
+            disableItem(item);
+    }
+    m_treeWidget->viewport()->update();
+}
+
+void QtTreePropertyBrowserPrivate::updateAllItems()
+{
+    for (auto it = m_itemToIndex.cbegin(); it != m_itemToIndex.cend(); ++it)
+        updateItem(it.key());
+}
+
+void QtTreePropertyBrowserPrivate::enableItem(QTreeWidgetItem *item) const
+{
+    item->setFlags(item->flags() | Qt::ItemIsEnabled);
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem *child = item->child(i);
+        QtBrowserItem *browserItem = m_itemToIndex.value(child);
+        if (browserItem && browserItem->property()->isEnabled())
+            enableItem(child);
+        else
+            child->setFlags(child->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+void QtTreePropertyBrowserPrivate::disableItem(QTreeWidgetItem *item) const
+{
+    // The tree greys the children itself.
+    item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    closeEditors(item);
+}
+
+void QtTreePropertyBrowserPrivate::closeEditors(QTreeWidgetItem *item) const
+{
+    if (QtBrowserItem *browserItem = m_itemToIndex.value(item))
+        m_delegate->closeEditorOf(browserItem->property());
+    for (int i = 0; i < item->childCount(); ++i)
+        closeEditors(item->child(i));
+}
+
+QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget *parent)
+    : QtAbstractPropertyBrowser(parent)
+    , d_ptr(new QtTreePropertyBrowserPrivate)
+{
+    d_ptr->init(this);
+}
+
+QtTreePropertyBrowser::~QtTreePropertyBrowser()
+{
+    Q_D(QtTreePropertyBrowser);
+    // The tree goes first, while this browser is whole, so that nothing it emits reaches a half-destroyed one.
+    disconnect(d->m_treeWidget, nullptr, this, nullptr);
+    delete d->m_treeWidget;
+    d->m_treeWidget = nullptr;
+    d->m_indexToItem.clear();
+    d->m_itemToIndex.clear();
+}
+
+bool QtTreePropertyBrowser::rootIsDecorated() const
+{
+    return d_func()->m_treeWidget->rootIsDecorated();
+}
+
+void QtTreePropertyBrowser::setRootIsDecorated(bool show)
+{
+    Q_D(QtTreePropertyBrowser);
+    d->m_treeWidget->setRootIsDecorated(show);
+    d->updateAllItems();
+}
+
+bool QtTreePropertyBrowser::isHeaderVisible() const
+{
+    return d_func()->m_headerVisible;
+}
+
+void QtTreePropertyBrowser::setHeaderVisible(bool visible)
+{
+    Q_D(QtTreePropertyBrowser);
+    if (d->m_headerVisible == visible)
+        return;
+    d->m_headerVisible = visible;
+    d->m_treeWidget->header()->setVisible(visible);
+}
+
+bool QtTreePropertyBrowser::propertiesWithoutValueMarked() const
+{
+    return d_func()->m_markPropertiesWithoutValue;
+}
+
+void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
+{
+    Q_D(QtTreePropertyBrowser);
+    if (d->m_markPropertiesWithoutValue == mark)
+        return;
+    d->m_markPropertiesWithoutValue = mark;
+    d->updateAllItems();
+}
+
+bool QtTreePropertyBrowser::isExpanded(QtBrowserItem *item) const
+{
+    QTreeWidgetItem *treeItem = d_func()->m_indexToItem.value(item);
+    return treeItem && treeItem->isExpanded();
+}
+
+void QtTreePropertyBrowser::setExpanded(QtBrowserItem *item, bool expanded)
+{
+    if (QTreeWidgetItem *treeItem = d_func()->m_indexToItem.value(item))
+        treeItem->setExpanded(expanded);
+}
+
+void QtTreePropertyBrowser::editItem(QtBrowserItem *item)
+{
+    Q_D(QtTreePropertyBrowser);
+    QTreeWidgetItem *treeItem = d->m_indexToItem.value(item);
+    if (!treeItem)
+        return;
+    d->m_treeWidget->setCurrentItem(treeItem, 1);
+    d->m_treeWidget->editValue(treeItem);
+}
+
+void QtTreePropertyBrowser::itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem)
+{
+    d_func()->propertyInserted(item, afterItem);
+}
+
+void QtTreePropertyBrowser::itemRemoved(QtBrowserItem *item)
+{
+    d_func()->propertyRemoved(item);
+}
+
+void QtTreePropertyBrowser::itemChanged(QtBrowserItem *item)
+{
+    Q_D(QtTreePropertyBrowser);
+    d->updateItem(d->m_indexToItem.value(item));
+}
