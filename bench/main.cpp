@@ -1,4 +1,5 @@
 // vornbench: generate synthetic solutions, round-trip them and time the product's own code.
+#include "calccommand.h"
 #include "generator.h"
 #include "timing.h"
 
@@ -29,6 +30,7 @@ int usage()
     return fail(QStringLiteral(
         "usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
         "       vornbench roundtrip IN.svorn OUT_DIR\n"
+        "       vornbench calc IN.svorn [--base FILE]\n"
         "       vornbench time IN.svorn [--repeat N]"));
 }
 
@@ -89,6 +91,18 @@ int roundtrip(const QStringList &args)
     moveSolution(model, args.at(3));
     error = model.solutionItem()->save();
     return error.isEmpty() ? 0 : fail(error);
+}
+
+int calc(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    ModelSolution model;
+    const QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    printCalculation(model, option(args, QStringLiteral("--base"), QString()));
+    return 0;
 }
 
 struct ParsedFiles
@@ -179,12 +193,21 @@ int time(const QStringList &args)
         printTiming(QStringLiteral("snapshot_restore"), snapshotTime);
     }
 
+    const Timing calculateTime = measure(repeat, [&] { calculateAll(model); });
+    double walked = 0;
+    const Timing walkTime = measure(repeat, [&] { walked += walkAll(model); });
+
     printTiming(QStringLiteral("load"), loadTime);
     printTiming(QStringLiteral("parse"), parseTime);
     printTiming(QStringLiteral("save"), saveTime);
     printTiming(QStringLiteral("serialize"), serializeTime);
+    printTiming(QStringLiteral("calculate"), calculateTime);
+    printTiming(QStringLiteral("walk"), walkTime);
     printRatio(QStringLiteral("load_vs_parse_ratio"), loadTime.medianMs, parseTime.medianMs);
     printRatio(QStringLiteral("save_vs_serialize_ratio"), saveTime.medianMs, serializeTime.medianMs);
+    printRatio(QStringLiteral("calc_vs_walk_ratio"), calculateTime.medianMs, walkTime.medianMs);
+    if (walked < 0)
+        return 1;
     return 0;
 }
 
@@ -202,6 +225,8 @@ int main(int argc, char *argv[])
         return generate(args);
     if (command == QLatin1String("roundtrip"))
         return roundtrip(args);
+    if (command == QLatin1String("calc"))
+        return calc(args);
     if (command == QLatin1String("time"))
         return time(args);
     return usage();

@@ -1,0 +1,15 @@
+// The "calc" subcommand and the calculation timings of vornbench.
+#pragma once
+
+#include <QString>
+
+class ModelSolution;
+
+// Prints every controller's results as JSON; baseFile empty: the base the program would read.
+void printCalculation(const ModelSolution &model, const QString &baseFile);
+
+// Calculates every controller of the solution (sums, verdict, drops, both two-point maps).
+void calculateAll(const ModelSolution &model);
+
+// One depth-first walk over every controller that reads each tile's roles once.
+double walkAll(const ModelSolution &model);

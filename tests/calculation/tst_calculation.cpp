@@ -1,0 +1,599 @@
+#include "calculatevyx.h"
+#include "schemebuilder.h"
+#include "testfixture.h"
+
+#include "apppaths.h"
+#include "vornviewmodel.h"
+
+#include <QFile>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+
+const double kTolerance = 1e-12;
+
+bool near(double actual, double expected)
+{
+    return qAbs(actual - expected) <= kTolerance * qMax(1.0, qAbs(expected));
+}
+
+#define COMPARE_NEAR(actual, expected)                                                                                 \
+    QVERIFY2(near((actual), (expected)),                                                                               \
+        qPrintable(QStringLiteral("%1 != %2").arg((actual), 0, 'g', 17).arg((expected), 0, 'g', 17)))
+
+using ExpectedDrops = QVector<QPair<RowPath, double>>;
+
+// The map holds exactly the expected tiles of the model with the expected drops.
+void compareDrops(const QMap<QModelIndex, double> &drops, const QAbstractItemModel *model,
+    const QModelIndex &controller, const ExpectedDrops &expected)
+{
+    QCOMPARE(drops.size(), expected.size());
+    for (const auto &e : expected) {
+        const QModelIndex index = SchemeBuilder::at(model, controller, e.first);
+        QVERIFY2(drops.contains(index), qPrintable(QStringLiteral("no drop for a tile")));
+        COMPARE_NEAR(drops.value(index), e.second);
+    }
+}
+
+const char *const kMessages[] = {
+    "",
+    "Scheme is empty, the calculation is not possible",
+    "In the scheme a single piece of cable, or a select group of AU with empty checking cable.",
+    "In the scheme there is no consumer AU, the calculation is not possible.",
+    "Select an empty checking cable, you can see the values found in the \"report\".",
+    "Calculated cable does not fit. Exceeded the value of the capacitance.",
+    "Calculated cable does not fit. Exceeded the value of the total resistance.",
+    "Calculated cable does not fit. Exceeded the value of total consumption.",
+    "Exceeded the value of the number of addressable devices.",
+    "Calculated cable does not fit. Exceeded the value of voltage drop.",
+    "All values are normal. The cable can be used for this scheme.",
+};
+
+QColor verdictColor(int verdict)
+{
+    if (verdict <= 4)
+        return QColor(255, 128, 64);
+    return verdict <= 9 ? QColor(255, 0, 0) : QColor(Qt::darkGreen);
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+struct Cable
+{
+    const char *name;
+    const char *size;
+    const char *resistance;
+    const char *capacity;
+};
+
+QByteArray baseXml(const QVector<Cable> &cables)
+{
+    QByteArray xml = "<ComponentsBase>\n    <Cables>\n";
+    for (const Cable &c : cables) {
+        xml += QByteArray("        <Cable Name=\"") + c.name + "\" Size=\"" + c.size + "\" Resistance=\"" + c.resistance
+            + "\" Capacity=\"" + c.capacity + "\"/>\n";
+    }
+    xml += "    </Cables>\n    <Sensors/>\n</ComponentsBase>\n";
+    return xml;
+}
+
+QStringList column(const QStandardItemModel *model, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->item(row, col)->text();
+    return texts;
+}
+
+// A line and a three-unit group in channel 0, both with their own cable; the suitable-cable scheme.
+void buildCableScheme(SchemeBuilder &b)
+{
+    b.setLimits(0.045, 0.02, 40.0, 10.0, 10);
+    b.line({ 0 }, 1.0, 1.0, 100.0);
+    b.group({ 0 }, 1.0, 3, 1, false, 1.0, 1.0, 50.0);
+}
+
+// Channel 0: line, two-unit group, line; channel 1: line, one-unit group, line; looped at both ends.
+void buildSimpleLoop(SchemeBuilder &b)
+{
+    b.setTemperature(4.0, 45.0);
+    b.line({ 0 }, 10.0, 50.0, 100.0);
+    b.group({ 0 }, 1.0, 2, 1, false, 10.0, 50.0, 10.0);
+    b.line({ 0 }, 10.0, 50.0, 100.0);
+    b.line({ 1 }, 10.0, 50.0, 100.0);
+    b.group({ 1 }, 2.0, 1);
+    b.line({ 1 }, 10.0, 50.0, 50.0);
+    b.setContours({ 0, 2 }, { 1, 2 });
+}
+
+} // namespace
+
+class TestCalculation : public TestFixture
+{
+    Q_OBJECT
+private slots:
+    void lineThenGroupWithInsulators()
+    {
+        SchemeBuilder b;
+        b.setTemperature(4.0, 45.0); // factor 1.1
+        const RowPath line = b.line({ 0 }, 20.0, 50.0, 100.0);
+        const RowPath group = b.group({ 0 }, 1.0, 3, 1, true, 40.0, 60.0, 10.0);
+        VORNViewModel view(b.controller());
+        CalculateVyx calc(&view);
+        calc.prepareAll();
+        const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
+        const VyxCalcResult r = calc.results(view.index(0, 0));
+
+        // C: 50 nF/km x 100 m + 2 segments x 60 nF/km x 10 m + 3 insulators x 0.5 nF.
+        COMPARE_NEAR(r.capacitanceUf, 0.005 + 0.0012 + 0.0015);
+        // R: 2 x 100 m x 20 Ohm/km x 1.1 + 2 segments x 2 x 10 m x 40 Ohm/km x 1.1 + 3 x 0.025 Ohm.
+        COMPARE_NEAR(r.resistanceOhm, 4.4 + 1.76 + 0.075);
+        COMPARE_NEAR(r.consumptionMa, 3.0);
+        QCOMPARE(r.unitCount, 3);
+        QCOMPARE(r.occupiedAddresses, 3);
+        COMPARE_NEAR(r.temperatureC, 45.0);
+        QCOMPARE(r.message, QString::fromLatin1(kMessages[10]));
+        QCOMPARE(r.color, QColor(Qt::darkGreen));
+        QVERIFY(!r.error);
+        // Line: 3 mA over 0.044 Ohm/m x 100 m; group: segments carry 1 and 2 mA over 0.88 Ohm each.
+        compareDrops(drops, &view, view.index(0, 0), { { line, 0.0132 }, { group, 0.0132 + 0.00264 } });
+    }
+
+    void branchNode()
+    {
+        SchemeBuilder b;
+        const RowPath a = b.line({ 0 }, 10.0, 100.0, 200.0);
+        const RowPath node = b.node({ 0 });
+        const RowPath branchLine = b.line(node, 10.0, 100.0, 100.0);
+        b.group(node, 2.0, 1, 1);
+        const RowPath c = b.line({ 0 }, 10.0, 100.0, 25.0);
+        b.group({ 0 }, 4.0, 1, 2);
+
+        CalculateVyx calc(&b.model());
+        calc.prepareChannel(b.controller());
+        const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
+        const VyxCalcResult r = calc.results(b.controller());
+
+        COMPARE_NEAR(calc.consumptionAfter(b.at(a)), 6.0);
+        COMPARE_NEAR(calc.consumptionAfter(b.at(node)), 4.0);
+        // The line before the node carries the branch; the branch and the chain after the node
+        // both start from the drop at the node (0.024 V) and do not load each other.
+        compareDrops(drops, &b.model(), b.controller(), { { a, 0.024 }, { branchLine, 0.028 }, { c, 0.026 } });
+        COMPARE_NEAR(r.resistanceOhm, 6.5);
+        COMPARE_NEAR(r.capacitanceUf, 0.0325);
+        COMPARE_NEAR(r.consumptionMa, 6.0);
+        QCOMPARE(r.unitCount, 2);
+        QCOMPARE(r.occupiedAddresses, 3);
+        QCOMPARE(r.message, QString::fromLatin1(kMessages[10]));
+    }
+
+    void emptyScheme()
+    {
+        SchemeBuilder b;
+        VORNViewModel view(b.controller());
+        CalculateVyx calc(&view);
+        calc.prepareAll();
+        QVERIFY(calc.dropsOrdinary().isEmpty());
+        const VyxCalcResult r = calc.results(view.index(0, 0));
+        QCOMPARE(r.message, QString::fromLatin1(kMessages[1]));
+        QCOMPARE(r.color, QColor(255, 128, 64));
+        QVERIFY(r.error);
+        QCOMPARE(r.capacitanceUf, 0.0);
+        QCOMPARE(r.resistanceOhm, 0.0);
+        QCOMPARE(r.occupiedAddresses, 0);
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("verdict");
+        QTest::newRow("1 empty scheme") << 1 << 1;
+        QTest::newRow("2 no length, units consume") << 2 << 2;
+        QTest::newRow("3 no consumer") << 3 << 3;
+        QTest::newRow("4 empty cable beats an exceeded limit") << 4 << 4;
+        QTest::newRow("5 capacitance") << 5 << 5;
+        QTest::newRow("6 resistance") << 6 << 6;
+        QTest::newRow("7 consumption") << 7 << 7;
+        QTest::newRow("8 addresses") << 8 << 8;
+        QTest::newRow("9 voltage drop") << 9 << 9;
+        QTest::newRow("10 normal") << 0 << 10;
+        QTest::newRow("capacitance equal to limit") << 11 << 10;
+        QTest::newRow("drop equal to limit") << 12 << 10;
+        QTest::newRow("addresses equal to limit") << 13 << 10;
+    }
+    void verdicts()
+    {
+        QFETCH(int, change);
+        QFETCH(int, verdict);
+        SchemeBuilder b;
+        // C 0.01 uF, R 8 Ohm, I 3 mA, 2 addresses, drops 0.008 V and 0.004 V.
+        RowPath line0, line1, group0, group1;
+        if (change != 1) {
+            line0 = b.line({ 0 }, 20.0, 50.0, 100.0);
+            group0 = b.group({ 0 }, 2.0, 1, 1);
+            line1 = b.line({ 1 }, 20.0, 50.0, 100.0);
+            group1 = b.group({ 1 }, 1.0, 1, 1);
+        }
+        VORNViewModel view(b.controller());
+        CalculateVyx calc(&view);
+        calc.prepareAll();
+        const QMap<QModelIndex, double> measuredDrops = calc.dropsOrdinary();
+        const VyxCalcResult measured = calc.results(view.index(0, 0));
+        switch (change) {
+        case 2:
+            b.set(line0, TileRole::Length, 0.0);
+            b.set(line1, TileRole::Length, 0.0);
+            break;
+        case 3:
+            b.set(group0, TileRole::Consumption, 0.0);
+            b.set(group1, TileRole::Consumption, 0.0);
+            break;
+        case 4:
+            b.set(line0, TileRole::Resistance, 0.0);
+            b.set(line0, TileRole::Capacity, 0.0);
+            b.setController(VyxRole::SumConsumption, 1.0);
+            break;
+        case 5:
+            b.setController(VyxRole::Capacity, 0.005);
+            break;
+        case 6:
+            b.setController(VyxRole::SumResistance, 7.0);
+            break;
+        case 7:
+            b.setController(VyxRole::SumConsumption, 2.5);
+            break;
+        case 8:
+            b.setController(VyxRole::MaxCountAddress, 1);
+            break;
+        case 9:
+            b.setController(VyxRole::VoltageDown, 0.005);
+            break;
+        case 11:
+            b.setController(VyxRole::Capacity, measured.capacitanceUf);
+            break;
+        case 12: {
+            double highest = 0;
+            for (double v : measuredDrops)
+                highest = qMax(highest, v);
+            COMPARE_NEAR(highest, 0.008);
+            b.setController(VyxRole::VoltageDown, highest);
+            break;
+        }
+        case 13:
+            b.setController(VyxRole::MaxCountAddress, measured.occupiedAddresses);
+            break;
+        default:
+            break;
+        }
+        calc.prepareAll();
+        calc.dropsOrdinary();
+        const VyxCalcResult r = calc.results(view.index(0, 0));
+        QCOMPARE(r.message, QString::fromLatin1(kMessages[verdict]));
+        QCOMPARE(r.color, verdictColor(verdict));
+        QCOMPARE(r.error, verdict <= 2);
+    }
+
+    void groupTerms_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("addresses");
+        QTest::addColumn<double>("capacitance");
+        QTest::addColumn<double>("resistance");
+        // Line: 0.005 uF, 4 Ohm. Segments of 10 m at 40 Ohm/km, 60 nF/km; insulators 0.5 nF, 0.025 Ohm.
+        QTest::newRow("no units") << 0 << 2 << 0.005 << 4.0;
+        QTest::newRow("one unit") << 1 << 2 << 0.0055 << 4.025;
+        QTest::newRow("three units") << 3 << 6 << 0.005 + 0.0012 + 0.0015 << 4.0 + 1.6 + 0.075;
+    }
+    void groupTerms()
+    {
+        QFETCH(int, count);
+        QFETCH(int, addresses);
+        QFETCH(double, capacitance);
+        QFETCH(double, resistance);
+        SchemeBuilder b;
+        b.line({ 0 }, 20.0, 50.0, 100.0);
+        b.group({ 0 }, 1.0, count, 2, true, 40.0, 60.0, 10.0);
+        CalculateVyx calc(&b.model());
+        calc.prepareChannel(b.controller());
+        const VyxCalcResult r = calc.results(b.controller());
+        QCOMPARE(r.occupiedAddresses, addresses);
+        QCOMPARE(r.unitCount, count);
+        COMPARE_NEAR(r.capacitanceUf, capacitance);
+        COMPARE_NEAR(r.resistanceOhm, resistance);
+    }
+
+    void resultsFollowTreeChanges()
+    {
+        SchemeBuilder b;
+        b.line({ 0 }, 20.0, 50.0, 100.0);
+        const RowPath group = b.group({ 0 }, 1.0, 3, 1);
+        VORNViewModel view(b.controller());
+        CalculateVyx calc(&view);
+        calc.prepareAll();
+        const VyxCalcResult first = calc.results(view.index(0, 0));
+        QCOMPARE(first.occupiedAddresses, 3);
+        const VyxCalcResult again = calc.results(view.index(0, 0));
+        QCOMPARE(again.capacitanceUf, first.capacitanceUf);
+        QCOMPARE(again.resistanceOhm, first.resistanceOhm);
+
+        // Through the view model, as the editor writes.
+        view.setData(SchemeBuilder::at(&view, view.index(0, 0), group), 2, TileRole::CountBusyAddress);
+        QCOMPARE(calc.results(view.index(0, 0)).occupiedAddresses, 6);
+        QCOMPARE(calc.addressCount(view.index(0, 0)), 6);
+        view.removeRows(0, 2, view.index(0, 0, view.index(0, 0)));
+        QCOMPARE(calc.results(view.index(0, 0)).message, QString::fromLatin1(kMessages[1]));
+    }
+
+    void suitableCables()
+    {
+        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
+            baseXml({ { "Fits 2x0.8", "0.8", "10", "50" }, { "Zero", "0", "0", "0" },
+                { "Lines only fit", "1", "10", "150" }, { "Drop too high", "1", "60", "10" },
+                { "Fits 2x1.5", "1.5", "5.5", "40" } }));
+        SchemeBuilder b;
+        buildCableScheme(b);
+        CalculateVyx calc(&b.model());
+        const QStandardItemModel *list = calc.suitableCables(b.controller());
+
+        QCOMPARE(list->columnCount(), 4);
+        const QStringList headers { QStringLiteral("Name"), QStringLiteral("Size, mm"),
+            QStringLiteral("Resistance, Ohm/km"), QStringLiteral("Capacity, nF/km") };
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(list->headerData(i, Qt::Horizontal).toString(), headers.at(i));
+        // Groups take the cable too: 150 nF/km fits the lines alone but not with the group's
+        // segments, and 60 Ohm/km only exceeds the drop inside the group.
+        QCOMPARE(column(list, 0), QStringList({ QStringLiteral("Fits 2x0.8"), QStringLiteral("Fits 2x1.5") }));
+        QCOMPARE(column(list, 1), QStringList({ QStringLiteral("0.8"), QStringLiteral("1.5") }));
+        QCOMPARE(column(list, 2), QStringList({ QStringLiteral("10"), QStringLiteral("5.5") }));
+        QCOMPARE(column(list, 3), QStringList({ QStringLiteral("50"), QStringLiteral("40") }));
+        QVERIFY(prompter().messages.isEmpty());
+
+        // The checking cable is gone afterwards: the scheme's own cable counts again.
+        calc.prepareChannel(b.controller());
+        const VyxCalcResult r = calc.results(b.controller());
+        COMPARE_NEAR(r.capacitanceUf, 0.0002);
+        COMPARE_NEAR(r.resistanceOhm, 0.4);
+
+        // A second listing shows the base once.
+        QCOMPARE(calc.suitableCables(b.controller())->rowCount(), 2);
+    }
+
+    void suitableAtLimit_data()
+    {
+        QTest::addColumn<int>("limitRole");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("capacitance equal to limit") << int(VyxRole::Capacity) << false;
+        QTest::newRow("drop equal to limit") << int(VyxRole::VoltageDown) << true;
+    }
+    void suitableAtLimit()
+    {
+        QFETCH(int, limitRole);
+        QFETCH(bool, listed);
+        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Edge", "0.8", "10", "50" } }));
+        SchemeBuilder b;
+        b.setLimits(1.0, 1.0, 100.0, 100.0, 10);
+        const RowPath line = b.line({ 0 }, 10.0, 50.0, 100.0);
+        b.group({ 0 }, 1.0, 3, 1, false, 10.0, 50.0, 50.0);
+
+        // The scheme made of that cable, measured by the engine itself, sets the limit.
+        CalculateVyx reference(&b.model());
+        reference.prepareChannel(b.controller());
+        double highestDrop = 0;
+        for (double v : reference.dropsOrdinary())
+            highestDrop = qMax(highestDrop, v);
+        const VyxCalcResult measured = reference.results(b.controller());
+        b.setController(limitRole, limitRole == VyxRole::Capacity ? measured.capacitanceUf : highestDrop);
+        b.set(line, TileRole::Resistance, 1.0);
+
+        CalculateVyx calc(&b.model());
+        QCOMPARE(calc.suitableCables(b.controller())->rowCount(), listed ? 1 : 0);
+
+        // The verdict passes the same value.
+        b.set(line, TileRole::Resistance, 10.0);
+        CalculateVyx verdict(&b.model());
+        verdict.prepareChannel(b.controller());
+        verdict.dropsOrdinary();
+        QCOMPARE(verdict.results(b.controller()).message, QString::fromLatin1(kMessages[10]));
+    }
+
+    void readCableBase_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QByteArray() << false << QString();
+        QTest::newRow("no cables") << QByteArray("<Base><Items/></Base>") << false
+                                   << QStringLiteral("Document base with cables is not opening!");
+        QTest::newRow("not xml") << QByteArray("garbage") << false
+                                 << QStringLiteral("Document base with cables is not opening!");
+        QTest::newRow("good") << baseXml({ { "A", "1", "2", "3" } }) << true << QString();
+    }
+    void readCableBase()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ok);
+        QFETCH(QString, message);
+        const QString path = tempPath(QStringLiteral("base.cbvyx"));
+        if (!content.isEmpty())
+            writeFile(path, content);
+        ModelSolution model;
+        CalculateVyx calc(&model);
+        QCOMPARE(calc.readCableBase(path), ok);
+        QCOMPARE(prompter().messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty()) {
+            const Prompter::Message &m = prompter().messages.first();
+            QCOMPARE(m.text, message);
+            QCOMPARE(m.title, QStringLiteral("Error"));
+            QCOMPARE(m.icon, Prompter::Icon::NoIcon);
+            QCOMPARE(m.buttons, QStringList { QStringLiteral("Ok") });
+            QVERIFY(m.windowIcon.endsWith(QLatin1String("Resources/IconWindow/vyx_calc_icon.ico")));
+        }
+    }
+
+    void suitableFallsBackToApplicationDir()
+    {
+        SchemeBuilder b;
+        buildCableScheme(b);
+        AppPaths::setApplicationDir(tempPath());
+        {
+            CalculateVyx calc(&b.model());
+            const QStandardItemModel *list = calc.suitableCables(b.controller());
+            QCOMPARE(list->rowCount(), 0);
+            QCOMPARE(list->columnCount(), 4);
+            QVERIFY(prompter().messages.isEmpty());
+        }
+        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<Base/>");
+        writeFile(tempPath(QStringLiteral("ComponentBase.cbvyx")), baseXml({ { "Starter", "0.8", "10", "50" } }));
+        CalculateVyx calc(&b.model());
+        QCOMPARE(column(calc.suitableCables(b.controller()), 0), QStringList { QStringLiteral("Starter") });
+        QCOMPARE(prompter().messages.size(), 1);
+
+        // A base named by the caller is the only one read.
+        writeFile(tempPath(QStringLiteral("other.cbvyx")), baseXml({ { "Other", "0.8", "10", "50" } }));
+        QCOMPARE(column(calc.suitableCables(b.controller(), tempPath(QStringLiteral("other.cbvyx"))), 0),
+            QStringList { QStringLiteral("Other") });
+    }
+
+    void twoPointSimpleLoop()
+    {
+        SchemeBuilder b;
+        buildSimpleLoop(b);
+        VORNViewModel view(b.controller());
+        const QModelIndex controller = view.index(0, 0);
+        CalculateVyx calc(&view);
+        const QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(&view);
+        calc.setPoints(ends.first, ends.second);
+        calc.prepareAll();
+        calc.dropsOrdinary();
+
+        // Channel 0's 2 mA cross channel 1 (factor 1.1: 2.2 Ohm per 100 m line), then feed channel 0
+        // backwards from its end; each line carries the whole current of the units before it.
+        QVERIFY(calc.calcBetweenPoints());
+        compareDrops(calc.dropsBetweenPoints(), &view, controller,
+            { { { 1, 0 }, 0.0088 }, { { 1, 2 }, 0.011 }, { { 0, 2 }, 0.0154 }, { { 0, 1 }, 0.01562 },
+                { { 0, 0 }, 0.01562 } });
+        QVERIFY(calc.calcBetweenPointsSwapped());
+        compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
+            { { { 0, 0 }, 0.0088 }, { { 0, 1 }, 0.00902 }, { { 0, 2 }, 0.01342 }, { { 1, 2 }, 0.01562 },
+                { { 1, 0 }, 0.01562 } });
+        QVERIFY(prompter().messages.isEmpty());
+    }
+
+    void twoPointWithBranch()
+    {
+        SchemeBuilder b;
+        b.line({ 0 }, 10.0, 50.0, 100.0);
+        const RowPath node = b.node({ 0 });
+        const RowPath c0 = b.line(node, 10.0, 50.0, 100.0);
+        b.group(node, 3.0, 1);
+        const RowPath e0 = b.line(node, 10.0, 50.0, 50.0);
+        b.line({ 0 }, 10.0, 50.0, 100.0);
+        b.group({ 0 }, 1.0, 1);
+        b.line({ 1 }, 10.0, 50.0, 100.0);
+        const RowPath g1 = b.group({ 1 }, 2.0, 1);
+        b.setContours({ 0, 2 }, g1);
+
+        VORNViewModel view(b.controller());
+        const QModelIndex controller = view.index(0, 0);
+        CalculateVyx calc(&view);
+        calc.setPoints(SchemeBuilder::at(&view, controller, c0), SchemeBuilder::at(&view, controller, g1));
+        calc.prepareAll();
+        QVERIFY(calc.calcBetweenPoints());
+        // From the point in the branch: forward to the branch's end, back to the node, forward
+        // along the chain after the node and back to the controller.
+        compareDrops(calc.dropsBetweenPoints(), &view, controller,
+            { { { 1, 0 }, 0.012 }, { e0, 0.012 }, { c0, 0.014 }, { { 0, 2 }, 0.016 }, { { 0, 0 }, 0.014 } });
+        // Channel 0 fed from channel 1: the walk's result is the drop at channel 0's contour end
+        // (0.014 V), not the larger one in the branch before it.
+        QVERIFY(calc.calcBetweenPointsSwapped());
+        compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
+            { { { 0, 0 }, 0.012 }, { { 0, 2 }, 0.014 }, { c0, 0.022 }, { e0, 0.022 }, { { 1, 0 }, 0.014 } });
+    }
+
+    void pointChecks_data()
+    {
+        QTest::addColumn<RowPath>("first");
+        QTest::addColumn<RowPath>("second");
+        QTest::addColumn<int>("special");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("in order") << RowPath { 0, 2 } << RowPath { 1, 2 } << 0 << true << false;
+        QTest::newRow("reversed") << RowPath { 1, 2 } << RowPath { 0, 2 } << 0 << true << false;
+        QTest::newRow("channel itself") << RowPath { 0 } << RowPath { 1, 0 } << 0 << true << false;
+        QTest::newRow("same channel") << RowPath { 0, 0 } << RowPath { 0, 2 } << 0 << false << true;
+        QTest::newRow("same point") << RowPath { 0, 2 } << RowPath { 0, 2 } << 0 << false << false;
+        QTest::newRow("invalid point") << RowPath { 0, 2 } << RowPath { 1, 2 } << 1 << false << false;
+        QTest::newRow("point of another model") << RowPath { 0, 2 } << RowPath { 1, 2 } << 2 << false << true;
+    }
+    void pointChecks()
+    {
+        QFETCH(RowPath, first);
+        QFETCH(RowPath, second);
+        QFETCH(int, special);
+        QFETCH(bool, ok);
+        QFETCH(bool, message);
+        SchemeBuilder b;
+        buildSimpleLoop(b);
+        VORNViewModel view(b.controller());
+        const QModelIndex controller = view.index(0, 0);
+        CalculateVyx calc(&view);
+        calc.prepareAll();
+        const QMap<QModelIndex, double> before = calc.dropsOrdinary();
+
+        QModelIndex p1 = SchemeBuilder::at(&view, controller, first);
+        if (special == 1)
+            p1 = QModelIndex();
+        else if (special == 2)
+            p1 = b.at(first);
+        const QModelIndex p2 = SchemeBuilder::at(&view, controller, second);
+        calc.setPoints(p1, p2);
+        QCOMPARE(calc.calcBetweenPoints(), ok);
+        QCOMPARE(prompter().messages.size(), message ? 1 : 0);
+        if (message) {
+            QCOMPARE(prompter().messages.first().icon, Prompter::Icon::Critical);
+            QCOMPARE(prompter().messages.first().title, QStringLiteral("Error"));
+            QCOMPARE(prompter().messages.first().text, QStringLiteral("Objects are not located on different channels"));
+        }
+        if (ok) {
+            // The point in channel 0 is point 1 from now on.
+            QVERIFY(calc.point1() == SchemeBuilder::at(&view, controller, first[0] == 0 ? first : second));
+        } else {
+            QCOMPARE(calc.dropsBetweenPoints(), before);
+        }
+    }
+
+    void swappedLeavesPointsExchanged()
+    {
+        SchemeBuilder b;
+        buildSimpleLoop(b);
+        VORNViewModel view(b.controller());
+        const QModelIndex controller = view.index(0, 0);
+        const QModelIndex end0 = SchemeBuilder::at(&view, controller, { 0, 2 });
+        const QModelIndex end1 = SchemeBuilder::at(&view, controller, { 1, 2 });
+        CalculateVyx calc(&view);
+        calc.setPoints(end0, end1);
+        calc.prepareAll();
+        QVERIFY(calc.calcBetweenPoints());
+        const QMap<QModelIndex, double> between = calc.dropsBetweenPoints();
+        QVERIFY(calc.calcBetweenPointsSwapped());
+        QCOMPARE(calc.point1(), end1);
+        const QMap<QModelIndex, double> swapped = calc.dropsBetweenPointsSwapped();
+        QVERIFY(swapped != between);
+        // The exchanged points are put in order again by the check, so each direction keeps its drops.
+        QVERIFY(calc.calcBetweenPointsSwapped());
+        QCOMPARE(calc.point1(), end1);
+        QCOMPARE(calc.dropsBetweenPointsSwapped(), swapped);
+        QVERIFY(calc.calcBetweenPoints());
+        QCOMPARE(calc.point1(), end0);
+        QCOMPARE(calc.dropsBetweenPoints(), between);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalculation)
+#include "tst_calculation.moc"
