@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CalculateVyx</name>
+    <message>
+        <source>Scheme is empty, the calculation is not possible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the scheme a single piece of cable, or a select group of AU with empty checking cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In the scheme there is no consumer AU, the calculation is not possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an empty checking cable, you can see the values found in the &quot;report&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of the capacitance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of the total resistance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of total consumption.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceeded the value of the number of addressable devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of voltage drop.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All values are normal. The cable can be used for this scheme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -176,6 +251,21 @@
     </message>
     <message>
         <source>Dom document not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarrow: the main window is not built yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

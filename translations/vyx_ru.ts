@@ -1,6 +1,81 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CalculateVyx</name>
+    <message>
+        <source>Scheme is empty, the calculation is not possible</source>
+        <translation>Схема пуста, расчёт невозможен</translation>
+    </message>
+    <message>
+        <source>In the scheme a single piece of cable, or a select group of AU with empty checking cable.</source>
+        <translation>В схеме есть отрезок кабеля или группа АУ с пустым проверочным кабелем.</translation>
+    </message>
+    <message>
+        <source>In the scheme there is no consumer AU, the calculation is not possible.</source>
+        <translation>В схеме нет потребителей (АУ), расчёт невозможен.</translation>
+    </message>
+    <message>
+        <source>Select an empty checking cable, you can see the values found in the "report".</source>
+        <translation>Выбран пустой проверочный кабель; найденные значения можно посмотреть в «отчёте».</translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of the capacitance.</source>
+        <translation>Рассчитанный кабель не подходит. Превышено значение ёмкости.</translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of the total resistance.</source>
+        <translation>Рассчитанный кабель не подходит. Превышено значение общего сопротивления.</translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of total consumption.</source>
+        <translation>Рассчитанный кабель не подходит. Превышено значение общего потребления.</translation>
+    </message>
+    <message>
+        <source>Exceeded the value of the number of addressable devices.</source>
+        <translation>Превышено число адресных устройств.</translation>
+    </message>
+    <message>
+        <source>Calculated cable does not fit. Exceeded the value of voltage drop.</source>
+        <translation>Рассчитанный кабель не подходит. Превышено значение падения напряжения.</translation>
+    </message>
+    <message>
+        <source>All values are normal. The cable can be used for this scheme.</source>
+        <translation>Все значения в норме. Кабель можно использовать для этой схемы.</translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation>Не удаётся прочитать кабели из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ок</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр жилы, мм</translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation>Сопротивление, Ом/км</translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation>Ёмкость, нФ/км</translation>
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -176,6 +251,21 @@
     <message>
         <source>Dom document not open!</source>
         <translation>Документ XML не прочитан!</translation>
+    </message>
+    <message>
+        <source>Tarrow: the main window is not built yet.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
