@@ -45,6 +45,11 @@ QString MessageBoxPrompter::openFileName(const FileRequest &request)
     return QFileDialog::getOpenFileName(request.parent, request.caption, request.dir, request.filter);
 }
 
+QStringList MessageBoxPrompter::openFileNames(const FileRequest &request)
+{
+    return QFileDialog::getOpenFileNames(request.parent, request.caption, request.dir, request.filter);
+}
+
 QString MessageBoxPrompter::saveFileName(const FileRequest &request)
 {
     return QFileDialog::getSaveFileName(request.parent, request.caption, request.dir, request.filter);

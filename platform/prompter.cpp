@@ -24,6 +24,12 @@ Prompter *g_current = nullptr;
 
 Prompter::~Prompter() = default;
 
+QStringList Prompter::openFileNames(const FileRequest &request)
+{
+    const QString file = openFileName(request);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
 Prompter *Prompter::current()
 {
     return g_current ? g_current : &g_loggingPrompter;

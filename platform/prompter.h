@@ -45,6 +45,8 @@ public:
     virtual int ask(const Message &message) = 0;
     // Empty text when the user cancels.
     virtual QString openFileName(const FileRequest &request) = 0;
+    // One or more existing files; by default the single choice of openFileName().
+    virtual QStringList openFileNames(const FileRequest &request);
     virtual QString saveFileName(const FileRequest &request) = 0;
     virtual QString existingDirectory(const FileRequest &request) = 0;
 

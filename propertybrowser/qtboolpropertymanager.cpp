@@ -71,8 +71,12 @@ QString QtBoolPropertyManager::valueText(const QtProperty *property) const
     const auto it = d->m_values.constFind(property);
     if (it == d->m_values.constEnd())
         return QString();
-    // Read back by callers as data, so never translated.
-    return it.value() ? QStringLiteral("True") : QStringLiteral("False");
+    return boolText(it.value());
+}
+
+QString QtBoolPropertyManager::boolText(bool value)
+{
+    return value ? tr("True") : tr("False");
 }
 
 QIcon QtBoolPropertyManager::valueIcon(const QtProperty *property) const

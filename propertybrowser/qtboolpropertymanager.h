@@ -1,4 +1,4 @@
-// Manager of true/false properties; the text is "True" or "False" in every language.
+// Manager of true/false properties; shown as "True" or "False" in the interface language.
 #pragma once
 
 #include "qtabstractpropertymanager.h"
@@ -13,6 +13,9 @@ public:
     ~QtBoolPropertyManager() override;
 
     bool value(const QtProperty *property) const;
+
+    // The shown text of a value: a translation, never to be read back as data.
+    static QString boolText(bool value);
 
 public slots:
     void setValue(QtProperty *property, bool value);

@@ -9,7 +9,7 @@ namespace {
 void showValue(QCheckBox *editor, bool value)
 {
     editor->setChecked(value);
-    editor->setText(value ? QStringLiteral("True") : QStringLiteral("False"));
+    editor->setText(QtBoolPropertyManager::boolText(value));
 }
 } // namespace
 
@@ -30,7 +30,7 @@ public:
         auto *editor = qobject_cast<QCheckBox *>(q_ptr->sender());
         QtProperty *property = propertyOf(q_ptr->sender());
         if (editor)
-            editor->setText(value ? QStringLiteral("True") : QStringLiteral("False"));
+            editor->setText(QtBoolPropertyManager::boolText(value));
         if (QtBoolPropertyManager *manager = property ? q_ptr->propertyManager(property) : nullptr)
             manager->setValue(property, value);
     }

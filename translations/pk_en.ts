@@ -1,4 +1,581 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
+<context>
+    <name>AddIconAU</name>
+    <message>
+        <source>Add icon</source>
+        <translation>Add icon</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Image is not opened!</source>
+        <translation>The image cannot be opened!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Images (</source>
+        <translation>Images (</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Select icon file</source>
+        <translation>Select icon files</translation>
+    </message>
+</context>
+<context>
+    <name>ListViewImage</name>
+    <message>
+        <source>Add image</source>
+        <translation>Add image</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Remove image</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Remove All Icons</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Remove all icons from the list?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSolution</name>
+    <message>
+        <source>Load from file</source>
+        <translation>Load from file</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
+        <translation>These projects could not be read and are shown empty; their files will not be overwritten:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>NewCableWizard</name>
+    <message>
+        <source>Cable Unit Param</source>
+        <translation>Cable Parameters</translation>
+    </message>
+    <message>
+        <source>Cable Properities</source>
+        <translation>Cable Properties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Size, mm</translation>
+    </message>
+    <message>
+        <source>Electrical resistance of conductor to direct current not more, Ohm/km</source>
+        <translation>Conductor resistance, Ohm/km</translation>
+    </message>
+    <message>
+        <source>Electrical capacitance no more (conductor - conductor), nF/km</source>
+        <translation>Capacitance, nF/km</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cable data is null. Enter data or click &quot;cancel&quot;</source>
+        <translation>The cable has no name or size. Enter them or click &quot;Cancel&quot;.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NewSensorWizard</name>
+    <message>
+        <source>Adress Unit Param</source>
+        <translation>Address Unit Parameters</translation>
+    </message>
+    <message>
+        <source>Select icon</source>
+        <translation>Select icon...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Address Unit Properities</source>
+        <translation>Address Unit Properties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Consumption, mA</translation>
+    </message>
+    <message>
+        <source>Max count address, pcs</source>
+        <translation>Addresses, pcs</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Has insulator</translation>
+    </message>
+    <message>
+        <source>Path Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Type AU</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Sensor data is null. Enter data or click &quot;cancel&quot;</source>
+        <translation>The address unit has no name. Enter it or click &quot;Cancel&quot;.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pellmark</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation>The component base file cannot be opened!</translation>
+    </message>
+    <message>
+        <source>Document base Cables is not opening!</source>
+        <translation>The component base file has no cable section!</translation>
+    </message>
+    <message>
+        <source>Document base Address Unit is not opening!</source>
+        <translation>The component base file has no address unit section!</translation>
+    </message>
+    <message>
+        <source>Backup error!</source>
+        <translation>The backup copy of the base could not be written. The base was not saved!</translation>
+    </message>
+    <message>
+        <source>File base is not saved!</source>
+        <translation>The component base file could not be saved!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cable Properities</source>
+        <translation>Cable Properties</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Size, mm</translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation>Resistance, Ohm/km</translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation>Capacity, nF/km</translation>
+    </message>
+    <message>
+        <source>Address Unit Properities</source>
+        <translation>Address Unit Properties</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Consumption, mA</translation>
+    </message>
+    <message>
+        <source>Max count address, pcs</source>
+        <translation>Addresses, pcs</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Has insulator</translation>
+    </message>
+    <message>
+        <source>PathIcon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Type AU</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Address unit</translation>
+    </message>
+    <message>
+        <source>Max count address</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Load model from file</source>
+        <translation>Load component base</translation>
+    </message>
+    <message>
+        <source>Save model to file</source>
+        <translation>Save component base</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>The component base has been saved.</translation>
+    </message>
+    <message>
+        <source>This item already exists!</source>
+        <translation>This item already exists!</translation>
+    </message>
+    <message>
+        <source>Append new cable</source>
+        <translation>Append new cable</translation>
+    </message>
+    <message>
+        <source>Edit cable</source>
+        <translation>Edit cable</translation>
+    </message>
+    <message>
+        <source>Append new sensor</source>
+        <translation>Append new sensor</translation>
+    </message>
+    <message>
+        <source>Edit sensor</source>
+        <translation>Edit sensor</translation>
+    </message>
+    <message>
+        <source>Close pellmark</source>
+        <translation>Close Pellmark</translation>
+    </message>
+    <message>
+        <source>Manager will be closed, save base component?</source>
+        <translation>The editor will be closed. Save the component base?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Not save</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PellmarkClass</name>
+    <message>
+        <source>Pellmark</source>
+        <translation>Pellmark</translation>
+    </message>
+    <message>
+        <source>Address Unit</source>
+        <translation>Address Unit</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unknow type</source>
+        <translation>Unknown type</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Magnetic</translation>
+    </message>
+    <message>
+        <source>Shock Contact</source>
+        <translation>Shock contact</translation>
+    </message>
+    <message>
+        <source>Piezoelectric</source>
+        <translation>Piezoelectric</translation>
+    </message>
+    <message>
+        <source>Capacitive</source>
+        <translation>Capacitive</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive surface</source>
+        <translation>Optoelectronic passive surface</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive linear</source>
+        <translation>Optoelectronic passive linear</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Combined</translation>
+    </message>
+    <message>
+        <source>Ohmic</source>
+        <translation>Ohmic</translation>
+    </message>
+    <message>
+        <source>Electrocontact</source>
+        <translation>Electrocontact</translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation>Acoustic</translation>
+    </message>
+    <message>
+        <source>Ultrasonic</source>
+        <translation>Ultrasonic</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active single block</source>
+        <translation>Optoelectronic active single block</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 1</source>
+        <translation>Optoelectronic active double block 1</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 2</source>
+        <translation>Optoelectronic active double block 2</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive</source>
+        <translation>Optoelectronic passive</translation>
+    </message>
+    <message>
+        <source>Radiowave single block</source>
+        <translation>Radiowave single block</translation>
+    </message>
+    <message>
+        <source>Radiowave double block 1</source>
+        <translation>Radiowave double block 1</translation>
+    </message>
+    <message>
+        <source>Radiowave double block 2</source>
+        <translation>Radiowave double block 2</translation>
+    </message>
+    <message>
+        <source>Automatic heat</source>
+        <translation>Automatic heat</translation>
+    </message>
+    <message>
+        <source>Automatic smoke</source>
+        <translation>Automatic smoke</translation>
+    </message>
+    <message>
+        <source>Automatic fire</source>
+        <translation>Automatic fire</translation>
+    </message>
+    <message>
+        <source>Handed</source>
+        <translation>Handed</translation>
+    </message>
+    <message>
+        <source>Track final</source>
+        <translation>Track final</translation>
+    </message>
+    <message>
+        <source>Encryption devices</source>
+        <translation>Encryption devices</translation>
+    </message>
+    <message>
+        <source>Device terminal trail</source>
+        <translation>Device terminal trail</translation>
+    </message>
+    <message>
+        <source>Alarm system device(manual)</source>
+        <translation>Alarm device (manual)</translation>
+    </message>
+    <message>
+        <source>Alarm system device(foot)</source>
+        <translation>Alarm device (foot)</translation>
+    </message>
+    <message>
+        <source>Analog heat</source>
+        <translation>Analog heat</translation>
+    </message>
+    <message>
+        <source>Analog smoke</source>
+        <translation>Analog smoke</translation>
+    </message>
+    <message>
+        <source>Isolation block splitter</source>
+        <translation>Isolation block splitter</translation>
+    </message>
+    <message>
+        <source>Address extender 1</source>
+        <translation>Address extender 1</translation>
+    </message>
+    <message>
+        <source>Address extender 2</source>
+        <translation>Address extender 2</translation>
+    </message>
+    <message>
+        <source>Address extender 8</source>
+        <translation>Address extender 8</translation>
+    </message>
+    <message>
+        <source>Annunciator</source>
+        <translation>Annunciator</translation>
+    </message>
+    <message>
+        <source>Relay unit</source>
+        <translation>Relay unit</translation>
+    </message>
+    <message>
+        <source>File not open!</source>
+        <translation>File not open!</translation>
+    </message>
+    <message>
+        <source>File name is empty!</source>
+        <translation>File name is empty!</translation>
+    </message>
+    <message>
+        <source>Dom document not open!</source>
+        <translation>Dom document not open!</translation>
+    </message>
+    <message>
+        <source>Pellmark failed to start</source>
+        <translation>Pellmark failed to start</translation>
+    </message>
+    <message>
+        <source>Unknow selected language. languageInt = %1</source>
+        <translation>Unknown interface language: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionItem</name>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Solution &apos;%1&apos;(%2 %3)</source>
+        <translation>Solution &apos;%1&apos;(%2 %3)</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>projects</source>
+        <translation>projects</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,580 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>AddIconAU</name>
+    <message>
+        <source>Add icon</source>
+        <translation>Добавление значка</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Image is not opened!</source>
+        <translation>Не удалось открыть изображение!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Images (</source>
+        <translation>Изображения (</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>Select icon file</source>
+        <translation>Выберите файлы значков</translation>
+    </message>
+</context>
+<context>
+    <name>ListViewImage</name>
+    <message>
+        <source>Add image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>Remove image</source>
+        <translation>Удалить изображение</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>Удаление всех значков</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Удалить все значки из списка?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSolution</name>
+    <message>
+        <source>Load from file</source>
+        <translation>Загрузка из файла</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
+        <translation>Эти проекты не удалось прочитать, они показаны пустыми; их файлы не будут перезаписаны:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранение</translation>
+    </message>
+</context>
+<context>
+    <name>NewCableWizard</name>
+    <message>
+        <source>Cable Unit Param</source>
+        <translation>Параметры кабеля</translation>
+    </message>
+    <message>
+        <source>Cable Properities</source>
+        <translation>Свойства кабеля</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр жилы, мм</translation>
+    </message>
+    <message>
+        <source>Electrical resistance of conductor to direct current not more, Ohm/km</source>
+        <translation>Сопротивление жилы, Ом/км</translation>
+    </message>
+    <message>
+        <source>Electrical capacitance no more (conductor - conductor), nF/km</source>
+        <translation>Ёмкость жила–жила, нФ/км</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Cable data is null. Enter data or click "cancel"</source>
+        <translation>Данные кабеля не заполнены. Введите наименование и диаметр жилы или нажмите «Отмена».</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>NewSensorWizard</name>
+    <message>
+        <source>Adress Unit Param</source>
+        <translation>Параметры адресного устройства</translation>
+    </message>
+    <message>
+        <source>Select icon</source>
+        <translation>Выбрать значок...</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Address Unit Properities</source>
+        <translation>Свойства адресного устройства</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Потребление, мА</translation>
+    </message>
+    <message>
+        <source>Max count address, pcs</source>
+        <translation>Число адресов, шт.</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Изолятор КЗ</translation>
+    </message>
+    <message>
+        <source>Path Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Тип АУ</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Sensor data is null. Enter data or click "cancel"</source>
+        <translation>Данные адресного устройства не заполнены. Введите наименование или нажмите «Отмена».</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>Pellmark</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Не удалось открыть файл базы компонентов!</translation>
+    </message>
+    <message>
+        <source>Document base Cables is not opening!</source>
+        <translation>В файле базы компонентов не найден раздел кабелей!</translation>
+    </message>
+    <message>
+        <source>Document base Address Unit is not opening!</source>
+        <translation>В файле базы компонентов не найден раздел адресных устройств!</translation>
+    </message>
+    <message>
+        <source>Backup error!</source>
+        <translation>Не удалось создать резервную копию базы. База не сохранена!</translation>
+    </message>
+    <message>
+        <source>File base is not saved!</source>
+        <translation>Не удалось сохранить файл базы компонентов!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cable Properities</source>
+        <translation>Свойства кабеля</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр, мм</translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation>Сопротивление, Ом/км</translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation>Ёмкость, нФ/км</translation>
+    </message>
+    <message>
+        <source>Address Unit Properities</source>
+        <translation>Свойства адресного устройства</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Потребление, мА</translation>
+    </message>
+    <message>
+        <source>Max count address, pcs</source>
+        <translation>Число адресов, шт.</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Изолятор КЗ</translation>
+    </message>
+    <message>
+        <source>PathIcon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Тип АУ</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Адресное устройство</translation>
+    </message>
+    <message>
+        <source>Max count address</source>
+        <translation>Число адресов</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Load model from file</source>
+        <translation>Загрузка базы компонентов</translation>
+    </message>
+    <message>
+        <source>Save model to file</source>
+        <translation>Сохранение базы компонентов</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>База компонентов сохранена.</translation>
+    </message>
+    <message>
+        <source>This item already exists!</source>
+        <translation>Такая запись уже есть в базе!</translation>
+    </message>
+    <message>
+        <source>Append new cable</source>
+        <translation>Добавление кабеля</translation>
+    </message>
+    <message>
+        <source>Edit cable</source>
+        <translation>Изменение кабеля</translation>
+    </message>
+    <message>
+        <source>Append new sensor</source>
+        <translation>Добавление адресного устройства</translation>
+    </message>
+    <message>
+        <source>Edit sensor</source>
+        <translation>Изменение адресного устройства</translation>
+    </message>
+    <message>
+        <source>Close pellmark</source>
+        <translation>Закрытие Pellmark</translation>
+    </message>
+    <message>
+        <source>Manager will be closed, save base component?</source>
+        <translation>Редактор будет закрыт. Сохранить базу компонентов?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Not save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>PellmarkClass</name>
+    <message>
+        <source>Pellmark</source>
+        <translation>Pellmark</translation>
+    </message>
+    <message>
+        <source>Address Unit</source>
+        <translation>Адресные устройства</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Кабели</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Unknow type</source>
+        <translation>Неизвестный тип</translation>
+    </message>
+    <message>
+        <source>Magnetic</source>
+        <translation>Магнитоконтактный</translation>
+    </message>
+    <message>
+        <source>Shock Contact</source>
+        <translation>Удароконтактный</translation>
+    </message>
+    <message>
+        <source>Piezoelectric</source>
+        <translation>Пьезоэлектрический</translation>
+    </message>
+    <message>
+        <source>Capacitive</source>
+        <translation>Емкостный</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive surface</source>
+        <translation>Оптико-электронный пассивный поверхностный</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive linear</source>
+        <translation>Оптико-электронный пассивный линейный</translation>
+    </message>
+    <message>
+        <source>Combined</source>
+        <translation>Комбинированный</translation>
+    </message>
+    <message>
+        <source>Ohmic</source>
+        <translation>Омический</translation>
+    </message>
+    <message>
+        <source>Electrocontact</source>
+        <translation>Электроконтактный</translation>
+    </message>
+    <message>
+        <source>Acoustic</source>
+        <translation>Акустический</translation>
+    </message>
+    <message>
+        <source>Ultrasonic</source>
+        <translation>Ультразвуковой</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active single block</source>
+        <translation>Оптико-электронный активный однопозиционный</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 1</source>
+        <translation>Оптико-электронный активный двухпозиционный 1</translation>
+    </message>
+    <message>
+        <source>Optoelectronic active double block 2</source>
+        <translation>Оптико-электронный активный двухпозиционный 2</translation>
+    </message>
+    <message>
+        <source>Optoelectronic passive</source>
+        <translation>Оптико-электронный пассивный</translation>
+    </message>
+    <message>
+        <source>Radiowave single block</source>
+        <translation>Радиоволновый однопозиционный</translation>
+    </message>
+    <message>
+        <source>Radiowave double block 1</source>
+        <translation>Радиоволновый двухпозиционный 1</translation>
+    </message>
+    <message>
+        <source>Radiowave double block 2</source>
+        <translation>Радиоволновый двухпозиционный 2</translation>
+    </message>
+    <message>
+        <source>Automatic heat</source>
+        <translation>Тепловой автоматический</translation>
+    </message>
+    <message>
+        <source>Automatic smoke</source>
+        <translation>Дымовой автоматический</translation>
+    </message>
+    <message>
+        <source>Automatic fire</source>
+        <translation>Пламени автоматический</translation>
+    </message>
+    <message>
+        <source>Handed</source>
+        <translation>Ручной</translation>
+    </message>
+    <message>
+        <source>Track final</source>
+        <translation>Оконечное устройство шлейфа</translation>
+    </message>
+    <message>
+        <source>Encryption devices</source>
+        <translation>Шифрующие устройства</translation>
+    </message>
+    <message>
+        <source>Device terminal trail</source>
+        <translation>Оконечное устройство линии</translation>
+    </message>
+    <message>
+        <source>Alarm system device(manual)</source>
+        <translation>Устройство тревожной сигнализации (ручное)</translation>
+    </message>
+    <message>
+        <source>Alarm system device(foot)</source>
+        <translation>Устройство тревожной сигнализации (ножное)</translation>
+    </message>
+    <message>
+        <source>Analog heat</source>
+        <translation>Тепловой адресно-аналоговый</translation>
+    </message>
+    <message>
+        <source>Analog smoke</source>
+        <translation>Дымовой адресно-аналоговый</translation>
+    </message>
+    <message>
+        <source>Isolation block splitter</source>
+        <translation>Блок разветвительно-изолирующий</translation>
+    </message>
+    <message>
+        <source>Address extender 1</source>
+        <translation>Адресный расширитель 1</translation>
+    </message>
+    <message>
+        <source>Address extender 2</source>
+        <translation>Адресный расширитель 2</translation>
+    </message>
+    <message>
+        <source>Address extender 8</source>
+        <translation>Адресный расширитель 8</translation>
+    </message>
+    <message>
+        <source>Annunciator</source>
+        <translation>Оповещатель</translation>
+    </message>
+    <message>
+        <source>Relay unit</source>
+        <translation>Блок релейный</translation>
+    </message>
+    <message>
+        <source>File not open!</source>
+        <translation>Файл не открыт!</translation>
+    </message>
+    <message>
+        <source>File name is empty!</source>
+        <translation>Имя файла не задано!</translation>
+    </message>
+    <message>
+        <source>Dom document not open!</source>
+        <translation>Документ XML не прочитан!</translation>
+    </message>
+    <message>
+        <source>Pellmark failed to start</source>
+        <translation>Ошибка запуска Pellmark</translation>
+    </message>
+    <message>
+        <source>Unknow selected language. languageInt = %1</source>
+        <translation>Неизвестный язык интерфейса: %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionItem</name>
+    <message>
+        <source>Empty</source>
+        <translation>Пусто</translation>
+    </message>
+    <message>
+        <source>Solution '%1'(%2 %3)</source>
+        <translation>Решение '%1'(%2 %3)</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>проект</translation>
+    </message>
+    <message>
+        <source>projects</source>
+        <translation>проектов</translation>
+    </message>
+</context>
 </TS>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ок</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Name</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation>Ок</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
@@ -255,6 +255,17 @@
     <message>
         <source>Tarrow: the main window is not built yet.</source>
         <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,58 @@
+// The rows of the editor's two tables: built from the file's records and from the entry dialogs,
+// read back for saving, for the dialogs and for the duplicate search.
+#pragma once
+
+#include "componentbase.h"
+#include "newcablewizard.h"
+#include "newsensorwizard.h"
+
+#include <QList>
+#include <QVariantList>
+
+class QStandardItem;
+class QStandardItemModel;
+
+namespace BaseRows {
+
+enum CableColumn { CableName, CableSize, CableResistance, CableCapacity, CableColumnCount };
+enum SensorColumn {
+    SensorName,
+    SensorConsumption,
+    SensorAddressCount,
+    SensorInsulator,
+    SensorIconPath,
+    SensorType,
+    SensorColumnCount
+};
+
+// A row as the file holds it: texts.
+QList<QStandardItem *> cableRow(const CableRecord &cable);
+QList<QStandardItem *> sensorRow(const AddressUnitKind &kind);
+
+// A new row from an entry dialog: numbers as texts in the general 6-digit form.
+QList<QStandardItem *> appendedCableRow(const NewCableWizard::CableData &data);
+QList<QStandardItem *> appendedSensorRow(const NewSensorWizard::SensorData &data);
+
+// Overwrites a row with an entry dialog's record: numbers as numbers.
+void writeCableRow(QStandardItemModel *model, int row, const NewCableWizard::CableData &data);
+void writeSensorRow(QStandardItemModel *model, int row, const NewSensorWizard::SensorData &data);
+
+// What the dialogs show for a row.
+NewCableWizard::CableData cableData(const QStandardItemModel *model, int row);
+NewSensorWizard::SensorData sensorData(const QStandardItemModel *model, int row);
+
+// What the file gets for a row.
+CableRecord cableRecord(const QStandardItemModel *model, int row);
+AddressUnitKind kindRecord(const QStandardItemModel *model, int row);
+
+// The values a row must hold, column by column, to equal the record.
+QVariantList cableValues(const NewCableWizard::CableData &data);
+QVariantList sensorValues(const NewSensorWizard::SensorData &data);
+
+// The first row whose cells all equal the values; -1 when there is none.
+int findRow(const QStandardItemModel *model, const QVariantList &values);
+
+// The type list's position of a type text; -1 for a text that is not in the list.
+int typeCodeOf(const QString &typeText);
+
+} // namespace BaseRows

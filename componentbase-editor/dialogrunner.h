@@ -1,0 +1,13 @@
+// How a modal dialog is run: exec() in the program, a script in tests.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+using DialogRunner = std::function<int(QDialog *)>;
+
+inline DialogRunner execDialogRunner()
+{
+    return [](QDialog *dialog) { return dialog->exec(); };
+}

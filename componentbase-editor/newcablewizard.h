@@ -1,0 +1,54 @@
+// Modal dialog that takes one cable (name, size, resistance, capacity) as an editable property tree.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QPushButton;
+class QtTreePropertyBrowser;
+class QtVariantEditorFactory;
+class QtVariantProperty;
+class QtVariantPropertyManager;
+
+class NewCableWizard : public QDialog
+{
+    Q_OBJECT
+public:
+    struct CableData
+    {
+        QString name;
+        double sizeMm = 0.0;
+        double resistanceOhmPerKm = 0.0;
+        double capacityNfPerKm = 0.0;
+    };
+
+    // For an append: empty fields.
+    explicit NewCableWizard(QWidget *parent = nullptr);
+    // For an edit: the record to show.
+    explicit NewCableWizard(const CableData &data);
+    ~NewCableWizard() override;
+
+    // The record as now entered, read back from the shown texts (numbers rounded as shown).
+    CableData cableData() const;
+    void setCableData(const CableData &data);
+
+    QtTreePropertyBrowser *browser() const { return m_browser; }
+
+public slots:
+    // Refuses a cable without a name or of size 0; otherwise accepts.
+    void acceptButtonIsPush();
+
+private:
+    void setupUi();
+
+    QtVariantPropertyManager *m_manager = nullptr;
+    QtVariantEditorFactory *m_factory = nullptr;
+    QtTreePropertyBrowser *m_browser = nullptr;
+    QtVariantProperty *m_group = nullptr;
+    QtVariantProperty *m_name = nullptr;
+    QtVariantProperty *m_size = nullptr;
+    QtVariantProperty *m_resistance = nullptr;
+    QtVariantProperty *m_capacity = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+};

@@ -1,0 +1,434 @@
+#include "pellmark.h"
+
+#include "addressunittypes.h"
+#include "apppaths.h"
+#include "basechangedflag.h"
+#include "baserows.h"
+#include "browsercolumns.h"
+#include "componentbasefile.h"
+#include "componentbaselocation.h"
+#include "editorresources.h"
+#include "newcablewizard.h"
+#include "newsensorwizard.h"
+#include "prompter.h"
+#include "recordpanel.h"
+#include "ui_pellmark.h"
+
+#include "qtvariantproperty.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
+
+namespace {
+
+void showBox(Prompter::Icon icon, const QString &title, const QString &text)
+{
+    Prompter::show(icon, nullptr, title, text, Pellmark::tr("Ok"), EditorResources::windowIconPath());
+}
+
+} // namespace
+
+Pellmark::Pellmark(QWidget *parent, const QStringList &arguments)
+    : QMainWindow(parent)
+    , m_ui(new Ui::PellmarkClass)
+    , m_runner(execDialogRunner())
+{
+    Q_UNUSED(arguments)
+    m_ui->setupUi(this);
+    setWindowIcon(EditorResources::windowIcon());
+
+    setupCableTab();
+    setupSensorTab();
+
+    if (!loadBase(baseDirectory() + QLatin1Char('/') + ComponentBaseLocation::fileName()))
+        loadBase(AppPaths::applicationDir() + QLatin1Char('/') + ComponentBaseLocation::fileName());
+
+    connectSorting(m_ui->cableTableView);
+    connectSorting(m_ui->sensorTableView);
+    // The cables come sorted by name from the load; the kinds keep the file's order.
+    m_ui->cableTableView->horizontalHeader()->setSortIndicator(BaseRows::CableName, Qt::AscendingOrder);
+    m_ui->sensorTableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    connect(m_ui->save_pushButton, &QPushButton::clicked, this, &Pellmark::saveAllBase);
+    connect(m_ui->cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+Pellmark::~Pellmark()
+{
+    delete m_cableWizard;
+    delete m_sensorWizard;
+}
+
+QTableView *Pellmark::cableTable() const
+{
+    return m_ui->cableTableView;
+}
+
+QTableView *Pellmark::sensorTable() const
+{
+    return m_ui->sensorTableView;
+}
+
+void Pellmark::setDialogRunner(const DialogRunner &runner)
+{
+    m_runner = runner ? runner : execDialogRunner();
+}
+
+void Pellmark::setupCableTab()
+{
+    m_cablePanel = new RecordPanel(tr("Cable Properities"), m_ui->cableTab);
+    m_cableName = m_cablePanel->addValue(QVariant::String, tr("Name"));
+    m_cableSize = m_cablePanel->addValue(QVariant::Double, tr("Size, mm"));
+    m_cableResistance = m_cablePanel->addValue(QVariant::Double, tr("Resistance, Ohm/km"));
+    m_cableCapacity = m_cablePanel->addValue(QVariant::Double, tr("Capacity, nF/km"));
+    m_cablePanel->setFixedWidth(300);
+    BrowserColumns::fitNames(m_cablePanel, 185);
+    m_cablePanel->setEnabled(false);
+    m_ui->cableTabLayout->addWidget(m_cablePanel);
+
+    m_cableModel = new QStandardItemModel(0, BaseRows::CableColumnCount, this);
+    m_cableModel->setHorizontalHeaderLabels(
+        { tr("Name"), tr("Size, mm"), tr("Resistance, Ohm/km"), tr("Capacity, nF/km") });
+    QTableView *table = m_ui->cableTableView;
+    table->setModel(m_cableModel);
+    table->setSelectionModel(new QItemSelectionModel(m_cableModel, this));
+    table->setColumnHidden(BaseRows::CableResistance, true);
+    table->setColumnHidden(BaseRows::CableCapacity, true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentCableProperties);
+
+    connect(m_ui->newCable_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewCable);
+    connect(m_ui->editCable_pushButton, &QPushButton::clicked, this, &Pellmark::editCable);
+    connect(m_ui->removeCable_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentCable);
+    setCableButtonsEnabled(false);
+}
+
+void Pellmark::setupSensorTab()
+{
+    m_sensorPanel = new RecordPanel(tr("Address Unit Properities"), m_ui->sensorTab);
+    m_sensorName = m_sensorPanel->addValue(QVariant::String, tr("Name"));
+    m_sensorConsumption = m_sensorPanel->addValue(QVariant::Double, tr("Consumption, mA"));
+    m_sensorAddressCount = m_sensorPanel->addValue(QVariant::String, tr("Max count address, pcs"));
+    m_sensorInsulator = m_sensorPanel->addValue(QVariant::Bool, tr("Has insulator"));
+    m_sensorIconPath = m_sensorPanel->addValue(QVariant::String, tr("PathIcon"));
+    m_sensorType = m_sensorPanel->addValue(QtVariantPropertyManager::enumTypeId(), tr("Type AU"));
+    RecordPanel::setEnumValue(m_sensorType, AddressUnitTypes::typeList(), 1);
+    m_sensorPanel->setFixedWidth(300);
+    BrowserColumns::fitNames(m_sensorPanel, 185);
+    m_sensorPanel->setEnabled(false);
+    m_ui->sensorTabLayout->addWidget(m_sensorPanel);
+
+    m_sensorModel = new QStandardItemModel(0, BaseRows::SensorColumnCount, this);
+    m_sensorModel->setHorizontalHeaderLabels({ tr("Sensor"), tr("Consumption, mA"), tr("Max count address"),
+        tr("Has insulator"), tr("Icon"), tr("Type AU") });
+    QTableView *table = m_ui->sensorTableView;
+    table->setModel(m_sensorModel);
+    table->setSelectionModel(new QItemSelectionModel(m_sensorModel, this));
+    // The icons are drawn at 128 pixels; at the table's default size they could not be told apart.
+    table->setIconSize(QSize(24, 24));
+    for (int column = BaseRows::SensorConsumption; column < BaseRows::SensorColumnCount; ++column)
+        table->setColumnHidden(column, true);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->horizontalHeader()->setStretchLastSection(true);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentSensorProperties);
+
+    connect(m_ui->newSensor_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewSensor);
+    connect(m_ui->editSensor_pushButton, &QPushButton::clicked, this, &Pellmark::editSensor);
+    connect(m_ui->removeSensor_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentSensor);
+    setSensorButtonsEnabled(false);
+}
+
+void Pellmark::connectSorting(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    // The header turns its indicator before it reports the click: sort the way it now shows.
+    connect(header, &QHeaderView::sectionClicked, table,
+        [table, header](int section) { table->sortByColumn(section, header->sortIndicatorOrder()); });
+}
+
+void Pellmark::setCableButtonsEnabled(bool enabled)
+{
+    m_ui->editCable_pushButton->setEnabled(enabled);
+    m_ui->removeCable_pushButton->setEnabled(enabled);
+}
+
+void Pellmark::setSensorButtonsEnabled(bool enabled)
+{
+    m_ui->editSensor_pushButton->setEnabled(enabled);
+    m_ui->removeSensor_pushButton->setEnabled(enabled);
+}
+
+QString Pellmark::baseDirectory()
+{
+    return ComponentBaseLocation::writerFolder();
+}
+
+bool Pellmark::loadBase(const QString &path)
+{
+    const ComponentBaseFile::ReadResult result = ComponentBaseFile::load(path);
+    if (result.status == ComponentBaseFile::ReadStatus::Missing)
+        return false;
+    const QString title = tr("Load model from file");
+    if (result.status == ComponentBaseFile::ReadStatus::OpenFailed
+        || result.status == ComponentBaseFile::ReadStatus::NoCables) {
+        showBox(Prompter::Icon::Critical, title, result.errorText());
+        return false;
+    }
+
+    for (const CableRecord &cable : result.base.cables)
+        m_cableModel->appendRow(BaseRows::cableRow(cable));
+    m_cableModel->sort(BaseRows::CableName, Qt::AscendingOrder);
+    if (result.status == ComponentBaseFile::ReadStatus::NoSensors) {
+        showBox(Prompter::Icon::Critical, title, result.errorText());
+        return false;
+    }
+    for (const AddressUnitKind &kind : result.base.kinds)
+        m_sensorModel->appendRow(BaseRows::sensorRow(kind));
+
+    m_ui->cableTableView->resizeColumnsToContents();
+    m_ui->sensorTableView->resizeColumnsToContents();
+    return true;
+}
+
+bool Pellmark::saveBase(const QString &fileName)
+{
+    ComponentBase base;
+    for (int row = 0; row < m_cableModel->rowCount(); ++row)
+        base.cables.append(BaseRows::cableRecord(m_cableModel, row));
+    for (int row = 0; row < m_sensorModel->rowCount(); ++row)
+        base.kinds.append(BaseRows::kindRecord(m_sensorModel, row));
+
+    const ComponentBaseFile::SaveResult result
+        = ComponentBaseFile::save(baseDirectory() + QLatin1Char('/') + fileName, base);
+    const QString title = tr("Save model to file");
+    if (!result.ok()) {
+        // Nothing was written: the changes stay marked as unsaved.
+        showBox(Prompter::Icon::Critical, title, result.errorText());
+        return false;
+    }
+    showBox(Prompter::Icon::Information, title, tr("Saved"));
+    m_modified = false;
+    return true;
+}
+
+bool Pellmark::saveAllBase()
+{
+    const bool saved = saveBase(ComponentBaseLocation::fileName());
+    // Raised whatever the outcome: Tarrow then reads the base again, as it is on disk.
+    BaseChangedFlag::report(BaseChangedFlag().raise());
+    return saved;
+}
+
+void Pellmark::showDuplicate(const QString &title, QTableView *table, int row)
+{
+    showBox(Prompter::Icon::Information, title, tr("This item already exists!"));
+    table->selectRow(row);
+    table->setFocus();
+}
+
+void Pellmark::appendNewCable()
+{
+    m_cableWizard = new NewCableWizard(this);
+    const bool accepted = m_runner(m_cableWizard) == QDialog::Accepted;
+    const NewCableWizard::CableData data = m_cableWizard->cableData();
+    delete m_cableWizard;
+    m_cableWizard = nullptr;
+    if (!accepted) {
+        m_modified = true;
+        return;
+    }
+    const int existing = BaseRows::findRow(m_cableModel, BaseRows::cableValues(data));
+    if (existing >= 0) {
+        showDuplicate(tr("Append new cable"), m_ui->cableTableView, existing);
+        return;
+    }
+    m_cableModel->appendRow(BaseRows::appendedCableRow(data));
+    m_modified = true;
+}
+
+void Pellmark::editCable()
+{
+    const QModelIndex current = m_ui->cableTableView->selectionModel()->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    m_cableWizard = new NewCableWizard(BaseRows::cableData(m_cableModel, row));
+    const bool accepted = m_runner(m_cableWizard) == QDialog::Accepted;
+    const NewCableWizard::CableData data = m_cableWizard->cableData();
+    delete m_cableWizard;
+    m_cableWizard = nullptr;
+    if (!accepted) {
+        m_modified = true;
+        return;
+    }
+    const int existing = BaseRows::findRow(m_cableModel, BaseRows::cableValues(data));
+    if (existing >= 0) {
+        showDuplicate(tr("Edit cable"), m_ui->cableTableView, existing);
+        return;
+    }
+    BaseRows::writeCableRow(m_cableModel, row, data);
+    m_modified = true;
+    // The panel shows the row as it now is.
+    currentCableProperties(m_ui->cableTableView->selectionModel()->selection(), QItemSelection());
+}
+
+void Pellmark::removeCurrentCable()
+{
+    const QModelIndex current = m_ui->cableTableView->selectionModel()->currentIndex();
+    if (!current.isValid())
+        return;
+    m_cableModel->removeRow(current.row());
+    m_modified = true;
+}
+
+void Pellmark::currentCableProperties(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    Q_UNUSED(deselected)
+    const QModelIndexList indexes = selected.indexes();
+    if (indexes.isEmpty()) {
+        clearCablePanel();
+        return;
+    }
+    const int row = indexes.first().row();
+    m_cablePanel->setEnabled(true);
+    setCableButtonsEnabled(true);
+    const NewCableWizard::CableData data = BaseRows::cableData(m_cableModel, row);
+    m_cableName->setValue(data.name);
+    m_cableSize->setValue(double(float(data.sizeMm)));
+    m_cableResistance->setValue(double(float(data.resistanceOhmPerKm)));
+    m_cableCapacity->setValue(double(float(data.capacityNfPerKm)));
+}
+
+void Pellmark::clearCablePanel()
+{
+    m_cableName->setValue(QString());
+    m_cableSize->setValue(0.0);
+    m_cableResistance->setValue(0.0);
+    m_cableCapacity->setValue(0.0);
+    m_cablePanel->setEnabled(false);
+    setCableButtonsEnabled(false);
+}
+
+void Pellmark::appendNewSensor()
+{
+    m_sensorWizard = new NewSensorWizard(this);
+    const bool accepted = m_runner(m_sensorWizard) == QDialog::Accepted;
+    const NewSensorWizard::SensorData data = m_sensorWizard->sensorData();
+    delete m_sensorWizard;
+    m_sensorWizard = nullptr;
+    if (!accepted) {
+        m_modified = true;
+        return;
+    }
+    const int existing = BaseRows::findRow(m_sensorModel, BaseRows::sensorValues(data));
+    if (existing >= 0) {
+        showDuplicate(tr("Append new sensor"), m_ui->sensorTableView, existing);
+        return;
+    }
+    m_sensorModel->appendRow(BaseRows::appendedSensorRow(data));
+    m_modified = true;
+}
+
+void Pellmark::editSensor()
+{
+    const QModelIndex current = m_ui->sensorTableView->selectionModel()->currentIndex();
+    if (!current.isValid())
+        return;
+    const int row = current.row();
+    m_sensorWizard = new NewSensorWizard(BaseRows::sensorData(m_sensorModel, row));
+    const bool accepted = m_runner(m_sensorWizard) == QDialog::Accepted;
+    const NewSensorWizard::SensorData data = m_sensorWizard->sensorData();
+    delete m_sensorWizard;
+    m_sensorWizard = nullptr;
+    if (!accepted) {
+        m_modified = true;
+        return;
+    }
+    const int existing = BaseRows::findRow(m_sensorModel, BaseRows::sensorValues(data));
+    if (existing >= 0) {
+        showDuplicate(tr("Edit sensor"), m_ui->sensorTableView, existing);
+        return;
+    }
+    BaseRows::writeSensorRow(m_sensorModel, row, data);
+    m_modified = true;
+    currentSensorProperties(m_ui->sensorTableView->selectionModel()->selection(), QItemSelection());
+}
+
+void Pellmark::removeCurrentSensor()
+{
+    const QModelIndex current = m_ui->sensorTableView->selectionModel()->currentIndex();
+    if (!current.isValid())
+        return;
+    m_sensorModel->removeRow(current.row());
+    m_modified = true;
+}
+
+void Pellmark::currentSensorProperties(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    Q_UNUSED(deselected)
+    const QModelIndexList indexes = selected.indexes();
+    if (indexes.isEmpty()) {
+        clearSensorPanel();
+        return;
+    }
+    const int row = indexes.first().row();
+    m_sensorPanel->setEnabled(true);
+    setSensorButtonsEnabled(true);
+    const NewSensorWizard::SensorData data = BaseRows::sensorData(m_sensorModel, row);
+    m_sensorName->setValue(data.name);
+    m_sensorConsumption->setValue(double(data.consumptionMa));
+    m_sensorAddressCount->setValue(QString::number(data.maxAddressCount));
+    m_sensorInsulator->setValue(data.hasInsulator);
+    m_sensorIconPath->setValue(data.iconPath);
+    RecordPanel::setEnumValue(m_sensorType, AddressUnitTypes::typeList(), data.typeIndex);
+}
+
+void Pellmark::clearSensorPanel()
+{
+    m_sensorName->setValue(QString());
+    m_sensorConsumption->setValue(0.0);
+    m_sensorAddressCount->setValue(QString());
+    m_sensorInsulator->setValue(false);
+    m_sensorIconPath->setValue(QString());
+    RecordPanel::setEnumValue(m_sensorType, AddressUnitTypes::typeList(), -1);
+    m_sensorPanel->setEnabled(false);
+    setSensorButtonsEnabled(false);
+}
+
+void Pellmark::closeEvent(QCloseEvent *event)
+{
+    if (!m_modified) {
+        event->accept();
+        return;
+    }
+    Prompter::Message question;
+    question.icon = Prompter::Icon::Question;
+    question.title = tr("Close pellmark");
+    question.text = tr("Manager will be closed, save base component?");
+    question.buttons = QStringList { tr("Save"), tr("Not save"), tr("Cancel") };
+    question.defaultButton = 0;
+    question.escapeButton = 2;
+    question.windowIcon = EditorResources::windowIconPath();
+    switch (Prompter::current()->ask(question)) {
+    case 0:
+        // A failed save keeps the window open, so that no edit is lost.
+        if (saveAllBase())
+            event->accept();
+        else
+            event->ignore();
+        break;
+    case 1:
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}

@@ -1,0 +1,67 @@
+// Tests of the component-base editor: start-up language, main window, entry dialogs and icon base.
+#pragma once
+
+#include "testfixture.h"
+
+#include <QString>
+
+class Pellmark;
+
+class TestComponentBaseEditor : public TestFixture
+{
+    Q_OBJECT
+
+private:
+    // Writes a base into Tarrow's data folder, where the window reads and saves it.
+    void writeBase(const QByteArray &xml);
+    QString basePath() const;
+    // An application directory of its own, with the window icon and an icon folder.
+    QString makeAppDir();
+
+    QString m_flagKey;
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Start-up (tst_window.cpp).
+    void languageChoice_data();
+    void languageChoice();
+
+    // Main window (tst_window.cpp).
+    void loadsDataFolderBaseFirstAndSortsCables();
+    void fallsBackToApplicationDirectoryBase();
+    void loadFailuresAreReported_data();
+    void loadFailuresAreReported();
+    void appendCable_data();
+    void appendCable();
+    void cancelledEntryDialogMarksModified();
+    void editCableRefusesDuplicateAndWritesNumbers();
+    void appendAndEditSensor();
+    void editAndRemoveNeedCurrentRow();
+    void removeRows();
+    void panelsFollowSelection();
+    void kindWithoutValidTypeShowsEmptyType();
+    void headerClickSorts();
+    void saveWritesBaseAndRaisesFlag();
+    void saveWithRunningTarrowRaisesFlagSilently();
+    void failedSaveKeepsChanges();
+    void closeAsksWhenModified_data();
+    void closeAsksWhenModified();
+
+    // Entry dialogs and icon base (tst_dialogs.cpp).
+    void cableDialogRefusals_data();
+    void cableDialogRefusals();
+    void sensorDialogRefusals_data();
+    void sensorDialogRefusals();
+    void dialogsReadShownValuesWhateverTheLocale();
+    void sensorDialogReadsBackItsRecord();
+    void selectIconTakesCurrentIconWhicheverButton();
+    void iconBaseMissingListShowsError();
+    void iconBaseLoadSkipsUnsafeNames();
+    void iconBaseStoresAddedImageAt128();
+    void iconBaseSkipsBadImagesAndRefusesBadNames();
+    void iconBaseRemoveKeepsImageFile();
+    void iconBaseRemoveAllAsksOnlyWhenNotEmpty();
+    void iconListContextMenuOffersByPlace();
+};

@@ -1,0 +1,626 @@
+#include "tst_editor.h"
+
+#include "addressunittypes.h"
+#include "apppaths.h"
+#include "basechangedflag.h"
+#include "baserows.h"
+#include "componentbasefile.h"
+#include "languagechoice.h"
+#include "newcablewizard.h"
+#include "newsensorwizard.h"
+#include "pellmark.h"
+#include "recordpanel.h"
+
+#include "qtvariantproperty.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+const QByteArray kSampleBase = R"(<ComponentsBase>
+    <Cables>
+        <Cable Name="Zeta 2x0.8" Size="0.8" Resistance="35.7" Capacity="75"/>
+        <Cable Name="Alpha 2x0.5" Size="0.5" Resistance="91.3" Capacity="120"/>
+        <Cable Name="Mid 2x1.5" Size="1.5" Resistance="10.1" Capacity="60"/>
+    </Cables>
+    <Sensors>
+        <Sensor Name="Smoke SD-2" Consumption="0.3" MaxCountAddress="1" HasInsulator="0" PathIcon="./Resources/IconAU/au_20.png" TypeAU="20"/>
+        <Sensor Name="Isolator LI-1" Consumption="0.15" MaxCountAddress="1" HasInsulator="1" PathIcon="./Resources/IconAU/au_30.png" TypeAU="30"/>
+        <Sensor Name="Odd kind" Consumption="1" MaxCountAddress="2" HasInsulator="0" PathIcon="../../etc/passwd" TypeAU="-1"/>
+        <Sensor Name="Far kind" Consumption="1" MaxCountAddress="2" HasInsulator="0" PathIcon="" TypeAU="99"/>
+    </Sensors>
+</ComponentsBase>
+)";
+
+QStringList column(const QStandardItemModel *model, int col)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, col).data().toString();
+    return texts;
+}
+
+NewCableWizard::CableData cable(const QString &name, double size, double resistance, double capacity)
+{
+    NewCableWizard::CableData data;
+    data.name = name;
+    data.sizeMm = size;
+    data.resistanceOhmPerKm = resistance;
+    data.capacityNfPerKm = capacity;
+    return data;
+}
+
+// Enters the record into the dialog and presses "Add", as a user would.
+DialogRunner enterCable(const NewCableWizard::CableData &data, int *calls = nullptr)
+{
+    return [data, calls](QDialog *dialog) {
+        if (calls)
+            ++*calls;
+        auto *wizard = qobject_cast<NewCableWizard *>(dialog);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        wizard->setCableData(data);
+        wizard->acceptButtonIsPush();
+        return wizard->result();
+    };
+}
+
+// Presses "Add" on whatever the dialog shows.
+DialogRunner confirm(int *calls = nullptr)
+{
+    return [calls](QDialog *dialog) {
+        if (calls)
+            ++*calls;
+        if (auto *wizard = qobject_cast<NewCableWizard *>(dialog))
+            wizard->acceptButtonIsPush();
+        if (auto *wizard = qobject_cast<NewSensorWizard *>(dialog))
+            wizard->acceptButtonIsPush();
+        return dialog->result();
+    };
+}
+
+DialogRunner enterSensor(const NewSensorWizard::SensorData &data)
+{
+    return [data](QDialog *dialog) {
+        auto *wizard = qobject_cast<NewSensorWizard *>(dialog);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        wizard->setSensorData(data);
+        wizard->acceptButtonIsPush();
+        return wizard->result();
+    };
+}
+
+QString valueText(RecordPanel *panel, int index)
+{
+    return panel->values().at(index)->valueText();
+}
+
+} // namespace
+
+void TestComponentBaseEditor::init()
+{
+    TestFixture::init();
+    // A flag of its own, so that a Tarrow running on this machine never answers.
+    static int counter = 0;
+    m_flagKey = QStringLiteral("PellmarkEditorTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    BaseChangedFlag::setKey(m_flagKey);
+}
+
+void TestComponentBaseEditor::cleanup()
+{
+    BaseChangedFlag::setKey(QString());
+    QLocale::setDefault(QLocale::c());
+    TestFixture::cleanup();
+}
+
+QString TestComponentBaseEditor::basePath() const
+{
+    return dataFolder() + QStringLiteral("/ComponentBase.cbvyx");
+}
+
+void TestComponentBaseEditor::writeBase(const QByteArray &xml)
+{
+    QFile file(basePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(xml), qint64(xml.size()));
+}
+
+QString TestComponentBaseEditor::makeAppDir()
+{
+    const QString app = tempPath(QStringLiteral("app"));
+    QDir().mkpath(app + QStringLiteral("/Resources/IconAU"));
+    QDir().mkpath(app + QStringLiteral("/Resources/IconWindow"));
+    QFile::copy(appDir() + QStringLiteral("/Resources/IconWindow/component_icon.png"),
+        app + QStringLiteral("/Resources/IconWindow/component_icon.png"));
+    AppPaths::setApplicationDir(app);
+    return app;
+}
+
+void TestComponentBaseEditor::languageChoice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("qtFile");
+    QTest::addColumn<QString>("appFile");
+
+    const QString ru = QStringLiteral("pk_ru.qm");
+    const QString en = QStringLiteral("pk_en.qm");
+    const QString qtRu = QStringLiteral("qtbase_ru.qm");
+    const QStringList program { QStringLiteral("Pellmark") };
+    QTest::newRow("no argument, settings not read") << program << QVariant(1) << QString() << qtRu << ru;
+    QTest::newRow("RUS") << program + QStringList { "RUS" } << QVariant(1) << QString() << qtRu << ru;
+    QTest::newRow("ENG") << program + QStringList { "ENG" } << QVariant(0) << QString() << QString() << en;
+    QTest::newRow("two arguments ignored")
+        << program + QStringList { "ENG", "ENG" } << QVariant(1) << QString() << qtRu << ru;
+    QTest::newRow("lower case follows setting 1")
+        << program + QStringList { "eng" } << QVariant(1) << "eng" << QString() << en;
+    QTest::newRow("unknown, no setting: Russian")
+        << program + QStringList { "DEU" } << QVariant() << "DEU" << qtRu << ru;
+    QTest::newRow("unknown, setting 2: nothing")
+        << program + QStringList { "<b>x</b>" } << QVariant(2) << "<b>x</b>" << QString() << QString();
+}
+
+void TestComponentBaseEditor::languageChoice()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QVariant, setting);
+    QFETCH(QString, reported);
+    QFETCH(QString, qtFile);
+    QFETCH(QString, appFile);
+
+    if (setting.isValid()) {
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/Language"), setting);
+    }
+    QStringList reports;
+    const LanguageChoice choice = LanguageChoice::choose(
+        arguments, AppPaths::settingsFilePath(), [&](const QString &code) { reports << code; });
+    QCOMPARE(reports, reported.isEmpty() ? QStringList() : QStringList { reported });
+    QCOMPARE(choice.qtTranslation, qtFile);
+    QCOMPARE(choice.appTranslation, appFile);
+}
+
+void TestComponentBaseEditor::loadsDataFolderBaseFirstAndSortsCables()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    QVERIFY(prompter().messages.isEmpty());
+    QCOMPARE(
+        column(window.cableModel(), BaseRows::CableName), (QStringList { "Alpha 2x0.5", "Mid 2x1.5", "Zeta 2x0.8" }));
+    QCOMPARE(column(window.cableModel(), BaseRows::CableResistance), (QStringList { "91.3", "10.1", "35.7" }));
+    // The kinds keep the file's order; a code outside the list gives an empty type.
+    QCOMPARE(column(window.sensorModel(), BaseRows::SensorName),
+        (QStringList { "Smoke SD-2", "Isolator LI-1", "Odd kind", "Far kind" }));
+    QCOMPARE(column(window.sensorModel(), BaseRows::SensorType),
+        (QStringList { AddressUnitTypes::caption(20), AddressUnitTypes::caption(30), QString(), QString() }));
+    QCOMPARE(column(window.sensorModel(), BaseRows::SensorInsulator), (QStringList { "0", "1", "0", "0" }));
+    QVERIFY(!window.isModified());
+    QVERIFY(window.cableTable()->isColumnHidden(BaseRows::CableResistance));
+    QVERIFY(!window.cableTable()->isColumnHidden(BaseRows::CableSize));
+    QVERIFY(window.sensorTable()->isColumnHidden(BaseRows::SensorType));
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("editCable_pushButton"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("removeSensor_pushButton"))->isEnabled());
+}
+
+void TestComponentBaseEditor::fallsBackToApplicationDirectoryBase()
+{
+    const ComponentBaseFile::ReadResult starter
+        = ComponentBaseFile::load(appDir() + QStringLiteral("/ComponentBase.cbvyx"));
+    QVERIFY(starter.ok());
+    Pellmark window;
+    QVERIFY(prompter().messages.isEmpty());
+    QCOMPARE(window.cableModel()->rowCount(), starter.base.cables.size());
+    QCOMPARE(window.sensorModel()->rowCount(), starter.base.kinds.size());
+
+    // Saving writes into Tarrow's data folder, where the next start finds it.
+    QVERIFY(window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QCOMPARE(ComponentBaseFile::load(basePath()).base.cables.size(), starter.base.cables.size());
+}
+
+void TestComponentBaseEditor::loadFailuresAreReported_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("cables");
+
+    QTest::newRow("no xml") << QByteArray("not a base") << false
+                            << QStringLiteral("Document base Cables is not opening!") << 0;
+    QTest::newRow("declaration first") << QByteArray(
+        "<?xml version=\"1.0\"?>\n<ComponentsBase><Cables/><Sensors/></ComponentsBase>")
+                                       << false << QStringLiteral("Document base Cables is not opening!") << 0;
+    QTest::newRow("no sensors, cables kept")
+        << QByteArray("<B><Cables><Cable Name=\"A\" Size=\"1\"/><Cable Name=\"B\" Size=\"2\"/></Cables><X/></B>")
+        << false << QStringLiteral("Document base Address Unit is not opening!") << 2;
+    QTest::newRow("other root name") << QByteArray("<Other><Cables><Cable Name=\"A\"/></Cables><Sensors/></Other>")
+                                     << true << QString() << 1;
+    QTest::newRow("empty sections") << QByteArray("<ComponentsBase><Cables/><Sensors/></ComponentsBase>") << true
+                                    << QString() << 0;
+}
+
+void TestComponentBaseEditor::loadFailuresAreReported()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, loaded);
+    QFETCH(QString, message);
+    QFETCH(int, cables);
+
+    makeAppDir(); // no base anywhere: the window starts empty
+    Pellmark window;
+    QCOMPARE(window.cableModel()->rowCount(), 0);
+    const QString path = tempPath(QStringLiteral("base.cbvyx"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    QCOMPARE(window.loadBase(path), loaded);
+    QCOMPARE(window.cableModel()->rowCount(), cables);
+    if (message.isEmpty()) {
+        QVERIFY(prompter().messages.isEmpty());
+    } else {
+        QCOMPARE(prompter().messages.size(), 1);
+        QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Critical);
+        QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Load model from file"));
+        QCOMPARE(prompter().messages.at(0).text, message);
+        QCOMPARE(prompter().messages.at(0).buttons, QStringList { QStringLiteral("Ok") });
+    }
+    QVERIFY(!window.loadBase(tempPath(QStringLiteral("missing.cbvyx"))));
+    QCOMPARE(prompter().messages.size(), message.isEmpty() ? 0 : 1);
+}
+
+void TestComponentBaseEditor::appendCable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("resistance");
+    QTest::addColumn<double>("capacity");
+    QTest::addColumn<int>("duplicateOf");
+
+    QTest::newRow("new cable goes to the end") << "New 2x0.75" << 0.75 << 30.1 << 70.0 << -1;
+    QTest::newRow("equal in all cells") << "Mid 2x1.5" << 1.5 << 10.1 << 60.0 << 1;
+    QTest::newRow("same name, other size") << "Mid 2x1.5" << 2.5 << 10.1 << 60.0 << -1;
+}
+
+void TestComponentBaseEditor::appendCable()
+{
+    QFETCH(QString, name);
+    QFETCH(double, size);
+    QFETCH(double, resistance);
+    QFETCH(double, capacity);
+    QFETCH(int, duplicateOf);
+
+    writeBase(kSampleBase);
+    Pellmark window;
+    window.setDialogRunner(enterCable(cable(name, size, resistance, capacity)));
+    window.appendNewCable();
+
+    if (duplicateOf >= 0) {
+        QCOMPARE(window.cableModel()->rowCount(), 3);
+        QCOMPARE(prompter().messages.size(), 1);
+        QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Append new cable"));
+        QCOMPARE(prompter().messages.at(0).text, QStringLiteral("This item already exists!"));
+        QCOMPARE(window.cableTable()->selectionModel()->selectedRows().value(0).row(), duplicateOf);
+        QVERIFY(!window.isModified());
+        return;
+    }
+    QVERIFY(prompter().messages.isEmpty());
+    QCOMPARE(window.cableModel()->rowCount(), 4);
+    // Not sorted in: the new row stays last, with its numbers as texts.
+    QCOMPARE(window.cableModel()->index(3, BaseRows::CableName).data().toString(), name);
+    QCOMPARE(
+        window.cableModel()->index(3, BaseRows::CableSize).data(), QVariant(ComponentBaseFile::formatNumber(size)));
+    QCOMPARE(window.cableModel()->index(3, BaseRows::CableResistance).data(),
+        QVariant(ComponentBaseFile::formatNumber(resistance)));
+    QVERIFY(window.isModified());
+}
+
+void TestComponentBaseEditor::cancelledEntryDialogMarksModified()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    int calls = 0;
+    window.setDialogRunner([&](QDialog *) {
+        ++calls;
+        return int(QDialog::Rejected);
+    });
+    window.appendNewSensor();
+    QCOMPARE(calls, 1);
+    QCOMPARE(window.sensorModel()->rowCount(), 4);
+    QVERIFY(window.isModified());
+}
+
+void TestComponentBaseEditor::editCableRefusesDuplicateAndWritesNumbers()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    window.cableTable()->selectRow(0);
+
+    // Confirming the dialog unchanged finds the row itself.
+    window.setDialogRunner(confirm());
+    window.editCable();
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Edit cable"));
+    QCOMPARE(prompter().messages.at(0).text, QStringLiteral("This item already exists!"));
+    QVERIFY(!window.isModified());
+
+    window.setDialogRunner(enterCable(cable(QStringLiteral("Alpha 2x0.5"), 0.5, 48.256, 120)));
+    window.editCable();
+    QCOMPARE(prompter().messages.size(), 1);
+    const QVariant resistance = window.cableModel()->index(0, BaseRows::CableResistance).data();
+    QCOMPARE(resistance.type(), QVariant::Double);
+    QCOMPARE(resistance.toDouble(), 48.26);
+    QVERIFY(window.isModified());
+    QCOMPARE(valueText(window.cablePanel(), 2), QStringLiteral("48.26"));
+
+    // An edit into another existing row is refused and selects that row.
+    window.setDialogRunner(enterCable(cable(QStringLiteral("Zeta 2x0.8"), 0.8, 35.7, 75)));
+    window.editCable();
+    QCOMPARE(prompter().messages.size(), 2);
+    QCOMPARE(window.cableTable()->selectionModel()->selectedRows().value(0).row(), 2);
+    QCOMPARE(window.cableModel()->index(0, BaseRows::CableName).data().toString(), QStringLiteral("Alpha 2x0.5"));
+}
+
+void TestComponentBaseEditor::appendAndEditSensor()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    NewSensorWizard::SensorData heat;
+    heat.name = QStringLiteral("Heat HD-1");
+    heat.consumptionMa = 0.15f;
+    heat.iconPath = QStringLiteral("./Resources/IconAU/au_19.png");
+    heat.maxAddressCount = 1;
+    heat.typeIndex = 19;
+    heat.hasInsulator = true;
+
+    window.setDialogRunner(enterSensor(heat));
+    window.appendNewSensor();
+    QCOMPARE(window.sensorModel()->rowCount(), 5);
+    const QStandardItemModel *model = window.sensorModel();
+    QCOMPARE(model->index(4, BaseRows::SensorConsumption).data(), QVariant(QStringLiteral("0.15")));
+    QCOMPARE(model->index(4, BaseRows::SensorAddressCount).data(), QVariant(QStringLiteral("1")));
+    QCOMPARE(model->index(4, BaseRows::SensorInsulator).data(), QVariant(true));
+    QCOMPARE(model->index(4, BaseRows::SensorType).data().toString(), AddressUnitTypes::caption(19));
+    QVERIFY(!model->index(4, BaseRows::SensorName).data(Qt::DecorationRole).value<QIcon>().isNull());
+
+    window.appendNewSensor();
+    QCOMPARE(window.sensorModel()->rowCount(), 5);
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Append new sensor"));
+
+    // A kind read from the file, confirmed unchanged, is found as itself.
+    window.sensorTable()->selectRow(1);
+    window.setDialogRunner(confirm());
+    window.editSensor();
+    QCOMPARE(prompter().messages.size(), 2);
+    QCOMPARE(prompter().messages.at(1).title, QStringLiteral("Edit sensor"));
+
+    heat.name = QStringLiteral("Isolator LI-2");
+    heat.typeIndex = 30;
+    window.setDialogRunner(enterSensor(heat));
+    window.editSensor();
+    QCOMPARE(prompter().messages.size(), 2);
+    QCOMPARE(model->index(1, BaseRows::SensorName).data().toString(), QStringLiteral("Isolator LI-2"));
+    QCOMPARE(model->index(1, BaseRows::SensorAddressCount).data(), QVariant(1));
+    QCOMPARE(model->index(1, BaseRows::SensorType).data().toString(), AddressUnitTypes::caption(30));
+    QCOMPARE(valueText(window.sensorPanel(), 0), QStringLiteral("Isolator LI-2"));
+}
+
+void TestComponentBaseEditor::editAndRemoveNeedCurrentRow()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    int calls = 0;
+    window.setDialogRunner(confirm(&calls));
+    window.editCable();
+    window.editSensor();
+    window.removeCurrentCable();
+    window.removeCurrentSensor();
+    QCOMPARE(calls, 0);
+    QCOMPARE(window.cableModel()->rowCount(), 3);
+    QCOMPARE(window.sensorModel()->rowCount(), 4);
+    QVERIFY(!window.isModified());
+    QVERIFY(prompter().messages.isEmpty());
+}
+
+void TestComponentBaseEditor::removeRows()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    window.cableTable()->selectRow(1);
+    window.removeCurrentCable();
+    QCOMPARE(column(window.cableModel(), BaseRows::CableName), (QStringList { "Alpha 2x0.5", "Zeta 2x0.8" }));
+    // The panel shows the row that is selected now, not the removed one.
+    const QModelIndexList selected = window.cableTable()->selectionModel()->selectedRows();
+    const QString shown = selected.isEmpty() ? QString() : selected.first().data().toString();
+    QCOMPARE(valueText(window.cablePanel(), 0), shown);
+    QCOMPARE(window.cablePanel()->isEnabled(), !selected.isEmpty());
+    window.sensorTable()->selectRow(0);
+    window.removeCurrentSensor();
+    QCOMPARE(window.sensorModel()->rowCount(), 3);
+    QVERIFY(window.isModified());
+    QVERIFY(prompter().messages.isEmpty());
+}
+
+void TestComponentBaseEditor::panelsFollowSelection()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    QVERIFY(!window.cablePanel()->isEnabled());
+    window.cableTable()->selectRow(0);
+    QVERIFY(window.cablePanel()->isEnabled());
+    QVERIFY(window.findChild<QPushButton *>(QStringLiteral("editCable_pushButton"))->isEnabled());
+    QCOMPARE(valueText(window.cablePanel(), 0), QStringLiteral("Alpha 2x0.5"));
+    QCOMPARE(valueText(window.cablePanel(), 1), QStringLiteral("0.50"));
+    QCOMPARE(valueText(window.cablePanel(), 2), QStringLiteral("91.30"));
+    QCOMPARE(valueText(window.cablePanel(), 3), QStringLiteral("120.00"));
+
+    window.sensorTable()->selectRow(1);
+    QCOMPARE(valueText(window.sensorPanel(), 0), QStringLiteral("Isolator LI-1"));
+    QCOMPARE(valueText(window.sensorPanel(), 2), QStringLiteral("1"));
+    QCOMPARE(window.sensorPanel()->values().at(3)->value(), QVariant(true));
+    QCOMPARE(valueText(window.sensorPanel(), 4), QStringLiteral("./Resources/IconAU/au_30.png"));
+
+    window.cableTable()->clearSelection();
+    QVERIFY(!window.cablePanel()->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("editCable_pushButton"))->isEnabled());
+    QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("removeCable_pushButton"))->isEnabled());
+    QCOMPARE(valueText(window.cablePanel(), 0), QString());
+}
+
+void TestComponentBaseEditor::kindWithoutValidTypeShowsEmptyType()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    const QStringList expected { AddressUnitTypes::caption(20), QString(), AddressUnitTypes::caption(30), QString() };
+    const int rows[] = { 0, 2, 1, 3 };
+    for (int i = 0; i < 4; ++i) {
+        window.sensorTable()->selectRow(rows[i]);
+        QCOMPARE(valueText(window.sensorPanel(), 5), expected.at(i));
+    }
+    // Saved again, such a kind keeps "no type".
+    QVERIFY(window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    const ComponentBaseFile::ReadResult saved = ComponentBaseFile::load(basePath());
+    QCOMPARE(saved.base.kinds.at(2).typeCode, int(AddressUnitKind::NoType));
+    QCOMPARE(saved.base.kinds.at(3).typeCode, int(AddressUnitKind::NoType));
+}
+
+void TestComponentBaseEditor::headerClickSorts()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QTabWidget *>(QStringLiteral("componentTab"))->setCurrentIndex(1);
+
+    QHeaderView *header = window.cableTable()->horizontalHeader();
+    const QPoint nameSection(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, nameSection);
+    QCOMPARE(
+        column(window.cableModel(), BaseRows::CableName), (QStringList { "Zeta 2x0.8", "Mid 2x1.5", "Alpha 2x0.5" }));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, nameSection);
+    QCOMPARE(
+        column(window.cableModel(), BaseRows::CableName), (QStringList { "Alpha 2x0.5", "Mid 2x1.5", "Zeta 2x0.8" }));
+}
+
+void TestComponentBaseEditor::saveWritesBaseAndRaisesFlag()
+{
+    writeBase(kSampleBase);
+    {
+        Pellmark window;
+        window.setDialogRunner(enterCable(cable(QStringLiteral("Beta 2x1.0"), 1.0, 0.1, 2.5e6)));
+        window.appendNewCable();
+        QVERIFY(window.saveAllBase());
+        QVERIFY(!window.isModified());
+        // Without Tarrow the flag cannot be raised: its box follows the save's own.
+        QCOMPARE(prompter().messages.size(), 2);
+        QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Information);
+        QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Save model to file"));
+        QCOMPARE(prompter().messages.at(0).text, QStringLiteral("Saved"));
+        QCOMPARE(prompter().messages.at(1).title, QStringLiteral("Error attach shared"));
+    }
+    QVERIFY(QFile::exists(dataFolder() + QStringLiteral("/~ComponentBase.cbvyx")));
+    QFile saved(basePath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray xml = saved.readAll();
+    QVERIFY(xml.contains("Resistance=\"0.1\""));
+    QVERIFY(xml.contains("Capacity=\"2.5e+06\""));
+
+    // The next start reads the saved base, the new cable sorted in.
+    prompter().reset();
+    Pellmark again;
+    QCOMPARE(column(again.cableModel(), BaseRows::CableName),
+        (QStringList { "Alpha 2x0.5", "Beta 2x1.0", "Mid 2x1.5", "Zeta 2x0.8" }));
+    QCOMPARE(again.sensorModel()->rowCount(), 4);
+}
+
+void TestComponentBaseEditor::saveWithRunningTarrowRaisesFlagSilently()
+{
+    writeBase(kSampleBase);
+    BaseChangedFlag owner;
+    QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
+    Pellmark window;
+    QVERIFY(window.saveAllBase());
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).text, QStringLiteral("Saved"));
+    int reloads = 0;
+    QCOMPARE(BaseChangedFlag().checkAndClear([&] { ++reloads; }), BaseChangedFlag::Status::Ok);
+    QCOMPARE(reloads, 1);
+}
+
+void TestComponentBaseEditor::failedSaveKeepsChanges()
+{
+    writeBase(kSampleBase);
+    Pellmark window;
+    // Tarrow has never run here: its data folder does not exist.
+    QVERIFY(QDir(dataFolder()).removeRecursively());
+    window.sensorTable()->selectRow(0);
+    window.removeCurrentSensor();
+    QVERIFY(!window.saveAllBase());
+    QVERIFY(window.isModified());
+    QCOMPARE(prompter().messages.size(), 2);
+    QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Critical);
+    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Save model to file"));
+    QVERIFY(prompter().messages.at(0).text.startsWith(QStringLiteral("File base is not saved!")));
+    QCOMPARE(prompter().messages.at(1).title, QStringLiteral("Error attach shared"));
+    QVERIFY(!QFile::exists(basePath()));
+
+    // "Save" in the close question keeps the window open when the save fails.
+    prompter().reset();
+    window.show();
+    prompter().answers.enqueue(0);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+}
+
+void TestComponentBaseEditor::closeAsksWhenModified_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("unmodified closes without asking") << false << -1 << true << false;
+    QTest::newRow("save") << true << 0 << true << true;
+    QTest::newRow("not save") << true << 1 << true << false;
+    QTest::newRow("cancel") << true << 2 << false << false;
+}
+
+void TestComponentBaseEditor::closeAsksWhenModified()
+{
+    QFETCH(bool, modify);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+
+    makeAppDir();
+    Pellmark window;
+    if (modify) {
+        window.setDialogRunner(enterCable(cable(QStringLiteral("Only"), 1.0, 2.0, 3.0)));
+        window.appendNewCable();
+    }
+    window.show();
+    if (answer >= 0)
+        prompter().answers.enqueue(answer);
+    QCOMPARE(window.close(), closed);
+    QCOMPARE(QFile::exists(basePath()), saved);
+    if (!modify) {
+        QVERIFY(prompter().messages.isEmpty());
+        return;
+    }
+    const Prompter::Message question = prompter().messages.at(0);
+    QCOMPARE(question.icon, Prompter::Icon::Question);
+    QCOMPARE(question.title, QStringLiteral("Close pellmark"));
+    QCOMPARE(question.text, QStringLiteral("Manager will be closed, save base component?"));
+    QCOMPARE(question.buttons, (QStringList { "Save", "Not save", "Cancel" }));
+    QCOMPARE(question.escapeButton, 2);
+}
