@@ -402,6 +402,37 @@ private slots:
         QCOMPARE(verdict.results(b.controller()).message, QString::fromLatin1(kMessages[10]));
     }
 
+    void suitableWithTemperature_data()
+    {
+        QTest::addColumn<int>("limitRole");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<bool>("listed");
+        // Factor 1.1 on the candidate's copper in the lines and in the group's segments alike:
+        // drops 0.0066 V after the line and 0.0099 V after the group, resistance 2.2 + 2.2 Ohm.
+        QTest::newRow("group drop above limit") << int(VyxRole::VoltageDown) << 0.0098 << false;
+        QTest::newRow("group drop within limit") << int(VyxRole::VoltageDown) << 0.0100 << true;
+        QTest::newRow("resistance above limit") << int(VyxRole::SumResistance) << 4.39 << false;
+        QTest::newRow("resistance within limit") << int(VyxRole::SumResistance) << 4.41 << true;
+    }
+    void suitableWithTemperature()
+    {
+        QFETCH(int, limitRole);
+        QFETCH(double, limit);
+        QFETCH(bool, listed);
+        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Copper", "0.8", "10", "50" } }));
+        SchemeBuilder b;
+        b.setTemperature(4.0, 45.0);
+        b.line({ 0 }, 1.0, 1.0, 100.0);
+        b.group({ 0 }, 1.0, 3, 1, false, 1.0, 1.0, 50.0);
+        b.setController(limitRole, limit);
+        CalculateVyx calc(&b.model());
+        QCOMPARE(calc.suitableCables(b.controller())->rowCount(), listed ? 1 : 0);
+        // The sums left behind are the candidate's.
+        const VyxCalcResult r = calc.results(b.controller());
+        COMPARE_NEAR(r.resistanceOhm, 4.4);
+        COMPARE_NEAR(r.capacitanceUf, 0.01);
+    }
+
     void readCableBase_data()
     {
         QTest::addColumn<QByteArray>("content");
