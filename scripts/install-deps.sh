@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-    libqt5sql5-sqlite libqt5svg5 qttranslations5-l10n
+    libqt5sql5-sqlite qttranslations5-l10n
     libx11-dev fonts-dejavu-core
 )
 
