@@ -101,7 +101,8 @@ void writeSensorRow(QStandardItemModel *model, int row, const NewSensorWizard::S
     const QModelIndex name = model->index(row, SensorName);
     model->setData(name, data.name, Qt::DisplayRole);
     model->setData(name, sensorIcon(data.iconPath, data.typeIndex), Qt::DecorationRole);
-    model->setData(model->index(row, SensorConsumption), double(data.consumptionMa), Qt::DisplayRole);
+    // The number the duplicate search compares with; double(0.15f) would never equal it.
+    model->setData(model->index(row, SensorConsumption), sensorValues(data).at(SensorConsumption), Qt::DisplayRole);
     model->setData(model->index(row, SensorAddressCount), data.maxAddressCount, Qt::DisplayRole);
     model->setData(model->index(row, SensorInsulator), data.hasInsulator, Qt::DisplayRole);
     model->setData(model->index(row, SensorIconPath), data.iconPath, Qt::DisplayRole);

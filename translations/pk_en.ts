@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Path Icon</source>
-        <translation>Icon</translation>
+        <translation>Icon file</translation>
     </message>
     <message>
         <source>Type AU</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>PathIcon</source>
-        <translation>Icon</translation>
+        <translation>Icon file</translation>
     </message>
     <message>
         <source>Type AU</source>
@@ -370,7 +370,7 @@
     <name>QObject</name>
     <message>
         <source>Unknow type</source>
-        <translation>Unknown type</translation>
+        <translation>Unknow type</translation>
     </message>
     <message>
         <source>Magnetic</source>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Shock Contact</source>
-        <translation>Shock contact</translation>
+        <translation>Shock Contact</translation>
     </message>
     <message>
         <source>Piezoelectric</source>
@@ -474,11 +474,11 @@
     </message>
     <message>
         <source>Alarm system device(manual)</source>
-        <translation>Alarm device (manual)</translation>
+        <translation>Alarm system device(manual)</translation>
     </message>
     <message>
         <source>Alarm system device(foot)</source>
-        <translation>Alarm device (foot)</translation>
+        <translation>Alarm system device(foot)</translation>
     </message>
     <message>
         <source>Analog heat</source>

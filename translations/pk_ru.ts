@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Path Icon</source>
-        <translation>Значок</translation>
+        <translation>Файл значка</translation>
     </message>
     <message>
         <source>Type AU</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>PathIcon</source>
-        <translation>Значок</translation>
+        <translation>Файл значка</translation>
     </message>
     <message>
         <source>Type AU</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Capacitive</source>
-        <translation>Емкостный</translation>
+        <translation>Ёмкостный</translation>
     </message>
     <message>
         <source>Optoelectronic passive surface</source>
@@ -445,15 +445,15 @@
     </message>
     <message>
         <source>Automatic heat</source>
-        <translation>Тепловой автоматический</translation>
+        <translation>Автоматический тепловой</translation>
     </message>
     <message>
         <source>Automatic smoke</source>
-        <translation>Дымовой автоматический</translation>
+        <translation>Автоматический дымовой</translation>
     </message>
     <message>
         <source>Automatic fire</source>
-        <translation>Пламени автоматический</translation>
+        <translation>Автоматический пламени</translation>
     </message>
     <message>
         <source>Handed</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Encryption devices</source>
-        <translation>Шифрующие устройства</translation>
+        <translation>Шифрующее устройство</translation>
     </message>
     <message>
         <source>Device terminal trail</source>

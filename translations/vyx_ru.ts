@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Capacitive</source>
-        <translation>Емкостный</translation>
+        <translation>Ёмкостный</translation>
     </message>
     <message>
         <source>Optoelectronic passive surface</source>
@@ -174,15 +174,15 @@
     </message>
     <message>
         <source>Automatic heat</source>
-        <translation>Тепловой автоматический</translation>
+        <translation>Автоматический тепловой</translation>
     </message>
     <message>
         <source>Automatic smoke</source>
-        <translation>Дымовой автоматический</translation>
+        <translation>Автоматический дымовой</translation>
     </message>
     <message>
         <source>Automatic fire</source>
-        <translation>Пламени автоматический</translation>
+        <translation>Автоматический пламени</translation>
     </message>
     <message>
         <source>Handed</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Encryption devices</source>
-        <translation>Шифрующие устройства</translation>
+        <translation>Шифрующее устройство</translation>
     </message>
     <message>
         <source>Device terminal trail</source>

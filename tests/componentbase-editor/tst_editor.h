@@ -27,6 +27,7 @@ private slots:
     // Start-up (tst_window.cpp).
     void languageChoice_data();
     void languageChoice();
+    void englishTypeListKeepsSourceNames();
 
     // Main window (tst_window.cpp).
     void loadsDataFolderBaseFirstAndSortsCables();

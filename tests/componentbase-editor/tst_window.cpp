@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -187,6 +188,19 @@ void TestComponentBaseEditor::languageChoice()
     QCOMPARE(reports, reported.isEmpty() ? QStringList() : QStringList { reported });
     QCOMPARE(choice.qtTranslation, qtFile);
     QCOMPARE(choice.appTranslation, appFile);
+}
+
+void TestComponentBaseEditor::englishTypeListKeepsSourceNames()
+{
+    // Tarrow shows the source names in English; both programs must offer the same list.
+    QTranslator english;
+    QVERIFY(english.load(appDir() + QStringLiteral("/pk_en.qm")));
+    const QStringList source = AddressUnitTypes::makeTypeList();
+    QCoreApplication::installTranslator(&english);
+    const QStringList translated = AddressUnitTypes::makeTypeList();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(translated, source);
+    QCOMPARE(translated.first(), QStringLiteral("0 - Unknow type"));
 }
 
 void TestComponentBaseEditor::loadsDataFolderBaseFirstAndSortsCables()
@@ -413,6 +427,12 @@ void TestComponentBaseEditor::appendAndEditSensor()
     QCOMPARE(model->index(1, BaseRows::SensorAddressCount).data(), QVariant(1));
     QCOMPARE(model->index(1, BaseRows::SensorType).data().toString(), AddressUnitTypes::caption(30));
     QCOMPARE(valueText(window.sensorPanel(), 0), QStringLiteral("Isolator LI-2"));
+
+    // The edited row, confirmed unchanged, is found as itself as well.
+    window.setDialogRunner(confirm());
+    window.editSensor();
+    QCOMPARE(prompter().messages.size(), 3);
+    QCOMPARE(prompter().messages.at(2).text, QStringLiteral("This item already exists!"));
 }
 
 void TestComponentBaseEditor::editAndRemoveNeedCurrentRow()
