@@ -175,12 +175,16 @@ void TileItem::fromXml(const QDomElement &element)
     }
 }
 
-void TileItem::readFrom(QXmlStreamReader &reader)
+void TileItem::readFrom(QXmlStreamReader &reader, int depth)
 {
+    if (depth > XmlFile::MaxDepth) {
+        reader.raiseError(QStringLiteral("Elements nested too deep"));
+        return;
+    }
     readAttributes(reader.name().toString(), StreamAttributes(reader.attributes()));
     while (reader.readNextStartElement()) {
         QSharedPointer<TreeItem> tile = createChild();
-        static_cast<::TileItem *>(tile.data())->readFrom(reader);
+        static_cast<::TileItem *>(tile.data())->readFrom(reader, depth + 1);
         appendChild(tile);
     }
 }
@@ -220,12 +224,12 @@ void ChannelItem::fromXml(const QDomElement &element)
     }
 }
 
-void ChannelItem::readFrom(QXmlStreamReader &reader)
+void ChannelItem::readFrom(QXmlStreamReader &reader, int depth)
 {
     readAttributes(StreamAttributes(reader.attributes()));
     while (reader.readNextStartElement()) {
         QSharedPointer<TreeItem> tile = createChild();
-        static_cast<::TileItem *>(tile.data())->readFrom(reader);
+        static_cast<::TileItem *>(tile.data())->readFrom(reader, depth + 1);
         appendChild(tile);
     }
 }
@@ -298,7 +302,7 @@ void VyxItem::fromXml(const QDomElement &element)
     }
 }
 
-void VyxItem::readFrom(QXmlStreamReader &reader)
+void VyxItem::readFrom(QXmlStreamReader &reader, int depth)
 {
     readAttributes(StreamAttributes(reader.attributes()));
     while (reader.readNextStartElement()) {
@@ -307,7 +311,7 @@ void VyxItem::readFrom(QXmlStreamReader &reader)
             continue;
         }
         QSharedPointer<TreeItem> channel = createChild();
-        static_cast<::ChannelItem *>(channel.data())->readFrom(reader);
+        static_cast<::ChannelItem *>(channel.data())->readFrom(reader, depth + 1);
         appendChild(channel);
     }
 }

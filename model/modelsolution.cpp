@@ -47,8 +47,7 @@ bool ModelSolution::loadFromFile(const QString &path)
         // The solution opens, but the user must know which projects are missing: they stay empty
         // and their files are left alone on save.
         Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"),
-                       tr("These projects could not be read and are shown empty; "
-                          "their files will not be overwritten:")
+                       tr("These projects could not be read; their files will not be overwritten:")
                            + QLatin1Char('\n') + failed.join(QLatin1Char('\n')),
                        tr("Ok"));
     }

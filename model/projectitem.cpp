@@ -59,13 +59,17 @@ QString ProjectItem::folder() const
 {
     if (m_storedPath.isEmpty())
         return QString();
-    if (!m_storedPath.startsWith(QLatin1Char('.')))
+    const bool dotted = m_storedPath.startsWith(QLatin1Char('.'));
+    if (!dotted && QDir::isAbsolutePath(m_storedPath))
         return m_storedPath;
     const QString solutionFolder = parent() ? parent()->data(257).toString() : QString();
     if (m_storedPath == QLatin1String("./"))
         return solutionFolder;
     const QString resolved = QDir::cleanPath(QDir(solutionFolder).absoluteFilePath(m_storedPath));
-    if (!QFileInfo(resolved).isDir())
+    // A relative folder without "./" (a hand-edited file, or another system's drive letter) also
+    // lies below the solution, not below the working folder; it never falls back to the
+    // solution's folder, where it could take another project's file.
+    if (dotted && !QFileInfo(resolved).isDir())
         return solutionFolder;
     return resolved;
 }

@@ -6,20 +6,36 @@
 #include "xmlio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// Two paths name one file when they lead to the same place, however they are spelt.
+QString fileKey(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+} // namespace
 
 QString ProjectItem::save() const
 {
     const bool written = XmlFile::writeStream(data(ProjectRole::FilePath).toString(), [this](QXmlStreamWriter &writer) {
-        writer.writeStartElement(QStringLiteral("Project"));
-        writer.writeAttribute(QStringLiteral("Name"), m_name);
         StreamSink sink(writer);
+        sink.startElement(QStringLiteral("Project"));
+        sink.attribute(QStringLiteral("Name"), m_name);
         for (int row = 0; row < childCount(); ++row)
             static_cast<const ::VyxItem *>(child(row).data())->write(sink);
-        writer.writeEndElement();
+        sink.endElement();
     });
     return written ? QString() : QCoreApplication::translate("QObject", "File not open!");
 }
@@ -32,13 +48,18 @@ QString ProjectItem::load(const QString &projectPath)
     const QString error = XmlFile::readStream(data(ProjectRole::FilePath).toString(), [&](QXmlStreamReader &reader) {
         if (!reader.readNextStartElement())
             return;
+        // Another document under a project's name is not ours to read, nor to overwrite.
+        if (reader.name() != QLatin1String("Project")) {
+            reader.raiseError(QStringLiteral("Not a project"));
+            return;
+        }
         while (reader.readNextStartElement()) {
             if (reader.name() != QLatin1String("VYX")) {
                 reader.skipCurrentElement();
                 continue;
             }
             QSharedPointer<TreeItem> vyx = createChild();
-            static_cast<::VyxItem *>(vyx.data())->readFrom(reader);
+            static_cast<::VyxItem *>(vyx.data())->readFrom(reader, 2);
             controllers.append(vyx);
         }
     });
@@ -54,6 +75,18 @@ QString ProjectItem::load(const QString &projectPath)
 
 QString SolutionItem::save() const
 {
+    // Two projects written to one file would leave only the last of them.
+    QSet<QString> files;
+    for (int row = 0; row < childCount(); ++row) {
+        const QString file = child(row)->data(ProjectRole::FilePath).toString();
+        const QString key = fileKey(file);
+        if (key.isEmpty())
+            continue;
+        if (files.contains(key))
+            return QCoreApplication::translate("QObject", "Two projects of the solution use the file %1").arg(file);
+        files.insert(key);
+    }
+
     QStringList entries;
     for (int row = 0; row < childCount(); ++row) {
         const auto *project = static_cast<const ::ProjectItem *>(child(row).data());
@@ -66,14 +99,15 @@ QString SolutionItem::save() const
     }
     const bool written = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
         writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
-        writer.writeStartElement(QStringLiteral("SolutionVyx"));
-        writer.writeAttribute(QStringLiteral("Name"), m_name);
+        StreamSink sink(writer);
+        sink.startElement(QStringLiteral("SolutionVyx"));
+        sink.attribute(QStringLiteral("Name"), m_name);
         for (const QString &entry : qAsConst(entries)) {
-            writer.writeStartElement(QStringLiteral("Project"));
-            writer.writeAttribute(QStringLiteral("projectPath"), entry);
-            writer.writeEndElement();
+            sink.startElement(QStringLiteral("Project"));
+            sink.attribute(QStringLiteral("projectPath"), entry);
+            sink.endElement();
         }
-        writer.writeEndElement();
+        sink.endElement();
     });
     return written ? QString() : QStringLiteral("File not open!");
 }
@@ -93,16 +127,25 @@ QString SolutionItem::load(const QString &path)
         return error;
 
     const QDomElement root = document.documentElement();
+    QSet<QString> files;
     for (QDomElement element = root.firstChildElement(QStringLiteral("Project")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("Project"))) {
         QSharedPointer<TreeItem> item = createChild();
         auto *project = static_cast<::ProjectItem *>(item.data());
         const QString projectPath = element.attribute(QStringLiteral("projectPath"));
         const QString projectError = project->load(projectPath);
-        if (!projectError.isEmpty()) {
-            const QString file = project->data(ProjectRole::FilePath).toString();
-            m_failedProjects.append((file.isEmpty() ? projectPath : file) + QStringLiteral(": ") + projectError);
+        const QString file = project->data(ProjectRole::FilePath).toString();
+        const QString key = fileKey(file);
+        if (!key.isEmpty() && files.contains(key)) {
+            // A second entry for a file already in the solution would later overwrite the first
+            // project's changes with its own stale copy; the file stays with the first entry.
+            m_failedProjects.append(file + QStringLiteral(": ")
+                                    + QCoreApplication::translate("QObject", "The file is already a project of the solution"));
+            continue;
         }
+        files.insert(key);
+        if (!projectError.isEmpty())
+            m_failedProjects.append((file.isEmpty() ? projectPath : file) + QStringLiteral(": ") + projectError);
         appendChild(item);
     }
     return QString();

@@ -90,9 +90,10 @@ public:
 
     QDomElement toXml(QDomDocument &document) const;
     void fromXml(const QDomElement &element);
-    // The same element written to any sink, and read from a stream positioned at its start tag.
+    // The same element written to any sink, and read from a stream positioned at its start tag,
+    // depth elements deep in the document (a file nested deeper than XmlFile::MaxDepth is refused).
     void write(XmlSink &sink) const;
-    void readFrom(QXmlStreamReader &reader);
+    void readFrom(QXmlStreamReader &reader, int depth);
     // Replaces the channels and the attribute-backed fields with those of a snapshot element.
     void loadFromXml(const QDomElement &element);
 

@@ -7,6 +7,29 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace {
+
+// The document parser recurses once per level and would overflow the stack on a hostile file.
+bool nestedTooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlFile::MaxDepth)
+                return true;
+            break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        default: break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 namespace XmlFile {
 
 QString read(const QString &path, QDomDocument &document)
@@ -18,7 +41,7 @@ QString read(const QString &path, QDomDocument &document)
     if (file.error() != QFileDevice::NoError)
         return QCoreApplication::translate("QObject", "File not open!");
     file.close();
-    if (!document.setContent(bytes))
+    if (nestedTooDeep(bytes) || !document.setContent(bytes))
         return QCoreApplication::translate("QObject", "Dom document not open!");
     return QString();
 }
@@ -68,6 +91,8 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
         return QCoreApplication::translate("QObject", "File not open!");
     file.close();
     QXmlStreamReader reader(bytes);
+    // Prefixes are plain parts of names, as for the document parser.
+    reader.setNamespaceProcessing(false);
     body(reader);
     // Whatever the body left unread must still be well-formed, as a document parser demands.
     while (!reader.atEnd())

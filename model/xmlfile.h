@@ -11,6 +11,10 @@ class QXmlStreamWriter;
 
 namespace XmlFile {
 
+// The deepest nesting of elements accepted from a file. Real schemes nest a few levels per
+// branch; a deeper file is refused rather than overflowing the stack of the recursive readers.
+constexpr int MaxDepth = 1000;
+
 // Parses the file into document. Returns an empty text, "File not open!" or "Dom document not open!".
 QString read(const QString &path, QDomDocument &document);
 

@@ -10,6 +10,11 @@
 
 class QXmlStreamWriter;
 
+// The text without the characters that XML 1.0 cannot hold (control characters other than tab,
+// line feed and carriage return, lone surrogates, U+FFFE, U+FFFF): written as they are, they
+// make a file that no reader accepts.
+QString xmlSafeText(const QString &text);
+
 class XmlSink
 {
 public:

@@ -82,12 +82,12 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
-        <translation>These projects could not be read and are shown empty; their files will not be overwritten:</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>These projects could not be read; their files will not be overwritten:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -535,6 +535,14 @@
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Two projects of the solution use the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is already a project of the solution</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

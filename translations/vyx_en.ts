@@ -87,11 +87,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save</source>
+        <source>These projects could not be read; their files will not be overwritten:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -255,6 +255,14 @@
     </message>
     <message>
         <source>Tarrow: the main window is not built yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two projects of the solution use the file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is already a project of the solution</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

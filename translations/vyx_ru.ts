@@ -86,12 +86,12 @@
         <translation>ОК</translation>
     </message>
     <message>
-        <source>These projects could not be read and are shown empty; their files will not be overwritten:</source>
-        <translation>Эти проекты не удалось прочитать, они показаны пустыми; их файлы не будут перезаписаны:</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>These projects could not be read; their files will not be overwritten:</source>
+        <translation>Эти проекты не удалось прочитать; их файлы не будут перезаписаны:</translation>
     </message>
 </context>
 <context>
@@ -255,6 +255,14 @@
     <message>
         <source>Tarrow: the main window is not built yet.</source>
         <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Two projects of the solution use the file %1</source>
+        <translation>Два проекта решения используют один файл %1</translation>
+    </message>
+    <message>
+        <source>The file is already a project of the solution</source>
+        <translation>Этот файл уже является проектом решения</translation>
     </message>
 </context>
 <context>

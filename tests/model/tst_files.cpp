@@ -60,6 +60,13 @@ QStringList describe(const QAbstractItemModel &model)
     return out;
 }
 
+// A project file whose one controller holds lines nested depth levels deep.
+QByteArray nestedProject(int depth)
+{
+    return "<Project Name=\"p\"><VYX name=\"v\"><Channel>" + QByteArray("<Line>").repeated(depth)
+        + QByteArray("</Line>").repeated(depth) + "</Channel><Channel/></VYX></Project>";
+}
+
 QDomElement vyxElement(const QString &attributes, const QString &channels = QString())
 {
     QDomDocument document;
@@ -84,6 +91,11 @@ private slots:
     void loadErrors();
     void brokenProjectIsReportedAndKept();
     void unwritableProjectFolderKeepsSolutionFile();
+    void specialCharactersRoundTrip_data();
+    void specialCharactersRoundTrip();
+    void projectFileReading_data();
+    void projectFileReading();
+    void oneFileForTwoProjects();
 
 private:
     QString buildFixture(ModelSolution &model);
@@ -291,6 +303,9 @@ void TestFiles::loadErrors_data()
     QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!";
     QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!";
     QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx><Project") << "Dom document not open!";
+    const QByteArray deep = "<SolutionVyx>" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000)
+        + "</SolutionVyx>";
+    QTest::newRow("nested too deep") << "deep.svorn" << deep << "Dom document not open!";
 }
 
 void TestFiles::loadErrors()
@@ -361,6 +376,128 @@ void TestFiles::unwritableProjectFolderKeepsSolutionFile()
     QCOMPARE(prompter().messages.last().text, QStringLiteral("File not open!"));
     QCOMPARE(readBytes(path), before);
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("Решение/Other.svorn"))));
+}
+
+void TestFiles::specialCharactersRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("markup") << "a&b<c>d\"e'f]]>" << "a&b<c>d\"e'f]]>";
+    QTest::newRow("white space") << " a\nb\tc\rd\r\n " << " a\nb\tc\rd\r\n ";
+    QTest::newRow("non-ASCII") << QStringLiteral("Шлейф №1 😀") << QStringLiteral("Шлейф №1 😀");
+    // Characters that XML 1.0 cannot hold are dropped, so the file can still be read.
+    QTest::newRow("control character") << QStringLiteral("a\u0001b\u001F") << "ab";
+    QTest::newRow("NUL") << QString(QLatin1String("a\0b", 3)) << "ab";
+    QTest::newRow("non-character") << QStringLiteral("a\uFFFEb\uFFFF") << "ab";
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)) << "ab";
+}
+
+void TestFiles::specialCharactersRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    ModelSolution model;
+    const QModelIndex top = model.index(0, 0);
+    model.setData(top, QStringLiteral("s"), SolutionRole::Name);
+    model.setData(top, tempPath(), SolutionRole::Folder);
+    const QModelIndex vyx = addController(model, addProject(model, QStringLiteral("p")), text);
+    TileItem::DataLineStruct cable;
+    cable.nameCable = text;
+    model.setData(vyx, QVariant::fromValue(cable), VyxRole::DefaultLineData);
+    const QModelIndex channel = model.index(0, 0, vyx);
+    model.setData(channel, text, ChannelRole::Name);
+    addLine(model, addGroup(model, channel, text, 1), text, 5);
+    const QModelIndex group = model.index(0, 0, channel);
+    for (int role : {int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr)})
+        model.setData(group, text, role);
+
+    auto check = [&](const QModelIndex &loadedVyx) {
+        QCOMPARE(loadedVyx.data(VyxRole::Name).toString(), expected);
+        QCOMPARE(loadedVyx.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>().nameCable, expected);
+        const QModelIndex loadedChannel = loadedVyx.model()->index(0, 0, loadedVyx);
+        QCOMPARE(loadedChannel.data(ChannelRole::Display).toString(), expected);
+        const QModelIndex loadedGroup = loadedVyx.model()->index(0, 0, loadedChannel);
+        for (int role : {int(TileRole::Name), int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr)})
+            QCOMPARE(loadedGroup.data(role).toString(), expected);
+        QCOMPARE(loadedVyx.model()->index(0, 0, loadedGroup).data(TileRole::NameCable).toString(), expected);
+    };
+
+    QVERIFY(model.save());
+    ModelSolution loaded;
+    QVERIFY(loaded.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    QVERIFY(loaded.failedProjects().isEmpty());
+    check(loaded.index(0, 0, loaded.index(0, 0, loaded.index(0, 0))));
+    if (QTest::currentTestFailed())
+        return;
+
+    // A snapshot serialised through the document must read back the same way.
+    QDomDocument snapshot;
+    snapshot.appendChild(static_cast<VyxItem *>(vyx.internalPointer())->toXml(snapshot));
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(snapshot.toString(4)));
+    static_cast<VyxItem *>(vyx.internalPointer())->loadFromXml(parsed.documentElement());
+    check(vyx);
+}
+
+void TestFiles::projectFileReading_data()
+{
+    const QByteArray good("<Project Name=\"p\"><VYX name=\"v\"><Channel><Line/></Channel><Channel/></VYX></Project>");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("controllers");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("plain") << good << 1 << false;
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << 1 << false;
+    QTest::newRow("declaration and comment") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- x -->" + good << 1 << false;
+    QTest::newRow("prefixed attribute") << QByteArray("<Project><VYX x:y=\"1\"><Channel/><Channel/></VYX></Project>") << 1 << false;
+    QTest::newRow("empty file") << QByteArray() << 0 << true;
+    QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << true;
+    QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0 << true;
+    QTest::newRow("deep branches") << nestedProject(500) << 1 << false;
+    QTest::newRow("nested too deep") << nestedProject(200000) << 0 << true;
+}
+
+void TestFiles::projectFileReading()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, controllers);
+    QFETCH(bool, failed);
+    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), content));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), controllers);
+    QCOMPARE(model.failedProjects().size(), failed ? 1 : 0);
+    // A file that could not be read is the user's, and saving leaves it as it was.
+    QVERIFY(model.save());
+    if (failed)
+        QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), content);
+}
+
+void TestFiles::oneFileForTwoProjects()
+{
+    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), "<Project Name=\"p\"><VYX name=\"old\"><Channel/><Channel/></VYX></Project>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+                       "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/><Project projectPath=\"./p.pvorn\"/>"
+                       "<Project projectPath=\"./missing/p.pvorn\"/></SolutionVyx>"));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    const QModelIndex top = model.index(0, 0);
+    // The later entries name the same file; only the first one becomes a project.
+    QCOMPARE(model.rowCount(top), 1);
+    QCOMPARE(model.failedProjects().size(), 2);
+    addController(model, model.index(0, 0, top), QStringLiteral("new"));
+    QVERIFY(model.save());
+    const QByteArray saved = readBytes(tempPath(QStringLiteral("p.pvorn")));
+    QVERIFY(saved.contains("old"));
+    QVERIFY(saved.contains("new"));
+    QCOMPARE(readBytes(tempPath(QStringLiteral("s.svorn"))).count("p.pvorn"), 1);
+
+    // A second project that resolves to the same file stops the save before anything is written.
+    addController(model, addProject(model, QStringLiteral("p"), QStringLiteral("./gone/")), QStringLiteral("other"));
+    QVERIFY(!model.save());
+    QCOMPARE(prompter().messages.last().title, QStringLiteral("Save"));
+    QVERIFY(prompter().messages.last().text.contains(QStringLiteral("p.pvorn")));
+    QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), saved);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)

@@ -395,6 +395,8 @@ void TestModel::projectFolderOnDisk()
         {"./", solutionFolder, solutionFolder + QStringLiteral("p.pvorn")},
         {"./sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn"))},
         {"./missing/", solutionFolder, solutionFolder + QStringLiteral("p.pvorn")},
+        {"sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn"))},
+        {"missing/", tempPath(QStringLiteral("missing")), tempPath(QStringLiteral("missing/p.pvorn"))},
         {"/other/drive/", QStringLiteral("/other/drive/"), QStringLiteral("/other/drive/p.pvorn")},
         {"", QString(), QString()},
     };
