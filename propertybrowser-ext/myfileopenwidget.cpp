@@ -20,6 +20,8 @@ myFileOpenWidget::myFileOpenWidget(QWidget *parent)
     m_layout->addWidget(m_browseButton);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(1);
+    // The browser focuses the editor it opens: the keys typed next belong in the path.
+    setFocusProxy(m_lineEdit);
 }
 
 QString myFileOpenWidget::text() const

@@ -1,5 +1,7 @@
 #include "qtvariantproperty.h"
 
+#include "qtvariantpropertymanager_p.h"
+
 class QtVariantPropertyPrivate
 {
 public:
@@ -16,7 +18,13 @@ QtVariantProperty::QtVariantProperty(QtVariantPropertyManager *manager)
 {
 }
 
-QtVariantProperty::~QtVariantProperty() = default;
+QtVariantProperty::~QtVariantProperty()
+{
+    // Taking the property apart closes its editor, which may still commit typed text into the wrapped
+    // property: that change no longer belongs to this half-destroyed property and is not reported.
+    QtVariantPropertyManagerPrivate *managerData = d_func()->m_manager->d_func();
+    managerData->m_internalToProperty.remove(managerData->m_propertyToWrapped.value(this));
+}
 
 bool QtVariantProperty::compare(QtProperty *other) const
 {

@@ -78,6 +78,7 @@ protected:
 
 private:
     friend class QtVariantEditorFactory;
+    friend class QtVariantProperty;
     QScopedPointer<QtVariantPropertyManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtVariantPropertyManager)
     Q_DISABLE_COPY(QtVariantPropertyManager)

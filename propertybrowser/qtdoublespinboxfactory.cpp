@@ -6,6 +6,41 @@
 #include <QLocale>
 #include <QSignalBlocker>
 
+namespace {
+
+// Shows a decimal point in every language, and takes a comma as one too: under the C locale a
+// comma is a group separator, so a Russian user's "0,75" would silently become 75.
+class DecimalSpinBox : public QDoubleSpinBox
+{
+public:
+    explicit DecimalSpinBox(QWidget *parent)
+        : QDoubleSpinBox(parent)
+    {
+        setLocale(QLocale::c());
+    }
+
+    QValidator::State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(input, pos);
+    }
+
+    double valueFromText(const QString &text) const override
+    {
+        QString decimal = text;
+        decimal.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::valueFromText(decimal);
+    }
+
+    void fixup(QString &input) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        QDoubleSpinBox::fixup(input);
+    }
+};
+
+} // namespace
+
 class QtDoubleSpinBoxFactoryPrivate : public EditorFactoryPrivate<QDoubleSpinBox>
 {
 public:
@@ -90,9 +125,8 @@ void QtDoubleSpinBoxFactory::connectPropertyManager(QtDoublePropertyManager *man
 QWidget *QtDoubleSpinBoxFactory::createEditor(QtDoublePropertyManager *manager, QtProperty *property, QWidget *parent)
 {
     Q_D(QtDoubleSpinBoxFactory);
-    QDoubleSpinBox *editor = d->createEditor(property, parent);
-    // A decimal point in every language, as the shown text has.
-    editor->setLocale(QLocale::c());
+    QDoubleSpinBox *editor = new DecimalSpinBox(parent);
+    d->initializeEditor(property, editor);
     editor->setSingleStep(manager->singleStep(property));
     // Decimals before the range: the spin box rounds its range and value to them.
     editor->setDecimals(manager->decimals(property));

@@ -3,10 +3,12 @@
 #include "myfileopenwidget.h"
 #include "qtfileopenfactory.h"
 #include "qtnameenumcombofactory.h"
+#include "qttreepropertybrowser.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -257,6 +259,27 @@ void TestPropertyBrowserExt::filePathBrowseThroughPrompter()
     button->click();
     QCOMPARE(editor->text(), QStringLiteral("/chosen/file.txt"));
     QCOMPARE(manager.value(p), QStringLiteral("/chosen/file.txt"));
+}
+
+void TestPropertyBrowserExt::filePathEditorInBrowserTakesTyping()
+{
+    QtFileOpenPropertyManager manager;
+    QtProperty *p = manager.addProperty("Path");
+    manager.setValue(p, "/data");
+    QtFileOpenFactory factory;
+    QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&manager, &factory);
+    browser.addProperty(p);
+    browser.resize(400, 200);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+
+    // Opened as a click on the value opens it: the keys typed next replace the path, as in a text editor.
+    browser.editItem(browser.topLevelItem(p));
+    QVERIFY(browser.findChild<QTreeWidget *>()->viewport()->findChild<myFileOpenWidget *>());
+    QVERIFY(browser.focusWidget());
+    QTest::keyClicks(browser.focusWidget(), "/a");
+    QCOMPARE(manager.value(p), QStringLiteral("/a"));
 }
 
 QTEST_MAIN(TestPropertyBrowserExt)

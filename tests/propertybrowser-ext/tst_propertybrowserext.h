@@ -15,6 +15,7 @@ private slots:
     void nameEnumEditorSendsUserChoices();
     void filePathManagerAndEditors();
     void filePathBrowseThroughPrompter();
+    void filePathEditorInBrowserTakesTyping();
 
     // Variant manager and factory (tst_propertybrowserext_variant.cpp).
     void variantTypeTable_data();
@@ -26,6 +27,7 @@ private slots:
     void nameEnumRouting();
     void variantFactoryCreatesTypedEditors();
     void panelRebuildFromEditorChange();
+    void destroyingEditedPropertyReportsNoChange();
     void identifiersAndCompare();
     void setPropertiesCopiesOtherManagers();
 };

@@ -306,6 +306,37 @@ void TestPropertyBrowserExt::panelRebuildFromEditorChange()
     QCOMPARE(combo->currentText(), QStringLiteral("A"));
 }
 
+void TestPropertyBrowserExt::destroyingEditedPropertyReportsNoChange()
+{
+    QtVariantPropertyManager manager;
+    QtVariantEditorFactory factory;
+    QtTreePropertyBrowser browser;
+    QtVariantProperty *group = manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Line param");
+    QtVariantProperty *length = manager.addProperty(QVariant::Double, "Length, m");
+    length->setValue(12.5);
+    group->addSubProperty(length);
+    browser.setFactoryForManager(&manager, &factory);
+    browser.addProperty(group);
+    browser.resize(400, 300);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowActive(&browser));
+
+    // Typed text waits in the spin box until it loses the focus, which it does when its row goes.
+    auto *spin = qobject_cast<QDoubleSpinBox *>(clickValue(browser, "Length, m"));
+    QVERIFY(spin);
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, "5");
+    QStringList changes;
+    connect(&manager, &QtVariantPropertyManager::valueChanged, this, [&](QtProperty *p, const QVariant &) {
+        changes << p->propertyName() + "=" + manager.variantProperty(p)->value().toString();
+    });
+
+    delete length;
+    QCOMPARE(changes, QStringList());
+    QCOMPARE(browser.topLevelItems().first()->children().size(), 0);
+}
+
 void TestPropertyBrowserExt::identifiersAndCompare()
 {
     QtVariantPropertyManager manager;

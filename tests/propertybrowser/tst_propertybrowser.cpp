@@ -265,6 +265,16 @@ void TestPropertyBrowser::numberTextsIgnoreLocale()
     QVERIFY(doubleEditor && intEditor);
     QCOMPARE(doubleEditor->text(), QStringLiteral("12.50"));
     QCOMPARE(intEditor->text(), QStringLiteral("1234567"));
+
+    // A comma typed as the decimal separator means one, never a thousands separator.
+    const struct { const char *typed; double value; } typings[] = {{"0,75", 0.75}, {"3.5", 3.5}, {"-2,25", -2.25}};
+    doubles.setRange(d, -100.0, 100.0);
+    for (const auto &t : typings) {
+        doubleEditor->selectAll();
+        QTest::keyClicks(doubleEditor, QString::fromLatin1(t.typed));
+        QTest::keyClick(doubleEditor, Qt::Key_Return);
+        QCOMPARE(doubles.value(d), t.value);
+    }
 }
 
 void TestPropertyBrowser::enumManagerValueRules_data()
