@@ -226,29 +226,38 @@ bool Pellmark::saveAllBase()
     return saved;
 }
 
-void Pellmark::showDuplicate(const QString &title, QTableView *table, int row)
+template<typename Wizard, typename Data>
+bool Pellmark::runEntryDialog(Wizard *&member, Wizard *dialog, Data (Wizard::*read)() const, Data &data)
 {
+    member = dialog;
+    const bool accepted = m_runner(dialog) == QDialog::Accepted;
+    data = (dialog->*read)();
+    delete dialog;
+    member = nullptr;
+    if (!accepted)
+        m_modified = true;
+    return accepted;
+}
+
+bool Pellmark::refuseDuplicate(const QString &title, QTableView *table, const QVariantList &values)
+{
+    const auto *model = qobject_cast<const QStandardItemModel *>(table->model());
+    const int existing = model ? BaseRows::findRow(model, values) : -1;
+    if (existing < 0)
+        return false;
     showBox(Prompter::Icon::Information, title, tr("This item already exists!"));
-    table->selectRow(row);
+    table->selectRow(existing);
     table->setFocus();
+    return true;
 }
 
 void Pellmark::appendNewCable()
 {
-    m_cableWizard = new NewCableWizard(this);
-    const bool accepted = m_runner(m_cableWizard) == QDialog::Accepted;
-    const NewCableWizard::CableData data = m_cableWizard->cableData();
-    delete m_cableWizard;
-    m_cableWizard = nullptr;
-    if (!accepted) {
-        m_modified = true;
+    NewCableWizard::CableData data;
+    if (!runEntryDialog(m_cableWizard, new NewCableWizard(this), &NewCableWizard::cableData, data))
         return;
-    }
-    const int existing = BaseRows::findRow(m_cableModel, BaseRows::cableValues(data));
-    if (existing >= 0) {
-        showDuplicate(tr("Append new cable"), m_ui->cableTableView, existing);
+    if (refuseDuplicate(tr("Append new cable"), m_ui->cableTableView, BaseRows::cableValues(data)))
         return;
-    }
     m_cableModel->appendRow(BaseRows::appendedCableRow(data));
     m_modified = true;
 }
@@ -259,20 +268,12 @@ void Pellmark::editCable()
     if (!current.isValid())
         return;
     const int row = current.row();
-    m_cableWizard = new NewCableWizard(BaseRows::cableData(m_cableModel, row));
-    const bool accepted = m_runner(m_cableWizard) == QDialog::Accepted;
-    const NewCableWizard::CableData data = m_cableWizard->cableData();
-    delete m_cableWizard;
-    m_cableWizard = nullptr;
-    if (!accepted) {
-        m_modified = true;
+    NewCableWizard::CableData data;
+    if (!runEntryDialog(m_cableWizard, new NewCableWizard(BaseRows::cableData(m_cableModel, row)),
+            &NewCableWizard::cableData, data))
         return;
-    }
-    const int existing = BaseRows::findRow(m_cableModel, BaseRows::cableValues(data));
-    if (existing >= 0) {
-        showDuplicate(tr("Edit cable"), m_ui->cableTableView, existing);
+    if (refuseDuplicate(tr("Edit cable"), m_ui->cableTableView, BaseRows::cableValues(data)))
         return;
-    }
     BaseRows::writeCableRow(m_cableModel, row, data);
     m_modified = true;
     // The panel shows the row as it now is.
@@ -318,20 +319,11 @@ void Pellmark::clearCablePanel()
 
 void Pellmark::appendNewSensor()
 {
-    m_sensorWizard = new NewSensorWizard(this);
-    const bool accepted = m_runner(m_sensorWizard) == QDialog::Accepted;
-    const NewSensorWizard::SensorData data = m_sensorWizard->sensorData();
-    delete m_sensorWizard;
-    m_sensorWizard = nullptr;
-    if (!accepted) {
-        m_modified = true;
+    NewSensorWizard::SensorData data;
+    if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(this), &NewSensorWizard::sensorData, data))
         return;
-    }
-    const int existing = BaseRows::findRow(m_sensorModel, BaseRows::sensorValues(data));
-    if (existing >= 0) {
-        showDuplicate(tr("Append new sensor"), m_ui->sensorTableView, existing);
+    if (refuseDuplicate(tr("Append new sensor"), m_ui->sensorTableView, BaseRows::sensorValues(data)))
         return;
-    }
     m_sensorModel->appendRow(BaseRows::appendedSensorRow(data));
     m_modified = true;
 }
@@ -342,20 +334,12 @@ void Pellmark::editSensor()
     if (!current.isValid())
         return;
     const int row = current.row();
-    m_sensorWizard = new NewSensorWizard(BaseRows::sensorData(m_sensorModel, row));
-    const bool accepted = m_runner(m_sensorWizard) == QDialog::Accepted;
-    const NewSensorWizard::SensorData data = m_sensorWizard->sensorData();
-    delete m_sensorWizard;
-    m_sensorWizard = nullptr;
-    if (!accepted) {
-        m_modified = true;
+    NewSensorWizard::SensorData data;
+    if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(BaseRows::sensorData(m_sensorModel, row)),
+            &NewSensorWizard::sensorData, data))
         return;
-    }
-    const int existing = BaseRows::findRow(m_sensorModel, BaseRows::sensorValues(data));
-    if (existing >= 0) {
-        showDuplicate(tr("Edit sensor"), m_ui->sensorTableView, existing);
+    if (refuseDuplicate(tr("Edit sensor"), m_ui->sensorTableView, BaseRows::sensorValues(data)))
         return;
-    }
     BaseRows::writeSensorRow(m_sensorModel, row, data);
     m_modified = true;
     currentSensorProperties(m_ui->sensorTableView->selectionModel()->selection(), QItemSelection());

@@ -71,7 +71,12 @@ private:
     void setSensorButtonsEnabled(bool enabled);
     void clearCablePanel();
     void clearSensorPanel();
-    void showDuplicate(const QString &title, QTableView *table, int row);
+    // Runs an entry dialog held in member while it is open, reads its record and deletes it;
+    // false when it was cancelled, which also counts as a change of the base.
+    template<typename Wizard, typename Data>
+    bool runEntryDialog(Wizard *&member, Wizard *dialog, Data (Wizard::*read)() const, Data &data);
+    // When a row already holds the values, selects it after saying so; true then.
+    bool refuseDuplicate(const QString &title, QTableView *table, const QVariantList &values);
 
     QScopedPointer<Ui::PellmarkClass> m_ui;
     DialogRunner m_runner;
