@@ -17,7 +17,8 @@
 namespace {
 
 // Calls visit(project name, controller index) for every controller in solution order.
-void forEachController(const ModelSolution &model, const std::function<void(const QString &, const QModelIndex &)> &visit)
+void forEachController(
+    const ModelSolution &model, const std::function<void(const QString &, const QModelIndex &)> &visit)
 {
     const QModelIndex top = model.index(0, 0);
     for (int p = 0; p < model.rowCount(top); ++p) {
@@ -44,7 +45,8 @@ QJsonArray dropList(const QMap<QModelIndex, double> &drops)
 {
     QJsonArray list;
     for (auto it = drops.constBegin(); it != drops.constEnd(); ++it)
-        list.append(QJsonObject{{QStringLiteral("path"), rowPath(it.key())}, {QStringLiteral("value"), it.value()}});
+        list.append(
+            QJsonObject { { QStringLiteral("path"), rowPath(it.key()) }, { QStringLiteral("value"), it.value() } });
     return list;
 }
 
@@ -86,21 +88,21 @@ void printCalculation(const ModelSolution &model, const QString &baseFile)
         QStandardItemModel *cables = calc.suitableCables(view.index(0, 0), baseFile);
         for (int row = 0; cables && row < cables->rowCount(); ++row)
             suitable.append(cables->index(row, 0).data().toString());
-        controllers.append(QJsonObject{
-            {QStringLiteral("project"), projectName},
-            {QStringLiteral("name"), controller.data(VyxRole::Name).toString()},
-            {QStringLiteral("capacitance"), c.result.capacitanceUf},
-            {QStringLiteral("resistance"), c.result.resistanceOhm},
-            {QStringLiteral("consumption"), c.result.consumptionMa},
-            {QStringLiteral("units"), c.result.unitCount},
-            {QStringLiteral("addresses"), c.result.occupiedAddresses},
-            {QStringLiteral("error"), c.result.error},
-            {QStringLiteral("message"), c.result.message},
-            {QStringLiteral("color"), c.result.color.name()},
-            {QStringLiteral("drops"), dropList(c.drops)},
-            {QStringLiteral("between"), dropList(c.between)},
-            {QStringLiteral("swapped"), dropList(c.swapped)},
-            {QStringLiteral("suitable"), suitable},
+        controllers.append(QJsonObject {
+            { QStringLiteral("project"), projectName },
+            { QStringLiteral("name"), controller.data(VyxRole::Name).toString() },
+            { QStringLiteral("capacitance"), c.result.capacitanceUf },
+            { QStringLiteral("resistance"), c.result.resistanceOhm },
+            { QStringLiteral("consumption"), c.result.consumptionMa },
+            { QStringLiteral("units"), c.result.unitCount },
+            { QStringLiteral("addresses"), c.result.occupiedAddresses },
+            { QStringLiteral("error"), c.result.error },
+            { QStringLiteral("message"), c.result.message },
+            { QStringLiteral("color"), c.result.color.name() },
+            { QStringLiteral("drops"), dropList(c.drops) },
+            { QStringLiteral("between"), dropList(c.between) },
+            { QStringLiteral("swapped"), dropList(c.swapped) },
+            { QStringLiteral("suitable"), suitable },
         });
     });
     QTextStream(stdout) << QJsonDocument(controllers).toJson(QJsonDocument::Indented);
@@ -118,8 +120,8 @@ void calculateAll(const ModelSolution &model)
 double walkAll(const ModelSolution &model)
 {
     // Reads the roles the calculation needs, so the walk cannot be optimised away.
-    static const int roles[] = {TileRole::TypeTile, TileRole::Resistance, TileRole::Capacity, TileRole::Length,
-                                TileRole::Consumption, TileRole::Count, TileRole::CountBusyAddress};
+    static const int roles[] = { TileRole::TypeTile, TileRole::Resistance, TileRole::Capacity, TileRole::Length,
+        TileRole::Consumption, TileRole::Count, TileRole::CountBusyAddress };
     double sum = 0;
     forEachController(model, [&](const QString &, const QModelIndex &controller) {
         VORNViewModel view(controller);

@@ -27,11 +27,10 @@ int fail(const QString &message)
 
 int usage()
 {
-    return fail(QStringLiteral(
-        "usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
-        "       vornbench roundtrip IN.svorn OUT_DIR\n"
-        "       vornbench calc IN.svorn [--base FILE]\n"
-        "       vornbench time IN.svorn [--repeat N]"));
+    return fail(QStringLiteral("usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
+                               "       vornbench roundtrip IN.svorn OUT_DIR\n"
+                               "       vornbench calc IN.svorn [--base FILE]\n"
+                               "       vornbench time IN.svorn [--repeat N]"));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
@@ -115,7 +114,7 @@ struct ParsedFiles
 ParsedFiles parseOnly(const QString &solutionPath, const ModelSolution &model)
 {
     ParsedFiles parsed;
-    QStringList paths{solutionPath};
+    QStringList paths { solutionPath };
     const QModelIndex top = model.index(0, 0);
     for (int row = 0; row < model.rowCount(top); ++row)
         paths << model.index(row, 0, top).data(ProjectRole::FilePath).toString();

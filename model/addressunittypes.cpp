@@ -53,8 +53,8 @@ QStringList makeTypeList()
     QStringList list;
     list.reserve(Count);
     for (int code = 0; code < Count; ++code)
-        list.append(QString::number(code) + QStringLiteral(" - ")
-                    + QCoreApplication::translate("QObject", kTypeNames[code]));
+        list.append(
+            QString::number(code) + QStringLiteral(" - ") + QCoreApplication::translate("QObject", kTypeNames[code]));
     return list;
 }
 

@@ -23,11 +23,16 @@ QString ChannelItem::pathText(const QModelIndex &index)
 QVariant ChannelItem::data(int role) const
 {
     switch (role) {
-    case ChannelRole::Display: return m_name;
-    case ChannelRole::Name: return QVariant();
-    case ChannelRole::ContourIndex: return QVariant::fromValue(QModelIndex(m_contourIndex));
-    case ChannelRole::ContourPathText: return m_contourPathText;
-    default: return TreeItem::data(role);
+    case ChannelRole::Display:
+        return m_name;
+    case ChannelRole::Name:
+        return QVariant();
+    case ChannelRole::ContourIndex:
+        return QVariant::fromValue(QModelIndex(m_contourIndex));
+    case ChannelRole::ContourPathText:
+        return m_contourPathText;
+    default:
+        return TreeItem::data(role);
     }
 }
 
@@ -53,6 +58,7 @@ bool ChannelItem::setData(int role, const QVariant &value)
         m_contourPathText = text;
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }

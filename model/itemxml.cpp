@@ -68,8 +68,7 @@ void writeInt(XmlSink &sink, const QString &name, int value)
     sink.attribute(name, QString::number(value));
 }
 
-template<typename Item>
-QDomElement buildElement(const Item &item, QDomDocument &document)
+template<typename Item> QDomElement buildElement(const Item &item, QDomDocument &document)
 {
     DomSink sink(document);
     item.write(sink);
@@ -95,8 +94,12 @@ void TileItem::write(XmlSink &sink) const
         sink.attribute(QStringLiteral("hasInsulator"), m_addressUnit.hasInsulator ? kTrue : kFalse);
         writeInt(sink, QStringLiteral("typeAU"), m_addressUnit.typeAU);
         break;
-    case TileNode: sink.startElement(QStringLiteral("Node")); break;
-    case TileLine: sink.startElement(QStringLiteral("Line")); break;
+    case TileNode:
+        sink.startElement(QStringLiteral("Node"));
+        break;
+    case TileLine:
+        sink.startElement(QStringLiteral("Line"));
+        break;
     default:
         // A tile without a known kind has no element, and neither has its subtree.
         return;
@@ -294,8 +297,8 @@ void VyxItem::readAttributes(const XmlAttributes &attributes)
 void VyxItem::fromXml(const QDomElement &element)
 {
     readAttributes(DomAttributes(element));
-    for (QDomElement channelElement = element.firstChildElement(QStringLiteral("Channel"));
-         !channelElement.isNull(); channelElement = channelElement.nextSiblingElement(QStringLiteral("Channel"))) {
+    for (QDomElement channelElement = element.firstChildElement(QStringLiteral("Channel")); !channelElement.isNull();
+         channelElement = channelElement.nextSiblingElement(QStringLiteral("Channel"))) {
         QSharedPointer<TreeItem> channel = createChild();
         static_cast<::ChannelItem *>(channel.data())->fromXml(channelElement);
         appendChild(channel);

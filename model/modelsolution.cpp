@@ -19,9 +19,12 @@ Qt::ItemFlags ModelSolution::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     switch (index.data(TreeItem::RoleItemType).toInt()) {
     case TreeItem::SolutionItem:
-    case TreeItem::ProjectItem: return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    case TreeItem::VyxItem: return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    default: return Qt::NoItemFlags;
+    case TreeItem::ProjectItem:
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    case TreeItem::VyxItem:
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    default:
+        return Qt::NoItemFlags;
     }
 }
 
@@ -47,9 +50,9 @@ bool ModelSolution::loadFromFile(const QString &path)
         // The solution opens, but the user must know which projects are missing: they stay empty
         // and their files are left alone on save.
         Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"),
-                       tr("These projects could not be read; their files will not be overwritten:")
-                           + QLatin1Char('\n') + failed.join(QLatin1Char('\n')),
-                       tr("Ok"));
+            tr("These projects could not be read; their files will not be overwritten:") + QLatin1Char('\n')
+                + failed.join(QLatin1Char('\n')),
+            tr("Ok"));
     }
     return true;
 }

@@ -22,21 +22,26 @@ QVariant ProjectItem::data(int role) const
 {
     switch (role) {
     case ProjectRole::Display:
-    case ProjectRole::Name: return m_name;
+    case ProjectRole::Name:
+        return m_name;
     case ProjectRole::DecorationIcon:
         return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/actionCreateProject.png")));
-    case ProjectRole::StoredPath: return m_storedPath;
+    case ProjectRole::StoredPath:
+        return m_storedPath;
     case ProjectRole::FilePath:
         if (m_storedPath.isEmpty())
             return QString();
-    {
-        const QString dir = folder();
-        const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-        return QString(dir + separator + m_name + QStringLiteral(".pvorn"));
-    }
-    case ProjectRole::Folder: return folder();
-    case ProjectRole::SolutionEntry: return QString(m_storedPath + m_name + QStringLiteral(".pvorn"));
-    default: return TreeItem::data(role);
+        {
+            const QString dir = folder();
+            const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+            return QString(dir + separator + m_name + QStringLiteral(".pvorn"));
+        }
+    case ProjectRole::Folder:
+        return folder();
+    case ProjectRole::SolutionEntry:
+        return QString(m_storedPath + m_name + QStringLiteral(".pvorn"));
+    default:
+        return TreeItem::data(role);
     }
 }
 

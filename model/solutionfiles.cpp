@@ -97,18 +97,19 @@ QString SolutionItem::save() const
         if (!error.isEmpty())
             return error;
     }
-    const bool written = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
-        writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
-        StreamSink sink(writer);
-        sink.startElement(QStringLiteral("SolutionVyx"));
-        sink.attribute(QStringLiteral("Name"), m_name);
-        for (const QString &entry : qAsConst(entries)) {
-            sink.startElement(QStringLiteral("Project"));
-            sink.attribute(QStringLiteral("projectPath"), entry);
-            sink.endElement();
-        }
-        sink.endElement();
-    });
+    const bool written
+        = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
+              writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
+              StreamSink sink(writer);
+              sink.startElement(QStringLiteral("SolutionVyx"));
+              sink.attribute(QStringLiteral("Name"), m_name);
+              for (const QString &entry : qAsConst(entries)) {
+                  sink.startElement(QStringLiteral("Project"));
+                  sink.attribute(QStringLiteral("projectPath"), entry);
+                  sink.endElement();
+              }
+              sink.endElement();
+          });
     return written ? QString() : QStringLiteral("File not open!");
 }
 
@@ -140,7 +141,7 @@ QString SolutionItem::load(const QString &path)
             // A second entry for a file already in the solution would later overwrite the first
             // project's changes with its own stale copy; the file stays with the first entry.
             m_failedProjects.append(file + QStringLiteral(": ")
-                                    + QCoreApplication::translate("QObject", "The file is already a project of the solution"));
+                + QCoreApplication::translate("QObject", "The file is already a project of the solution"));
             continue;
         }
         files.insert(key);

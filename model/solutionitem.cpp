@@ -30,9 +30,12 @@ QVariant SolutionItem::data(int role) const
         if (m_folder.isNull())
             return QVariant();
         return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/actionCreateSolution.png")));
-    case SolutionRole::Folder: return m_folder;
-    case SolutionRole::Name: return m_name;
-    default: return TreeItem::data(role);
+    case SolutionRole::Folder:
+        return m_folder;
+    case SolutionRole::Name:
+        return m_name;
+    default:
+        return TreeItem::data(role);
     }
 }
 
@@ -53,6 +56,7 @@ bool SolutionItem::setData(int role, const QVariant &value)
             return false;
         m_name = value.toString();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }

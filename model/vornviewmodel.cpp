@@ -86,8 +86,7 @@ QVariant VORNViewModel::headerData(int section, Qt::Orientation orientation, int
 
 bool VORNViewModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
 {
-    if (section != 0 || orientation != Qt::Horizontal || role != Qt::EditRole
-        || value.userType() != QMetaType::QString)
+    if (section != 0 || orientation != Qt::Horizontal || role != Qt::EditRole || value.userType() != QMetaType::QString)
         return false;
     m_header = value.toString();
     emit headerDataChanged(Qt::Horizontal, 0, 0);

@@ -20,29 +20,42 @@ QVariant VyxItem::data(int role) const
 {
     switch (role) {
     case VyxRole::Display:
-    case VyxRole::Name: return m_name;
-    case VyxRole::DecorationIcon: return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/addVyx.png")));
-    case VyxRole::CountSens: return m_countSens;
-    case VyxRole::VoltageDown: return m_voltageDown;
-    case VyxRole::Capacity: return m_capacity;
-    case VyxRole::SumResistance: return m_sumResistance;
-    case VyxRole::SumConsumption: return m_sumConsumption;
-    case VyxRole::TemperatureCoefficient: return m_temperatureCoefficient;
-    case VyxRole::Temperature: return m_temperature;
+    case VyxRole::Name:
+        return m_name;
+    case VyxRole::DecorationIcon:
+        return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/addVyx.png")));
+    case VyxRole::CountSens:
+        return m_countSens;
+    case VyxRole::VoltageDown:
+        return m_voltageDown;
+    case VyxRole::Capacity:
+        return m_capacity;
+    case VyxRole::SumResistance:
+        return m_sumResistance;
+    case VyxRole::SumConsumption:
+        return m_sumConsumption;
+    case VyxRole::TemperatureCoefficient:
+        return m_temperatureCoefficient;
+    case VyxRole::Temperature:
+        return m_temperature;
     case VyxRole::TemperatureFactor:
         if (m_temperatureCoefficient == 0.0)
             return 1;
         return 1.0 + (m_temperature - 20.0) * (m_temperatureCoefficient * 0.001);
-    case VyxRole::MaxCountAddress: return m_maxCountAddress;
-    case VyxRole::ConnectedCount: return m_connectedCount;
-    case VyxRole::NumberList: return QVariant::fromValue(m_numberList);
+    case VyxRole::MaxCountAddress:
+        return m_maxCountAddress;
+    case VyxRole::ConnectedCount:
+        return m_connectedCount;
+    case VyxRole::NumberList:
+        return QVariant::fromValue(m_numberList);
     case VyxRole::NumberListText: {
         QStringList parts;
         for (int n : m_numberList)
             parts.append(QString::number(n));
         return parts.join(QLatin1Char(';'));
     }
-    case VyxRole::DefaultLineData: return QVariant::fromValue(m_defaultLine);
+    case VyxRole::DefaultLineData:
+        return QVariant::fromValue(m_defaultLine);
     case VyxRole::DataVyx: {
         DataVyx d;
         d.name = data(VyxRole::Name).toString();
@@ -57,11 +70,14 @@ QVariant VyxItem::data(int role) const
         d.temperature = data(VyxRole::Temperature).toDouble();
         return QVariant::fromValue(d);
     }
-    case VyxRole::ConturePaths: return QVariant::fromValue(m_contours);
+    case VyxRole::ConturePaths:
+        return QVariant::fromValue(m_contours);
     case VyxRole::SetContour:
     case VyxRole::RemoveContour:
-    case VyxRole::ClearContours: return QVariant();
-    default: return TreeItem::data(role);
+    case VyxRole::ClearContours:
+        return QVariant();
+    default:
+        return TreeItem::data(role);
     }
 }
 
@@ -87,22 +103,44 @@ bool VyxItem::setData(int role, const QVariant &value)
             return false;
         m_name = value.toString();
         return true;
-    case VyxRole::CountSens: return setInt(m_countSens);
-    case VyxRole::VoltageDown: return setDouble(m_voltageDown);
-    case VyxRole::Capacity: return setDouble(m_capacity);
-    case VyxRole::SumResistance: return setDouble(m_sumResistance);
-    case VyxRole::SumConsumption: return setDouble(m_sumConsumption);
-    case VyxRole::TemperatureCoefficient: return setDouble(m_temperatureCoefficient);
-    case VyxRole::Temperature: return setDouble(m_temperature);
-    case VyxRole::MaxCountAddress: return setInt(m_maxCountAddress);
-    case VyxRole::ConnectedCount: return setInt(m_connectedCount);
-    case VyxRole::NumberList: m_numberList = value.value<QVector<int>>(); return true;
-    case VyxRole::DefaultLineData: m_defaultLine = value.value<TileItem::DataLineStruct>(); return true;
-    case VyxRole::ConturePaths: m_contours = value.value<ConturePaths>(); return true;
-    case VyxRole::SetContour: setConturePath(value.value<QModelIndex>()); return true;
-    case VyxRole::RemoveContour: removeContourAt(value.value<QModelIndex>()); return true;
-    case VyxRole::ClearContours: m_contours = ConturePaths(); return true;
-    default: return false;
+    case VyxRole::CountSens:
+        return setInt(m_countSens);
+    case VyxRole::VoltageDown:
+        return setDouble(m_voltageDown);
+    case VyxRole::Capacity:
+        return setDouble(m_capacity);
+    case VyxRole::SumResistance:
+        return setDouble(m_sumResistance);
+    case VyxRole::SumConsumption:
+        return setDouble(m_sumConsumption);
+    case VyxRole::TemperatureCoefficient:
+        return setDouble(m_temperatureCoefficient);
+    case VyxRole::Temperature:
+        return setDouble(m_temperature);
+    case VyxRole::MaxCountAddress:
+        return setInt(m_maxCountAddress);
+    case VyxRole::ConnectedCount:
+        return setInt(m_connectedCount);
+    case VyxRole::NumberList:
+        m_numberList = value.value<QVector<int>>();
+        return true;
+    case VyxRole::DefaultLineData:
+        m_defaultLine = value.value<TileItem::DataLineStruct>();
+        return true;
+    case VyxRole::ConturePaths:
+        m_contours = value.value<ConturePaths>();
+        return true;
+    case VyxRole::SetContour:
+        setConturePath(value.value<QModelIndex>());
+        return true;
+    case VyxRole::RemoveContour:
+        removeContourAt(value.value<QModelIndex>());
+        return true;
+    case VyxRole::ClearContours:
+        m_contours = ConturePaths();
+        return true;
+    default:
+        return false;
     }
 }
 

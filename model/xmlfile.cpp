@@ -21,8 +21,11 @@ bool nestedTooDeep(const QByteArray &bytes)
             if (++depth > XmlFile::MaxDepth)
                 return true;
             break;
-        case QXmlStreamReader::EndElement: --depth; break;
-        default: break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
         }
     }
     return false;

@@ -9,11 +9,21 @@ int MessageBoxPrompter::ask(const Message &message)
 {
     QMessageBox box(message.parent);
     switch (message.icon) {
-    case Icon::NoIcon: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::NoIcon:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     box.setWindowTitle(message.title);
     box.setTextFormat(message.plainText ? Qt::PlainText : Qt::AutoText);
@@ -23,12 +33,11 @@ int MessageBoxPrompter::ask(const Message &message)
     if (message.fixedSizeDialog)
         box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
-    const QStringList captions = message.buttons.isEmpty() ? QStringList{QStringLiteral("Ok")} : message.buttons;
+    const QStringList captions = message.buttons.isEmpty() ? QStringList { QStringLiteral("Ok") } : message.buttons;
     QList<QAbstractButton *> buttons;
     for (int i = 0; i < captions.size(); ++i) {
-        const QMessageBox::ButtonRole role = (i == message.escapeButton && captions.size() > 1)
-                                                 ? QMessageBox::RejectRole
-                                                 : QMessageBox::AcceptRole;
+        const QMessageBox::ButtonRole role
+            = (i == message.escapeButton && captions.size() > 1) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         buttons.append(box.addButton(captions.at(i), role));
     }
     if (message.defaultButton >= 0 && message.defaultButton < buttons.size())

@@ -27,7 +27,7 @@ Prompter::~Prompter() = default;
 QStringList Prompter::openFileNames(const FileRequest &request)
 {
     const QString file = openFileName(request);
-    return file.isEmpty() ? QStringList() : QStringList{file};
+    return file.isEmpty() ? QStringList() : QStringList { file };
 }
 
 Prompter *Prompter::current()
@@ -40,15 +40,15 @@ void Prompter::install(Prompter *prompter)
     g_current = prompter;
 }
 
-void Prompter::show(Icon icon, QWidget *parent, const QString &title, const QString &text,
-                    const QString &okCaption, const QString &windowIcon)
+void Prompter::show(Icon icon, QWidget *parent, const QString &title, const QString &text, const QString &okCaption,
+    const QString &windowIcon)
 {
     Message m;
     m.icon = icon;
     m.parent = parent;
     m.title = title;
     m.text = text;
-    m.buttons = QStringList{okCaption};
+    m.buttons = QStringList { okCaption };
     m.escapeButton = 0;
     m.windowIcon = windowIcon;
     current()->ask(m);

@@ -56,6 +56,6 @@ public:
     static void install(Prompter *prompter);
 
     // Shorthands for one-button boxes; the caption is the translated "Ok".
-    static void show(Icon icon, QWidget *parent, const QString &title, const QString &text,
-                     const QString &okCaption, const QString &windowIcon = QString());
+    static void show(Icon icon, QWidget *parent, const QString &title, const QString &text, const QString &okCaption,
+        const QString &windowIcon = QString());
 };

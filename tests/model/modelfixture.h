@@ -17,7 +17,8 @@ inline QModelIndex addRow(ModelSolution &model, const QModelIndex &parent)
     return model.index(row, 0, parent);
 }
 
-inline QModelIndex addProject(ModelSolution &model, const QString &name, const QString &storedPath = QStringLiteral("./"))
+inline QModelIndex addProject(
+    ModelSolution &model, const QString &name, const QString &storedPath = QStringLiteral("./"))
 {
     const QModelIndex project = addRow(model, model.index(0, 0));
     model.setData(project, name, ProjectRole::Name);

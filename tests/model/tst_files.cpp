@@ -26,8 +26,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 // Every role value of every item below index, one line each, for comparing two trees.
 void describe(const QAbstractItemModel &model, const QModelIndex &index, QStringList &out, const QString &path)
 {
-    static const int tileRoles[] = {0, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 270, 271, 272, 280, 281};
-    static const int vyxRoles[] = {257, 258, 259, 260, 261, 262, 263, 264, 266};
+    static const int tileRoles[]
+        = { 0, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 270, 271, 272, 280, 281 };
+    static const int vyxRoles[] = { 257, 258, 259, 260, 261, 262, 263, 264, 266 };
     const int kind = index.data(TreeItem::RoleItemType).toInt();
     QStringList values;
     if (kind == TreeItem::TileItem) {
@@ -39,7 +40,7 @@ void describe(const QAbstractItemModel &model, const QModelIndex &index, QString
         const auto line = index.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>();
         values << line.nameCable << QString::number(line.resistance, 'g', 7) << QString::number(line.length, 'g', 7);
         const auto paths = index.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>();
-        for (const auto &p : {paths.first, paths.second}) {
+        for (const auto &p : { paths.first, paths.second }) {
             QStringList rows;
             for (int r : p)
                 rows << QString::number(r);
@@ -111,7 +112,7 @@ QString TestFiles::buildFixture(ModelSolution &model)
 
     const QModelIndex p1 = addProject(model, QStringLiteral("Корпус А"));
     const QModelIndex p2 = addProject(model, QStringLiteral("Project 1.2"), QStringLiteral("./sub/"));
-    for (const QModelIndex &project : {p1, p2}) {
+    for (const QModelIndex &project : { p1, p2 }) {
         const QModelIndex vyx = addController(model, project, QStringLiteral("Линия 1"));
         model.setData(vyx, 2.5, VyxRole::VoltageDown);
         model.setData(vyx, 0.1, VyxRole::Capacity);
@@ -143,8 +144,8 @@ QString TestFiles::buildFixture(ModelSolution &model)
         const QModelIndex end1 = addGroup(model, ch1, QStringLiteral("End"), 2);
 
         VyxItem::ConturePaths paths;
-        paths.first = {1, 0, 0, 0};
-        paths.second = {end1.row(), 1};
+        paths.first = { 1, 0, 0, 0 };
+        paths.second = { end1.row(), 1 };
         model.setData(vyx, QVariant::fromValue(paths), VyxRole::ConturePaths);
     }
     return folder + QStringLiteral("/Объект 1.svorn");
@@ -186,7 +187,8 @@ void TestFiles::writtenDocumentFormat()
     QCOMPARE(root.attribute(QStringLiteral("Name")), QStringLiteral("Объект 1"));
     QDomElement project = root.firstChildElement(QStringLiteral("Project"));
     QCOMPARE(project.attribute(QStringLiteral("projectPath")), QStringLiteral("./Корпус А.pvorn"));
-    QCOMPARE(project.nextSiblingElement().attribute(QStringLiteral("projectPath")), QStringLiteral("./sub/Project 1.2.pvorn"));
+    QCOMPARE(project.nextSiblingElement().attribute(QStringLiteral("projectPath")),
+        QStringLiteral("./sub/Project 1.2.pvorn"));
 
     const QByteArray projectBytes = readBytes(tempPath(QStringLiteral("Решение/Корпус А.pvorn")));
     QVERIFY(!projectBytes.startsWith("\xEF\xBB\xBF"));
@@ -225,13 +227,18 @@ void TestFiles::controllerReaderRules_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("expected");
     QTest::newRow("missing name") << "" << int(VyxRole::Name) << QVariant(QString());
-    QTest::newRow("max addresses truncated") << "maxCountAddress=\"127.9\"" << int(VyxRole::MaxCountAddress) << QVariant(127);
-    QTest::newRow("max addresses not a number") << "maxCountAddress=\"x\"" << int(VyxRole::MaxCountAddress) << QVariant(0);
-    QTest::newRow("max addresses huge") << "maxCountAddress=\"1e30\"" << int(VyxRole::MaxCountAddress) << QVariant(2147483647);
+    QTest::newRow("max addresses truncated")
+        << "maxCountAddress=\"127.9\"" << int(VyxRole::MaxCountAddress) << QVariant(127);
+    QTest::newRow("max addresses not a number")
+        << "maxCountAddress=\"x\"" << int(VyxRole::MaxCountAddress) << QVariant(0);
+    QTest::newRow("max addresses huge") << "maxCountAddress=\"1e30\"" << int(VyxRole::MaxCountAddress)
+                                        << QVariant(2147483647);
     QTest::newRow("countSens") << "countSens=\"14\"" << int(VyxRole::CountSens) << QVariant(14);
-    QTest::newRow("float precision") << "temperatureCoefficient=\"3.8\"" << int(VyxRole::TemperatureCoefficient) << QVariant(3.799999952316284);
+    QTest::newRow("float precision") << "temperatureCoefficient=\"3.8\"" << int(VyxRole::TemperatureCoefficient)
+                                     << QVariant(3.799999952316284);
     QTest::newRow("limit not a number") << "voltageDown=\"abc\"" << int(VyxRole::VoltageDown) << QVariant(0.0);
-    QTest::newRow("comma is not a decimal point") << "voltageDown=\"2,5\"" << int(VyxRole::VoltageDown) << QVariant(0.0);
+    QTest::newRow("comma is not a decimal point")
+        << "voltageDown=\"2,5\"" << int(VyxRole::VoltageDown) << QVariant(0.0);
 }
 
 void TestFiles::controllerReaderRules()
@@ -249,15 +256,20 @@ void TestFiles::tileReaderRules_data()
     QTest::addColumn<QString>("tile");
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("insulator True") << "<Sensor hasInsulator=\"True\"/>" << int(TileRole::HasInsulator) << QVariant(true);
-    QTest::newRow("insulator true") << "<Sensor hasInsulator=\"true\"/>" << int(TileRole::HasInsulator) << QVariant(false);
+    QTest::newRow("insulator True") << "<Sensor hasInsulator=\"True\"/>" << int(TileRole::HasInsulator)
+                                    << QVariant(true);
+    QTest::newRow("insulator true") << "<Sensor hasInsulator=\"true\"/>" << int(TileRole::HasInsulator)
+                                    << QVariant(false);
     QTest::newRow("show true") << "<Sensor show=\"true\"/>" << int(TileRole::Show) << QVariant(true);
     QTest::newRow("show True keeps false") << "<Sensor show=\"True\"/>" << int(TileRole::Show) << QVariant(false);
-    QTest::newRow("sensor numbers") << "<Sensor consumption=\"0.35\" count=\"3\"/>" << int(TileRole::Consumption) << QVariant(0.35);
+    QTest::newRow("sensor numbers") << "<Sensor consumption=\"0.35\" count=\"3\"/>" << int(TileRole::Consumption)
+                                    << QVariant(0.35);
     QTest::newRow("sensor kind") << "<Sensor/>" << int(TileRole::TypeTile) << QVariant(0);
-    QTest::newRow("node name") << "<Node name=\"x\" nameCable=\"y\"/>" << int(TileRole::Name) << QVariant(QStringLiteral("<Node>"));
+    QTest::newRow("node name") << "<Node name=\"x\" nameCable=\"y\"/>" << int(TileRole::Name)
+                               << QVariant(QStringLiteral("<Node>"));
     QTest::newRow("node cable reset") << "<Node nameCable=\"y\"/>" << int(TileRole::NameCable) << QVariant(QString());
-    QTest::newRow("line without nameCable") << "<Line name=\"x\" length=\"12.5\"/>" << int(TileRole::NameCable) << QVariant(QString());
+    QTest::newRow("line without nameCable")
+        << "<Line name=\"x\" length=\"12.5\"/>" << int(TileRole::NameCable) << QVariant(QString());
     QTest::newRow("line length") << "<Line length=\"12.5\"/>" << int(TileRole::LengthUnclamped) << QVariant(12.5);
     QTest::newRow("line kind") << "<Line/>" << int(TileRole::TypeTile) << QVariant(2);
     QTest::newRow("unknown tag") << "<Splitter name=\"x\"/>" << int(TileRole::TypeTile) << QVariant(-1);
@@ -279,9 +291,9 @@ void TestFiles::snapshotRestoreReplacesContours()
 {
     VyxItem item(nullptr);
     item.fromXml(vyxElement(QStringLiteral("Conture1stCh=\"2:0:1\" name=\"a\""),
-                            QStringLiteral("<Channel><Splitter><Line/><Node/></Splitter></Channel><Channel/><Other/>")));
+        QStringLiteral("<Channel><Splitter><Line/><Node/></Splitter></Channel><Channel/><Other/>")));
     QCOMPARE(item.childCount(), 2);
-    QCOMPARE(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first, (QVector<int>{2, 0, 1}));
+    QCOMPARE(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first, (QVector<int> { 2, 0, 1 }));
     // The unknown tile keeps its children, but neither it nor they are written back.
     QCOMPARE(item.child(0)->child(0)->childCount(), 2);
     QDomDocument document;
@@ -303,8 +315,8 @@ void TestFiles::loadErrors_data()
     QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!";
     QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!";
     QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx><Project") << "Dom document not open!";
-    const QByteArray deep = "<SolutionVyx>" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000)
-        + "</SolutionVyx>";
+    const QByteArray deep
+        = "<SolutionVyx>" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000) + "</SolutionVyx>";
     QTest::newRow("nested too deep") << "deep.svorn" << deep << "Dom document not open!";
 }
 
@@ -327,11 +339,12 @@ void TestFiles::loadErrors()
 void TestFiles::brokenProjectIsReportedAndKept()
 {
     const QByteArray broken("<Project Name=\"b\"><VYX");
-    QVERIFY(writeBytes(tempPath(QStringLiteral("good.pvorn")), "<Project Name=\"good\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("good.pvorn")),
+        "<Project Name=\"good\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>"));
     QVERIFY(writeBytes(tempPath(QStringLiteral("broken.pvorn")), broken));
     QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
-                       "<?svorn version=\"1.0\"?><SolutionVyx Name=\"s\"><Project projectPath=\"./good.pvorn\"/>"
-                       "<Project projectPath=\"./broken.pvorn\"/><Project/><Other/></SolutionVyx>"));
+        "<?svorn version=\"1.0\"?><SolutionVyx Name=\"s\"><Project projectPath=\"./good.pvorn\"/>"
+        "<Project projectPath=\"./broken.pvorn\"/><Project/><Other/></SolutionVyx>"));
     ModelSolution model;
     QDir::setCurrent(tempPath());
     // A relative path is taken from the working folder, not from the root.
@@ -382,14 +395,17 @@ void TestFiles::specialCharactersRoundTrip_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("markup") << "a&b<c>d\"e'f]]>" << "a&b<c>d\"e'f]]>";
-    QTest::newRow("white space") << " a\nb\tc\rd\r\n " << " a\nb\tc\rd\r\n ";
+    QTest::newRow("markup") << "a&b<c>d\"e'f]]>"
+                            << "a&b<c>d\"e'f]]>";
+    QTest::newRow("white space") << " a\nb\tc\rd\r\n "
+                                 << " a\nb\tc\rd\r\n ";
     QTest::newRow("non-ASCII") << QStringLiteral("Шлейф №1 😀") << QStringLiteral("Шлейф №1 😀");
     // Characters that XML 1.0 cannot hold are dropped, so the file can still be read.
     QTest::newRow("control character") << QStringLiteral("a\u0001b\u001F") << "ab";
     QTest::newRow("NUL") << QString(QLatin1String("a\0b", 3)) << "ab";
     QTest::newRow("non-character") << QStringLiteral("a\uFFFEb\uFFFF") << "ab";
-    QTest::newRow("lone surrogate") << QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)) << "ab";
+    QTest::newRow("lone surrogate") << QString(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")
+        + QChar(0xDC00)) << "ab";
 }
 
 void TestFiles::specialCharactersRoundTrip()
@@ -408,7 +424,7 @@ void TestFiles::specialCharactersRoundTrip()
     model.setData(channel, text, ChannelRole::Name);
     addLine(model, addGroup(model, channel, text, 1), text, 5);
     const QModelIndex group = model.index(0, 0, channel);
-    for (int role : {int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr)})
+    for (int role : { int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr) })
         model.setData(group, text, role);
 
     auto check = [&](const QModelIndex &loadedVyx) {
@@ -417,7 +433,8 @@ void TestFiles::specialCharactersRoundTrip()
         const QModelIndex loadedChannel = loadedVyx.model()->index(0, 0, loadedVyx);
         QCOMPARE(loadedChannel.data(ChannelRole::Display).toString(), expected);
         const QModelIndex loadedGroup = loadedVyx.model()->index(0, 0, loadedChannel);
-        for (int role : {int(TileRole::Name), int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr)})
+        for (int role :
+            { int(TileRole::Name), int(TileRole::Label), int(TileRole::Icon), int(TileRole::BusyAddressesStr) })
             QCOMPARE(loadedGroup.data(role).toString(), expected);
         QCOMPARE(loadedVyx.model()->index(0, 0, loadedGroup).data(TileRole::NameCable).toString(), expected);
     };
@@ -447,8 +464,10 @@ void TestFiles::projectFileReading_data()
     QTest::addColumn<bool>("failed");
     QTest::newRow("plain") << good << 1 << false;
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << 1 << false;
-    QTest::newRow("declaration and comment") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- x -->" + good << 1 << false;
-    QTest::newRow("prefixed attribute") << QByteArray("<Project><VYX x:y=\"1\"><Channel/><Channel/></VYX></Project>") << 1 << false;
+    QTest::newRow("declaration and comment")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- x -->" + good << 1 << false;
+    QTest::newRow("prefixed attribute") << QByteArray("<Project><VYX x:y=\"1\"><Channel/><Channel/></VYX></Project>")
+                                        << 1 << false;
     QTest::newRow("empty file") << QByteArray() << 0 << true;
     QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << true;
     QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0 << true;
@@ -462,7 +481,8 @@ void TestFiles::projectFileReading()
     QFETCH(int, controllers);
     QFETCH(bool, failed);
     QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), content));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), controllers);
@@ -475,10 +495,11 @@ void TestFiles::projectFileReading()
 
 void TestFiles::oneFileForTwoProjects()
 {
-    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), "<Project Name=\"p\"><VYX name=\"old\"><Channel/><Channel/></VYX></Project>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")),
+        "<Project Name=\"p\"><VYX name=\"old\"><Channel/><Channel/></VYX></Project>"));
     QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
-                       "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/><Project projectPath=\"./p.pvorn\"/>"
-                       "<Project projectPath=\"./missing/p.pvorn\"/></SolutionVyx>"));
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/><Project projectPath=\"./p.pvorn\"/>"
+        "<Project projectPath=\"./missing/p.pvorn\"/></SolutionVyx>"));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     const QModelIndex top = model.index(0, 0);

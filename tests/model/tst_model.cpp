@@ -69,7 +69,8 @@ void TestModel::tileRoleRoundTrip_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("nameCable") << int(TileRole::NameCable) << QVariant(QStringLiteral("KSPV 2x0.8")) << QVariant(QStringLiteral("KSPV 2x0.8"));
+    QTest::newRow("nameCable") << int(TileRole::NameCable) << QVariant(QStringLiteral("KSPV 2x0.8"))
+                               << QVariant(QStringLiteral("KSPV 2x0.8"));
     QTest::newRow("size") << int(TileRole::Size) << QVariant(0.8) << QVariant(0.8);
     QTest::newRow("size from text") << int(TileRole::Size) << QVariant(QStringLiteral("1.5")) << QVariant(1.5);
     QTest::newRow("size not a number") << int(TileRole::Size) << QVariant(QStringLiteral("abc")) << QVariant(0.0);
@@ -80,10 +81,13 @@ void TestModel::tileRoleRoundTrip_data()
     QTest::newRow("count") << int(TileRole::Count) << QVariant(3) << QVariant(3);
     QTest::newRow("countBusyAddress") << int(TileRole::CountBusyAddress) << QVariant(2) << QVariant(2);
     QTest::newRow("typeAU") << int(TileRole::TypeAU) << QVariant(35) << QVariant(35);
-    QTest::newRow("label") << int(TileRole::Label) << QVariant(QStringLiteral("Зал")) << QVariant(QStringLiteral("Зал"));
-    QTest::newRow("icon") << int(TileRole::Icon) << QVariant(QStringLiteral("./Resources/IconAU/au_1.png")) << QVariant(QStringLiteral("./Resources/IconAU/au_1.png"));
+    QTest::newRow("label") << int(TileRole::Label) << QVariant(QStringLiteral("Зал"))
+                           << QVariant(QStringLiteral("Зал"));
+    QTest::newRow("icon") << int(TileRole::Icon) << QVariant(QStringLiteral("./Resources/IconAU/au_1.png"))
+                          << QVariant(QStringLiteral("./Resources/IconAU/au_1.png"));
     QTest::newRow("show") << int(TileRole::Show) << QVariant(true) << QVariant(true);
-    QTest::newRow("busy addresses") << int(TileRole::BusyAddressesStr) << QVariant(QStringLiteral("1-3")) << QVariant(QStringLiteral("1-3"));
+    QTest::newRow("busy addresses") << int(TileRole::BusyAddressesStr) << QVariant(QStringLiteral("1-3"))
+                                    << QVariant(QStringLiteral("1-3"));
     QTest::newRow("insulator") << int(TileRole::HasInsulator) << QVariant(true) << QVariant(true);
     QTest::newRow("negative length kept") << int(TileRole::Length) << QVariant(-5.0) << QVariant(-5.0);
 }
@@ -223,7 +227,11 @@ void TestModel::channelRoles()
     QVERIFY(item->setData(ChannelRole::Display, QStringLiteral("Main")));
     QCOMPARE(channel.data(0).toString(), QStringLiteral("Main"));
 
-    const struct { const char *in; const char *out; } dashes[] = {{"2-0-1", "2-0-1"}, {"2-0-1-", "2-0-1"}, {"2--", "2-"}, {"", ""}};
+    const struct
+    {
+        const char *in;
+        const char *out;
+    } dashes[] = { { "2-0-1", "2-0-1" }, { "2-0-1-", "2-0-1" }, { "2--", "2-" }, { "", "" } };
     for (const auto &d : dashes) {
         QVERIFY(item->setData(ChannelRole::ContourPathText, QString::fromLatin1(d.in)));
         QCOMPARE(channel.data(ChannelRole::ContourPathText).toString(), QString::fromLatin1(d.out));
@@ -307,18 +315,19 @@ void TestModel::vyxRecordsAndLists()
 {
     VyxItem item(nullptr);
     VyxItem::ConturePaths paths;
-    paths.first = {1, 0};
+    paths.first = { 1, 0 };
     QVERIFY(item.setData(VyxRole::ConturePaths, QVariant::fromValue(paths)));
 
     TileItem::DataLineStruct cable;
     cable.nameCable = QStringLiteral("Default");
     cable.resistance = 36.6;
     QVERIFY(item.setData(VyxRole::DefaultLineData, QVariant::fromValue(cable)));
-    QVERIFY(item.setData(VyxRole::NumberList, QVariant::fromValue(QVector<int>{3, 1, 4})));
+    QVERIFY(item.setData(VyxRole::NumberList, QVariant::fromValue(QVector<int> { 3, 1, 4 })));
     QCOMPARE(item.data(VyxRole::NumberListText).toString(), QStringLiteral("3;1;4"));
     // Neither record role touches the other records.
-    QCOMPARE(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first, (QVector<int>{1, 0}));
-    QCOMPARE(item.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>().nameCable, QStringLiteral("Default"));
+    QCOMPARE(item.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>().first, (QVector<int> { 1, 0 }));
+    QCOMPARE(
+        item.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>().nameCable, QStringLiteral("Default"));
 
     QVERIFY(item.setData(VyxRole::NumberList, QStringLiteral("not a list")));
     QCOMPARE(item.data(VyxRole::NumberListText).toString(), QString());
@@ -350,7 +359,11 @@ void TestModel::solutionCaptionAndFolder()
     addProject(model, QStringLiteral("b"));
     QCOMPARE(top.data(SolutionRole::Display).toString(), QStringLiteral("Solution 'S'(2 projects)"));
 
-    const struct { const char *in; const char *out; } folders[] = {{"/a/b/", "/a/b/"}, {"/a/b", "/a/b/"}, {"", "/"}};
+    const struct
+    {
+        const char *in;
+        const char *out;
+    } folders[] = { { "/a/b/", "/a/b/" }, { "/a/b", "/a/b/" }, { "", "/" } };
     for (const auto &f : folders) {
         QVERIFY(model.setData(top, QString::fromLatin1(f.in), SolutionRole::Folder));
         QCOMPARE(top.data(SolutionRole::Folder).toString(), QString::fromLatin1(f.out));
@@ -363,13 +376,27 @@ void TestModel::projectSetFromFilePath_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
-    QTest::newRow("same folder") << "./p1.pvorn" << "./" << "p1";
-    QTest::newRow("subfolder") << "./sub/p1.pvorn" << "./sub/" << "p1";
-    QTest::newRow("absolute") << "/data/x/p1.pvorn" << "/data/x/" << "p1";
-    QTest::newRow("dot in the name") << "./Project 1.2.pvorn" << "./" << "Project 1.2";
-    QTest::newRow("no suffix") << "./plain" << "./" << "plain";
-    QTest::newRow("ends with slash") << "./sub/" << "" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("same folder") << "./p1.pvorn"
+                                 << "./"
+                                 << "p1";
+    QTest::newRow("subfolder") << "./sub/p1.pvorn"
+                               << "./sub/"
+                               << "p1";
+    QTest::newRow("absolute") << "/data/x/p1.pvorn"
+                              << "/data/x/"
+                              << "p1";
+    QTest::newRow("dot in the name") << "./Project 1.2.pvorn"
+                                     << "./"
+                                     << "Project 1.2";
+    QTest::newRow("no suffix") << "./plain"
+                               << "./"
+                               << "plain";
+    QTest::newRow("ends with slash") << "./sub/"
+                                     << ""
+                                     << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestModel::projectSetFromFilePath()
@@ -391,20 +418,26 @@ void TestModel::projectFolderOnDisk()
     ModelSolution model;
     model.setData(model.index(0, 0), solutionFolder, SolutionRole::Folder);
 
-    const struct { const char *stored; QString folder; QString file; } cases[] = {
-        {"./", solutionFolder, solutionFolder + QStringLiteral("p.pvorn")},
-        {"./sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn"))},
-        {"./missing/", solutionFolder, solutionFolder + QStringLiteral("p.pvorn")},
-        {"sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn"))},
-        {"missing/", tempPath(QStringLiteral("missing")), tempPath(QStringLiteral("missing/p.pvorn"))},
-        {"/other/drive/", QStringLiteral("/other/drive/"), QStringLiteral("/other/drive/p.pvorn")},
-        {"", QString(), QString()},
+    const struct
+    {
+        const char *stored;
+        QString folder;
+        QString file;
+    } cases[] = {
+        { "./", solutionFolder, solutionFolder + QStringLiteral("p.pvorn") },
+        { "./sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn")) },
+        { "./missing/", solutionFolder, solutionFolder + QStringLiteral("p.pvorn") },
+        { "sub/", tempPath(QStringLiteral("sub")), tempPath(QStringLiteral("sub/p.pvorn")) },
+        { "missing/", tempPath(QStringLiteral("missing")), tempPath(QStringLiteral("missing/p.pvorn")) },
+        { "/other/drive/", QStringLiteral("/other/drive/"), QStringLiteral("/other/drive/p.pvorn") },
+        { "", QString(), QString() },
     };
     for (const auto &c : cases) {
         const QModelIndex project = addProject(model, QStringLiteral("p"), QString::fromLatin1(c.stored));
         QCOMPARE(project.data(ProjectRole::Folder).toString(), c.folder);
         QCOMPARE(project.data(ProjectRole::FilePath).toString(), c.file);
-        QCOMPARE(project.data(ProjectRole::SolutionEntry).toString(), QString::fromLatin1(c.stored) + QStringLiteral("p.pvorn"));
+        QCOMPARE(project.data(ProjectRole::SolutionEntry).toString(),
+            QString::fromLatin1(c.stored) + QStringLiteral("p.pvorn"));
     }
     // Roles other than the name and the stored path accept anything and change nothing.
     const QModelIndex project = model.index(0, 0, model.index(0, 0));
@@ -435,8 +468,8 @@ void TestModel::contourPathsAndEnds()
     QVERIFY(view.setData(top, QVariant::fromValue(end1), VyxRole::SetContour));
     QVERIFY(view.setData(top, QVariant::fromValue(QModelIndex()), VyxRole::SetContour));
     const auto paths = top.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>();
-    QCOMPARE(paths.first, (QVector<int>{3, 1, 0}));
-    QCOMPARE(paths.second, (QVector<int>{0, 1}));
+    QCOMPARE(paths.first, (QVector<int> { 3, 1, 0 }));
+    QCOMPARE(paths.second, (QVector<int> { 0, 1 }));
 
     QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(&view);
     QCOMPARE(ends.first, end0);
@@ -444,7 +477,7 @@ void TestModel::contourPathsAndEnds()
 
     // A path that leaves the tree ends nowhere.
     auto broken = paths;
-    broken.first = {9, 1, 0};
+    broken.first = { 9, 1, 0 };
     view.setData(top, QVariant::fromValue(broken), VyxRole::ConturePaths);
     QVERIFY(!VyxItem::contourEnds(&view).first.isValid());
     view.setData(top, QVariant::fromValue(paths), VyxRole::ConturePaths);

@@ -11,9 +11,12 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("dot-slash") << "./Resources/a.png" << "/app/Resources/a.png";
-        QTest::newRow("plain") << "Resources/a.png" << "/app/Resources/a.png";
-        QTest::newRow("absolute") << "/elsewhere/x.png" << "/elsewhere/x.png";
+        QTest::newRow("dot-slash") << "./Resources/a.png"
+                                   << "/app/Resources/a.png";
+        QTest::newRow("plain") << "Resources/a.png"
+                               << "/app/Resources/a.png";
+        QTest::newRow("absolute") << "/elsewhere/x.png"
+                                  << "/elsewhere/x.png";
     }
     void resolveAgainstApplicationDir()
     {
@@ -32,7 +35,7 @@ private slots:
     void fakePrompterAnswersFromScript()
     {
         Prompter::Message m;
-        m.buttons = QStringList{QStringLiteral("Yes"), QStringLiteral("No")};
+        m.buttons = QStringList { QStringLiteral("Yes"), QStringLiteral("No") };
         m.defaultButton = 1;
         QCOMPARE(Prompter::current()->ask(m), 1);
         prompter().answers.enqueue(0);

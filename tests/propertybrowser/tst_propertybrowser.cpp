@@ -267,7 +267,11 @@ void TestPropertyBrowser::numberTextsIgnoreLocale()
     QCOMPARE(intEditor->text(), QStringLiteral("1234567"));
 
     // A comma typed as the decimal separator means one, never a thousands separator.
-    const struct { const char *typed; double value; } typings[] = {{"0,75", 0.75}, {"3.5", 3.5}, {"-2,25", -2.25}};
+    const struct
+    {
+        const char *typed;
+        double value;
+    } typings[] = { { "0,75", 0.75 }, { "3.5", 3.5 }, { "-2,25", -2.25 } };
     doubles.setRange(d, -100.0, 100.0);
     for (const auto &t : typings) {
         doubleEditor->selectAll();
