@@ -2,6 +2,7 @@
 #include "messageboxprompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 
 int main(int argc, char *argv[])
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tarrow"));
     MessageBoxPrompter prompter;
     Prompter::install(&prompter);
+    // The component-base editor saves into this folder and never creates it itself.
+    QDir().mkpath(AppPaths::dataFolder());
 
     QLabel window(QObject::tr("Tarrow: the main window is not built yet."));
     window.setWindowTitle(QStringLiteral("Tarrow"));
