@@ -31,19 +31,36 @@ bool nestedTooDeep(const QByteArray &bytes)
     return false;
 }
 
+// The whole file, or false when it cannot be opened or read.
+bool readBytes(const QString &path, QByteArray &bytes)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Replaces the file only once every byte is written, so a failure leaves the old file whole.
+bool saveBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
 } // namespace
 
 namespace XmlFile {
 
 QString read(const QString &path, QDomDocument &document)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readBytes(path, bytes))
         return QCoreApplication::translate("QObject", "File not open!");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QCoreApplication::translate("QObject", "File not open!");
-    file.close();
     if (nestedTooDeep(bytes) || !document.setContent(bytes))
         return QCoreApplication::translate("QObject", "Dom document not open!");
     return QString();
@@ -51,13 +68,7 @@ QString read(const QString &path, QDomDocument &document)
 
 bool write(const QString &path, const QDomDocument &document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = document.toString(4).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return saveBytes(path, document.toString(4).toUtf8());
 }
 
 bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
@@ -76,23 +87,14 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
     if (bytes.startsWith('\n'))
         bytes.remove(0, 1);
     bytes.append('\n');
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return saveBytes(path, bytes);
 }
 
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readBytes(path, bytes))
         return QCoreApplication::translate("QObject", "File not open!");
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QCoreApplication::translate("QObject", "File not open!");
-    file.close();
     QXmlStreamReader reader(bytes);
     // Prefixes are plain parts of names, as for the document parser.
     reader.setNamespaceProcessing(false);
