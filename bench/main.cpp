@@ -119,8 +119,11 @@ ParsedFiles parseOnly(const QString &solutionPath, const ModelSolution &model)
     for (int row = 0; row < model.rowCount(top); ++row)
         paths << model.index(row, 0, top).data(ProjectRole::FilePath).toString();
     for (const QString &path : paths) {
+        // Plain reading and parsing, without the loader's own checks.
+        QFile file(path);
         QDomDocument document;
-        XmlFile::read(path, document);
+        if (file.open(QIODevice::ReadOnly))
+            document.setContent(file.readAll());
         parsed.documents << document;
         parsed.paths << path;
     }
