@@ -44,7 +44,8 @@ void QtTreePropertyBrowserPrivate::init(QtTreePropertyBrowser *browser)
     m_delegate = new QtPropertyEditorDelegate(browser, this);
     m_treeWidget->setItemDelegate(m_delegate);
     m_treeWidget->header()->setSectionsMovable(false);
-    m_treeWidget->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_treeWidget->header()->setStretchLastSection(true);
+    applyResizeMode();
 
     m_expandedIcon = drawIndicatorIcon(m_treeWidget->palette(), m_treeWidget->style(), true);
     m_collapsedIcon = drawIndicatorIcon(m_treeWidget->palette(), m_treeWidget->style(), false);
@@ -194,6 +195,28 @@ void QtTreePropertyBrowserPrivate::closeEditors(QTreeWidgetItem *item) const
         closeEditors(item->child(i));
 }
 
+void QtTreePropertyBrowserPrivate::applyResizeMode()
+{
+    QHeaderView::ResizeMode mode = QHeaderView::Stretch;
+    switch (m_resizeMode) {
+    case QtTreePropertyBrowser::Interactive:
+        mode = QHeaderView::Interactive;
+        break;
+    case QtTreePropertyBrowser::Stretch:
+        mode = QHeaderView::Stretch;
+        break;
+    case QtTreePropertyBrowser::Fixed:
+        mode = QHeaderView::Fixed;
+        break;
+    case QtTreePropertyBrowser::ResizeToContents:
+        mode = QHeaderView::ResizeToContents;
+        break;
+    }
+    QHeaderView *header = m_treeWidget->header();
+    header->setSectionResizeMode(0, mode);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
 QtTreePropertyBrowser::QtTreePropertyBrowser(QWidget *parent)
     : QtAbstractPropertyBrowser(parent)
     , d_ptr(new QtTreePropertyBrowserPrivate)
@@ -250,6 +273,34 @@ void QtTreePropertyBrowser::setPropertiesWithoutValueMarked(bool mark)
         return;
     d->m_markPropertiesWithoutValue = mark;
     d->updateAllItems();
+}
+
+QtTreePropertyBrowser::ResizeMode QtTreePropertyBrowser::resizeMode() const
+{
+    return d_func()->m_resizeMode;
+}
+
+void QtTreePropertyBrowser::setResizeMode(ResizeMode mode)
+{
+    Q_D(QtTreePropertyBrowser);
+    if (d->m_resizeMode == mode)
+        return;
+    d->m_resizeMode = mode;
+    d->applyResizeMode();
+}
+
+int QtTreePropertyBrowser::splitterPosition() const
+{
+    return d_func()->m_treeWidget->header()->sectionSize(0);
+}
+
+void QtTreePropertyBrowser::setSplitterPosition(int position)
+{
+    Q_D(QtTreePropertyBrowser);
+    if (d->m_resizeMode == Stretch || d->m_resizeMode == ResizeToContents)
+        setResizeMode(Interactive);
+    QHeaderView *header = d->m_treeWidget->header();
+    header->resizeSection(0, qMax(position, header->minimumSectionSize()));
 }
 
 bool QtTreePropertyBrowser::isExpanded(QtBrowserItem *item) const

@@ -9,6 +9,10 @@ class QtTreePropertyBrowser : public QtAbstractPropertyBrowser
 {
     Q_OBJECT
 public:
+    // How the name column takes its width; the value column always takes the rest.
+    enum ResizeMode { Interactive, Stretch, Fixed, ResizeToContents };
+    Q_ENUM(ResizeMode)
+
     explicit QtTreePropertyBrowser(QWidget *parent = nullptr);
     ~QtTreePropertyBrowser() override;
 
@@ -19,6 +23,13 @@ public:
     // Properties without a value (groups) get a dark row.
     bool propertiesWithoutValueMarked() const;
     void setPropertiesWithoutValueMarked(bool mark);
+
+    ResizeMode resizeMode() const;
+    void setResizeMode(ResizeMode mode);
+    // Width of the name column in pixels. Setting it turns a Stretch or ResizeToContents browser Interactive,
+    // so that the user can still drag the line between the columns.
+    int splitterPosition() const;
+    void setSplitterPosition(int position);
 
     bool isExpanded(QtBrowserItem *item) const;
     void setExpanded(QtBrowserItem *item, bool expanded);

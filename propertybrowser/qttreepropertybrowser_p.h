@@ -1,6 +1,8 @@
 // Private part of QtTreePropertyBrowser: the tree widget and the map between its rows and browser items.
 #pragma once
 
+#include "qttreepropertybrowser.h"
+
 #include <QIcon>
 #include <QMap>
 #include <QModelIndex>
@@ -10,7 +12,6 @@ class QtBrowserItem;
 class QtProperty;
 class QtPropertyEditorDelegate;
 class QtPropertyEditorView;
-class QtTreePropertyBrowser;
 class QWidget;
 
 class QtTreePropertyBrowserPrivate
@@ -31,12 +32,14 @@ public:
     void enableItem(QTreeWidgetItem *item) const;
     void disableItem(QTreeWidgetItem *item) const;
     void closeEditors(QTreeWidgetItem *item) const;
+    void applyResizeMode();
 
     QtTreePropertyBrowser *q_ptr = nullptr;
     QtPropertyEditorView *m_treeWidget = nullptr;
     QtPropertyEditorDelegate *m_delegate = nullptr;
     QMap<QtBrowserItem *, QTreeWidgetItem *> m_indexToItem;
     QMap<QTreeWidgetItem *, QtBrowserItem *> m_itemToIndex;
+    QtTreePropertyBrowser::ResizeMode m_resizeMode = QtTreePropertyBrowser::Stretch;
     bool m_headerVisible = true;
     bool m_markPropertiesWithoutValue = false;
     QIcon m_expandedIcon;

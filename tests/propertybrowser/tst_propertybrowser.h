@@ -47,4 +47,6 @@ private slots:
     void clearingFromEditorSignalDefersDeletion_data();
     void clearingFromEditorSignalDefersDeletion();
     void demonstrationEditsEveryType();
+    void splitterSetsNameColumnAndStaysDraggable_data();
+    void splitterSetsNameColumnAndStaysDraggable();
 };

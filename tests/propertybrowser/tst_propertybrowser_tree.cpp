@@ -479,3 +479,56 @@ void TestPropertyBrowser::demonstrationEditsEveryType()
         shown << tree->topLevelItem(0)->child(i)->text(1);
     QCOMPARE(shown, (QStringList { "Ab", "4", "-0.50", "True", "c" }));
 }
+
+void TestPropertyBrowser::splitterSetsNameColumnAndStaysDraggable_data()
+{
+    QTest::addColumn<bool>("beforeShow");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("expectedMode");
+    QTest::newRow("stretch, set before show")
+        << true << int(QtTreePropertyBrowser::Stretch) << int(QtTreePropertyBrowser::Interactive);
+    QTest::newRow("stretch, set when shown")
+        << false << int(QtTreePropertyBrowser::Stretch) << int(QtTreePropertyBrowser::Interactive);
+    QTest::newRow("fit to contents") << false << int(QtTreePropertyBrowser::ResizeToContents)
+                                     << int(QtTreePropertyBrowser::Interactive);
+    QTest::newRow("interactive") << false << int(QtTreePropertyBrowser::Interactive)
+                                 << int(QtTreePropertyBrowser::Interactive);
+}
+
+void TestPropertyBrowser::splitterSetsNameColumnAndStaysDraggable()
+{
+    QFETCH(bool, beforeShow);
+    QFETCH(int, mode);
+    QFETCH(int, expectedMode);
+    QtStringPropertyManager strings;
+    QtTreePropertyBrowser browser;
+    browser.addProperty(strings.addProperty("Cable designation"));
+    QCOMPARE(browser.resizeMode(), QtTreePropertyBrowser::Stretch);
+    browser.setResizeMode(QtTreePropertyBrowser::ResizeMode(mode));
+    if (beforeShow)
+        browser.setSplitterPosition(150);
+    showBrowser(browser);
+    if (!beforeShow)
+        browser.setSplitterPosition(150);
+    QHeaderView *header = treeOf(browser)->header();
+
+    QCOMPARE(int(browser.resizeMode()), expectedMode);
+    QCOMPARE(browser.splitterPosition(), 150);
+    QCOMPARE(header->sectionSize(1), header->viewport()->width() - 150);
+
+    // The value column follows the browser's width; the name column keeps its width.
+    browser.resize(500, 320);
+    QCOMPARE(browser.splitterPosition(), 150);
+    QCOMPARE(header->sectionSize(1), header->viewport()->width() - 150);
+
+    // The user drags the line between the columns.
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(149, y));
+    QMouseEvent move(QEvent::MouseMove, QPoint(209, y), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(209, y));
+    QCOMPARE(browser.splitterPosition(), 210);
+
+    browser.setSplitterPosition(-5);
+    QCOMPARE(browser.splitterPosition(), header->minimumSectionSize());
+}
