@@ -2,6 +2,7 @@
 
 #include "addressunitkind.h"
 #include "editorresources.h"
+#include "kindicon.h"
 #include "listviewimage.h"
 #include "prompter.h"
 #include "ui_addiconau.h"
@@ -19,7 +20,7 @@ namespace {
 // A name that the list file can hold and that stays inside the icon folder.
 bool isPlainFileName(const QString &name)
 {
-    return !AddressUnitKind::safeIconPath(EditorResources::iconFolderText() + name).isEmpty();
+    return !AddressUnitKind::safeIconPath(KindIcon::iconFolderText() + name).isEmpty();
 }
 
 } // namespace
@@ -55,12 +56,12 @@ QString AddIconAU::selectedIconPath() const
     const QModelIndex current = m_ui->listView->currentIndex();
     if (!current.isValid())
         return QString();
-    return EditorResources::iconFolderText() + m_model->data(current, Qt::DisplayRole).toString();
+    return KindIcon::iconFolderText() + m_model->data(current, Qt::DisplayRole).toString();
 }
 
 void AddIconAU::loadIconBase(const QString &fileName)
 {
-    QFile file(EditorResources::iconFolder() + fileName);
+    QFile file(KindIcon::iconFolder() + fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         showError(file.errorString());
         return;
@@ -73,7 +74,7 @@ void AddIconAU::loadIconBase(const QString &fileName)
             qWarning().noquote() << "Icon base entry skipped:" << name.toHtmlEscaped();
             continue;
         }
-        appendIcon(QPixmap(EditorResources::iconFolder() + name), name);
+        appendIcon(QPixmap(KindIcon::iconFolder() + name), name);
     }
 }
 
@@ -125,7 +126,7 @@ void AddIconAU::update()
 
 bool AddIconAU::saveIconBase(const QString &fileName)
 {
-    const QString folder = EditorResources::iconFolder();
+    const QString folder = KindIcon::iconFolder();
     QSaveFile file(folder + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
         showError(file.errorString());

@@ -2,7 +2,7 @@
 
 #include "addressunittypes.h"
 #include "componentbasefile.h"
-#include "editorresources.h"
+#include "kindicon.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -49,7 +49,7 @@ bool cellMatches(const QVariant &cellData, const QVariant &value)
 
 QIcon sensorIcon(const QString &iconPath, int typeCode)
 {
-    return EditorResources::kindIcon(iconPath, typeCode);
+    return KindIcon::icon(iconPath, typeCode);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ ListViewImage::ListViewImage(QWidget *parent)
     setResizeMode(QListView::Adjust);
     setIconSize(QSize(48, 48));
     setWordWrap(true);
-    m_menuRunner = [](QMenu *menu, const QPoint &globalPos) { return menu->exec(globalPos); };
+    m_menuRunner = execMenuRunner();
 }
 
 void ListViewImage::setMenuRunner(const MenuRunner &runner)

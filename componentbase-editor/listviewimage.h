@@ -1,20 +1,16 @@
 // The icon picker's list: icons on a grid, with a context menu to add and remove images.
 #pragma once
 
+#include "menurunner.h"
+
 #include <QListView>
 
-#include <functional>
-
 class QAction;
-class QMenu;
 
 class ListViewImage : public QListView
 {
     Q_OBJECT
 public:
-    // Shows the menu at a global position and returns the chosen action (nullptr for none).
-    using MenuRunner = std::function<QAction *(QMenu *, const QPoint &)>;
-
     explicit ListViewImage(QWidget *parent = nullptr);
 
     void setMenuRunner(const MenuRunner &runner);

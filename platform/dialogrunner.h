@@ -1,4 +1,4 @@
-// How a modal dialog is run: exec() in the program, a script in tests.
+// How a modal dialog is run: exec() in the programs, a script in tests.
 #pragma once
 
 #include <QDialog>
