@@ -2,12 +2,12 @@
 // unit of the undo snapshots. Each element is written and read by one function, whether it
 // goes to a DOM document or to a file stream.
 #include "channelitem.h"
+#include "rowpath.h"
 #include "tileitem.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
 #include "xmlio.h"
 
-#include <QStringList>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <limits>
@@ -37,25 +37,6 @@ int readFloatAsInt(const XmlAttributes &attributes, const QString &name)
     if (truncated <= static_cast<double>(std::numeric_limits<int>::min()))
         return std::numeric_limits<int>::min();
     return static_cast<int>(truncated);
-}
-
-QString pathToText(const QVector<int> &path)
-{
-    QStringList parts;
-    parts.reserve(path.size());
-    for (int row : path)
-        parts.append(QString::number(row));
-    return parts.join(QLatin1Char(':'));
-}
-
-QVector<int> textToPath(const QString &text)
-{
-    QVector<int> path;
-    const QStringList parts = text.split(QLatin1Char(':'));
-    path.reserve(parts.size());
-    for (const QString &part : parts)
-        path.append(part.toInt(nullptr, 10));
-    return path;
 }
 
 void writeDouble(XmlSink &sink, const QString &name, double value)
@@ -257,9 +238,9 @@ void VyxItem::write(XmlSink &sink) const
     writeDouble(sink, QStringLiteral("DefaultLineData_resistance"), m_defaultLine.resistance);
     writeDouble(sink, QStringLiteral("DefaultLineData_capacity"), m_defaultLine.capacity);
     if (!m_contours.first.isEmpty())
-        sink.attribute(QStringLiteral("Conture1stCh"), pathToText(m_contours.first));
+        sink.attribute(QStringLiteral("Conture1stCh"), RowPaths::contourText(m_contours.first));
     if (!m_contours.second.isEmpty())
-        sink.attribute(QStringLiteral("Conture2ndCh"), pathToText(m_contours.second));
+        sink.attribute(QStringLiteral("Conture2ndCh"), RowPaths::contourText(m_contours.second));
     for (int row = 0; row < childCount(); ++row)
         static_cast<const ::ChannelItem *>(child(row).data())->write(sink);
     sink.endElement();
@@ -288,10 +269,10 @@ void VyxItem::readAttributes(const XmlAttributes &attributes)
     m_defaultLine.capacity = readFloat(attributes, QStringLiteral("DefaultLineData_capacity"));
     const QString first = attributes.value(QStringLiteral("Conture1stCh"));
     if (!first.isEmpty())
-        m_contours.first = textToPath(first);
+        m_contours.first = RowPaths::contourFromText(first);
     const QString second = attributes.value(QStringLiteral("Conture2ndCh"));
     if (!second.isEmpty())
-        m_contours.second = textToPath(second);
+        m_contours.second = RowPaths::contourFromText(second);
 }
 
 void VyxItem::fromXml(const QDomElement &element)
@@ -310,7 +291,7 @@ void VyxItem::readFrom(QXmlStreamReader &reader, int depth)
     readAttributes(StreamAttributes(reader.attributes()));
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Channel")) {
-            reader.skipCurrentElement();
+            XmlFile::skipElement(reader, depth + 1);
             continue;
         }
         QSharedPointer<TreeItem> channel = createChild();

@@ -46,8 +46,6 @@ QString ProjectItem::load(const QString &projectPath)
     // Controllers are collected first and kept only when the whole file is well-formed.
     QVector<QSharedPointer<TreeItem>> controllers;
     const QString error = XmlFile::readStream(data(ProjectRole::FilePath).toString(), [&](QXmlStreamReader &reader) {
-        if (!reader.readNextStartElement())
-            return;
         // Another document under a project's name is not ours to read, nor to overwrite.
         if (reader.name() != QLatin1String("Project")) {
             reader.raiseError(QStringLiteral("Not a project"));
@@ -55,7 +53,7 @@ QString ProjectItem::load(const QString &projectPath)
         }
         while (reader.readNextStartElement()) {
             if (reader.name() != QLatin1String("VYX")) {
-                reader.skipCurrentElement();
+                XmlFile::skipElement(reader, 2);
                 continue;
             }
             QSharedPointer<TreeItem> vyx = createChild();

@@ -1,29 +1,53 @@
 #include "xmlfile.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <QtGlobal>
+
+#include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
-// The document parser recurses once per level and would overflow the stack on a hostile file.
-bool nestedTooDeep(const QByteArray &bytes)
+void setReason(QString *reason, const QString &text)
 {
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
+    if (reason)
+        *reason = text;
+}
+
+QString position(const QXmlStreamReader &reader)
+{
+    return QStringLiteral("line %1, column %2: ").arg(reader.lineNumber()).arg(reader.columnNumber());
+}
+
+// A document type declaration can declare entities whose expansion has no bound; none of our
+// files has one, so any is refused.
+const QString kNoDoctype = QStringLiteral("a document type declaration is not accepted");
+const QString kTooDeep = QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth);
+
+// Moves the reader to the root element's start tag, refusing what the prolog must not hold.
+bool readProlog(QXmlStreamReader &reader)
+{
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > XmlFile::MaxDepth)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
+            return true;
+        case QXmlStreamReader::DTD:
+            reader.raiseError(kNoDoctype);
+            return false;
         default:
             break;
         }
@@ -31,44 +55,162 @@ bool nestedTooDeep(const QByteArray &bytes)
     return false;
 }
 
-// The whole file, or false when it cannot be opened or read.
-bool readBytes(const QString &path, QByteArray &bytes)
+// Reads on to the end of the document, with the rules of checkStrict; depth: the reader's
+// present depth.
+void readRest(QXmlStreamReader &reader, int depth)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError)
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > XmlFile::MaxDepth)
+                reader.raiseError(kTooDeep);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::DTD:
+            reader.raiseError(kNoDoctype);
+            break;
+        case QXmlStreamReader::EntityReference:
+            // Only a declared entity is reported so; without a DTD none can be.
+            reader.raiseError(QStringLiteral("entity reference to %1").arg(reader.name()));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
-// Replaces the file only once every byte is written, so a failure leaves the old file whole.
-bool saveBytes(const QString &path, const QByteArray &bytes)
+void setUp(QXmlStreamReader &reader)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Prefixes are plain parts of names, as for the document parser; the reader then still
+    // refuses duplicate attributes, undeclared entities and every character XML 1.0 forbids.
+    reader.setNamespaceProcessing(false);
+}
+
+// The document parser accepts duplicate attributes, undeclared entities and forbidden
+// characters, and recurses once per level: it only ever sees bytes that passed checkStrict.
+bool parseDocument(const QByteArray &bytes, QDomDocument &document, QString *reason)
+{
+    if (!XmlFile::checkStrict(bytes, reason))
         return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (document.setContent(bytes, false, &message, &line, &column))
+        return true;
+    setReason(reason, QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message));
+    return false;
+}
+
+void logFailure(const QString &path, const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral("%1: %2").arg(path, reason);
 }
 
 } // namespace
 
 namespace XmlFile {
 
+bool readFile(const QString &path, QByteArray &bytes, QString *reason)
+{
+    bytes.clear();
+    if (path.isEmpty()) {
+        setReason(reason, QStringLiteral("no file name"));
+        return false;
+    }
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without blocking, so a FIFO cannot hang the program before it is found out; what
+    // was opened is checked, not the name, which could be replaced in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        setReason(reason, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        setReason(reason, QStringLiteral("not a regular file"));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        setReason(reason, file.errorString());
+        return false;
+    }
+#else
+    if (!QFileInfo(path).isFile()) {
+        setReason(reason, QStringLiteral("not a regular file"));
+        return false;
+    }
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setReason(reason, file.errorString());
+        return false;
+    }
+#endif
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        setReason(reason, file.errorString());
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+bool checkStrict(const QByteArray &bytes, QString *reason)
+{
+    QXmlStreamReader reader(bytes);
+    setUp(reader);
+    if (readProlog(reader))
+        readRest(reader, 1);
+    if (!reader.hasError())
+        return true;
+    setReason(reason, position(reader) + reader.errorString());
+    return false;
+}
+
+bool readDocument(const QString &path, QDomDocument &document, QString *reason)
+{
+    QByteArray bytes;
+    return readFile(path, bytes, reason) && parseDocument(bytes, document, reason);
+}
+
+bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    // Replaces the file only once every byte is written, so a failure leaves the old file whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        setReason(reason, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 QString read(const QString &path, QDomDocument &document)
 {
     QByteArray bytes;
-    if (!readBytes(path, bytes))
+    QString reason;
+    if (!readFile(path, bytes, &reason)) {
+        logFailure(path, reason);
         return QCoreApplication::translate("QObject", "File not open!");
-    if (nestedTooDeep(bytes) || !document.setContent(bytes))
+    }
+    if (!parseDocument(bytes, document, &reason)) {
+        logFailure(path, reason);
         return QCoreApplication::translate("QObject", "Dom document not open!");
+    }
     return QString();
 }
 
 bool write(const QString &path, const QDomDocument &document)
 {
-    return saveBytes(path, document.toString(4).toUtf8());
+    QString reason;
+    if (saveFile(path, document.toString(4).toUtf8(), &reason))
+        return true;
+    logFailure(path, reason);
+    return false;
 }
 
 bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body)
@@ -80,36 +222,72 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
         writer.setAutoFormatting(true);
         writer.setAutoFormattingIndent(4);
         body(writer);
-        if (writer.hasError())
+        if (writer.hasError()) {
+            logFailure(path, QStringLiteral("the document could not be written"));
             return false;
+        }
     }
     // Without a declaration the writer still opens the document with a line break.
     if (bytes.startsWith('\n'))
         bytes.remove(0, 1);
     bytes.append('\n');
-    return saveBytes(path, bytes);
+    QString reason;
+    if (saveFile(path, bytes, &reason))
+        return true;
+    logFailure(path, reason);
+    return false;
 }
 
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body)
 {
     QByteArray bytes;
-    if (!readBytes(path, bytes))
+    QString reason;
+    if (!readFile(path, bytes, &reason)) {
+        logFailure(path, reason);
         return QCoreApplication::translate("QObject", "File not open!");
+    }
     QXmlStreamReader reader(bytes);
-    // Prefixes are plain parts of names, as for the document parser.
-    reader.setNamespaceProcessing(false);
-    body(reader);
-    // Whatever the body left unread must still be well-formed, as a document parser demands.
-    while (!reader.atEnd())
-        reader.readNext();
-    if (reader.hasError())
+    setUp(reader);
+    if (readProlog(reader)) {
+        body(reader);
+        // What the body left unread must still be well-formed; the root's end tag is at depth 0.
+        readRest(reader, reader.isEndElement() ? 0 : 1);
+    }
+    if (reader.hasError()) {
+        logFailure(path, position(reader) + reader.errorString());
         return QCoreApplication::translate("QObject", "Dom document not open!");
+    }
     return QString();
+}
+
+void skipElement(QXmlStreamReader &reader, int depth)
+{
+    const int start = depth;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > MaxDepth) {
+                reader.raiseError(kTooDeep);
+                return;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--depth < start)
+                return;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 QString formatDouble(double value)
 {
-    return QString::number(value, 'g', 16);
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    const QString text = QString::number(value, 'g', 16);
+    // The largest doubles round up past the largest finite one at 16 digits.
+    return std::isfinite(text.toDouble()) ? text : QString::number(value, 'g', 17);
 }
 
 } // namespace XmlFile

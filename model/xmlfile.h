@@ -1,6 +1,7 @@
-// Reading and writing the XML documents of solutions and projects.
+// Reading and writing the XML files of the program: one strict reader and one safe writer.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,25 +13,46 @@ class QXmlStreamWriter;
 namespace XmlFile {
 
 // The deepest nesting of elements accepted from a file. Real schemes nest a few levels per
-// branch; a deeper file is refused rather than overflowing the stack of the recursive readers.
+// branch; a deeper file is refused rather than overflowing the stack of a recursive reader.
 constexpr int MaxDepth = 1000;
 
-// Parses the file into document. Returns an empty text, "File not open!" or "Dom document not open!".
+// Reads a regular file whole; refuses FIFOs, devices, directories, missing files. reason: a short English
+// text for the log ("not a regular file", the system's error string, ...).
+bool readFile(const QString &path, QByteArray &bytes, QString *reason = nullptr);
+
+// Accepts only well-formed XML 1.0: no DOCTYPE at all, no entity references beyond the five predefined and
+// character references, no duplicate attributes, no NUL or other characters XML 1.0 forbids, nesting no
+// deeper than MaxDepth. reason: English text with line/column for the log.
+bool checkStrict(const QByteArray &bytes, QString *reason = nullptr);
+
+// readFile + checkStrict + DOM parse (for callers that want a QDomDocument).
+bool readDocument(const QString &path, QDomDocument &document, QString *reason = nullptr);
+
+// The one safe writer: QSaveFile, write, check, commit. reason: the system's error text.
+bool saveFile(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
+// readDocument with the reason logged; returns an empty text, "File not open!" or "Dom document not open!".
 QString read(const QString &path, QDomDocument &document);
 
-// Writes the document (UTF-8, no byte-order mark, 4 spaces of indentation) through a save file,
-// so the existing file stays whole when anything fails. Returns false on failure.
+// Writes the document (UTF-8, no byte-order mark, 4 spaces of indentation) through saveFile.
+// Returns false on failure, with the reason logged.
 bool write(const QString &path, const QDomDocument &document);
 
-// Writes the file through a save file with a stream writer set up as the documents are written
+// Writes the file through saveFile with a stream writer set up as the documents are written
 // (UTF-8, no declaration, 4 spaces of indentation); body writes the nodes.
 bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
 
-// Reads the whole file and hands a stream reader over its bytes to body, which reads the
-// document; returns the same texts as read(), "Dom document not open!" when the XML is broken.
+// Reads the file with the rules of checkStrict in the same pass as body reads it: body gets the
+// reader on the root element's start tag and reads that element (raiseError() refuses the file).
+// Returns the texts of read(), with the file name and the reason logged.
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body);
 
-// Numbers in C's general notation with up to 16 significant digits, whatever the locale.
+// Skips the element whose start tag the reader is on, depth elements deep in the document
+// (the root is 1), refusing nesting deeper than MaxDepth as checkStrict does.
+void skipElement(QXmlStreamReader &reader, int depth);
+
+// Numbers in C's general notation with up to 16 significant digits (17 where 16 would read back
+// as infinite), whatever the locale; a value that is not finite is written as 0, as read back.
 QString formatDouble(double value);
 
 } // namespace XmlFile

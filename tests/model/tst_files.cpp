@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace ModelFixture;
 
@@ -81,6 +84,10 @@ class TestFiles : public TestFixture
 {
     Q_OBJECT
 private slots:
+    void strictReaders_data();
+    void strictReaders();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void roundTripOfFixtureSolution();
     void writtenDocumentFormat();
     void controllerReaderRules_data();
@@ -101,6 +108,98 @@ private slots:
 private:
     QString buildFixture(ModelSolution &model);
 };
+
+void TestFiles::strictReaders_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray nested
+        = QByteArray("<a>").repeated(XmlFile::MaxDepth) + QByteArray("</a>").repeated(XmlFile::MaxDepth);
+    QTest::newRow("plain") << QByteArray("<a x=\"1\"><b/>text</a>") << true;
+    QTest::newRow("predefined and character references")
+        << QByteArray("<a x=\"&lt;&gt;&amp;&quot;&apos;&#x41;&#9;\">&#1234;</a>") << true;
+    QTest::newRow("declaration, instruction, comment")
+        << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?>"
+                      "<?svorn version=\"1.0\"?><!-- c --><a/><!-- d -->")
+        << true;
+    QTest::newRow("prefixed names") << QByteArray("<p:a x:y=\"1\"/>") << true;
+    QTest::newRow("nested to the limit") << nested << true;
+    QTest::newRow("nested past the limit") << "<r>" + nested + "</r>" << false;
+    QTest::newRow("duplicate attribute") << QByteArray("<a x=\"1\" x=\"2\"/>") << false;
+    QTest::newRow("undeclared entity") << QByteArray("<a x=\"&foo;\"/>") << false;
+    QTest::newRow("doctype") << QByteArray("<!DOCTYPE a><a/>") << false;
+    QTest::newRow("doctype with entity bomb") << QByteArray(
+        "<!DOCTYPE a [<!ENTITY e \"xxxxxxxx\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;\">]><a x=\"&f;\">&f;</a>")
+                                              << false;
+    QTest::newRow("external doctype") << QByteArray("<!DOCTYPE a SYSTEM \"/etc/hostname\"><a/>") << false;
+    QTest::newRow("NUL") << QByteArray("<a x=\"1\0\"/>", 11) << false;
+    QTest::newRow("NUL reference") << QByteArray("<a x=\"1&#0;\"/>") << false;
+    QTest::newRow("control character reference") << QByteArray("<a>&#1;</a>") << false;
+    QTest::newRow("control character") << QByteArray("<a x=\"\x01\"/>") << false;
+    QTest::newRow("non-character reference") << QByteArray("<a>&#xFFFE;</a>") << false;
+    QTest::newRow("broken UTF-8") << QByteArray("<a x=\"\xC0\xAF\"/>") << false;
+    QTest::newRow("deep after a broken start") << "<r x=\"1\" x=\"2\">" + nested + "</r>" << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+// The check, the document reader and the stream reader agree on every file.
+void TestFiles::strictReaders()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, accepted);
+    QString reason;
+    QCOMPARE(XmlFile::checkStrict(content, &reason), accepted);
+    QCOMPARE(reason.isEmpty(), accepted);
+
+    const QString path = tempPath(QStringLiteral("f.xml"));
+    QVERIFY(writeBytes(path, content));
+    QDomDocument document;
+    QCOMPARE(XmlFile::readDocument(path, document, &reason), accepted);
+    QCOMPARE(document.documentElement().isNull(), !accepted);
+
+    const QString failure = accepted ? QString() : QStringLiteral("Dom document not open!");
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1: line \\d+").arg(path)));
+    QCOMPARE(XmlFile::read(path, document), failure);
+    if (!accepted)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^%1: line \\d+").arg(path)));
+    QCOMPARE(XmlFile::readStream(path, [](QXmlStreamReader &reader) { XmlFile::skipElement(reader, 1); }), failure);
+}
+
+void TestFiles::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("regular") << "regular" << true;
+    QTest::newRow("missing") << "missing" << false;
+    QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("FIFO") << "fifo" << false;
+    QTest::newRow("endless device") << "device" << false;
+}
+
+void TestFiles::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QString path = tempPath(QStringLiteral("p.pvorn"));
+    if (kind == QLatin1String("regular"))
+        QVERIFY(writeBytes(path, "<Project/>"));
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("device"))
+        path = QStringLiteral("/dev/zero");
+    if (kind == QLatin1String("device") && !QFileInfo::exists(path))
+        QSKIP("no /dev/zero here");
+
+    QByteArray bytes;
+    QString reason;
+    QCOMPARE(XmlFile::readFile(path, bytes, &reason), accepted);
+    QCOMPARE(reason.isEmpty(), accepted);
+    QDomDocument document;
+    QCOMPARE(XmlFile::readDocument(path, document), accepted);
+}
 
 QString TestFiles::buildFixture(ModelSolution &model)
 {
