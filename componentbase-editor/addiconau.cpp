@@ -6,14 +6,15 @@
 #include "listviewimage.h"
 #include "prompter.h"
 #include "ui_addiconau.h"
+#include "xmlfile.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QImageWriter>
 #include <QStandardItemModel>
-#include <QTextStream>
 
 namespace {
 
@@ -21,6 +22,25 @@ namespace {
 bool isPlainFileName(const QString &name)
 {
     return !AddressUnitKind::safeIconPath(KindIcon::iconFolderText() + name).isEmpty();
+}
+
+// The image in the format its file name asks for; empty, with the reason, when there is none.
+QByteArray encodeImage(const QPixmap &pixmap, const QString &fileName, QString *reason)
+{
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
+        *reason = AddIconAU::tr("Pellmark cannot write images of this kind; store it as PNG first.");
+        return QByteArray();
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(pixmap.toImage())) {
+        *reason = writer.errorString();
+        return QByteArray();
+    }
+    return bytes;
 }
 
 } // namespace
@@ -38,6 +58,10 @@ AddIconAU::AddIconAU(QWidget *parent)
 
     connect(m_ui->listView, &ListViewImage::addImageSgnl, this, &AddIconAU::addNewIcon);
     connect(m_ui->listView, &ListViewImage::save, this, &AddIconAU::update);
+    connect(m_ui->listView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            accept();
+    });
     connect(m_ui->selectButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -53,29 +77,58 @@ ListViewImage *AddIconAU::listView() const
 
 QString AddIconAU::selectedIconPath() const
 {
+    // The view makes the first icon current when it gets the focus, without selecting it: only a
+    // selected icon is one the user chose.
     const QModelIndex current = m_ui->listView->currentIndex();
-    if (!current.isValid())
+    if (!current.isValid() || !m_ui->listView->selectionModel()->isSelected(current))
         return QString();
     return KindIcon::iconFolderText() + m_model->data(current, Qt::DisplayRole).toString();
 }
 
+void AddIconAU::setSelectedIconPath(const QString &path)
+{
+    const QString folder = KindIcon::iconFolderText();
+    if (!path.startsWith(folder))
+        return;
+    const QString name = path.mid(folder.size());
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->item(row)->text() == name) {
+            m_ui->listView->setCurrentIndex(m_model->index(row, 0));
+            return;
+        }
+    }
+}
+
 void AddIconAU::loadIconBase(const QString &fileName)
 {
-    QFile file(KindIcon::iconFolder() + fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        showError(file.errorString());
+    const QString path = KindIcon::iconFolder() + fileName;
+    QByteArray bytes;
+    QString reason;
+    if (!XmlFile::readFile(path, bytes, &reason)) {
+        showError(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
         return;
     }
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString name = in.readLine();
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const QString name = QString::fromUtf8(line);
         if (!isPlainFileName(name)) {
             qWarning().noquote() << "Icon base entry skipped:" << name.toHtmlEscaped();
             continue;
         }
-        appendIcon(QPixmap(KindIcon::iconFolder() + name), name);
+        m_storedNames.append(name);
     }
+    showStoredNames();
+}
+
+void AddIconAU::showStoredNames()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    for (const QString &name : qAsConst(m_storedNames))
+        appendIcon(QPixmap(KindIcon::iconFolder() + name), name);
 }
 
 void AddIconAU::appendIcon(const QPixmap &pixmap, const QString &fileName)
@@ -92,11 +145,19 @@ bool AddIconAU::addImageFile(const QString &path)
     const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString name = parts.isEmpty() ? QString() : parts.last();
     if (pixmap.isNull() || !isPlainFileName(name)) {
-        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Error"), tr("Image is not opened!"), tr("Ok"),
-            EditorResources::windowIconPath());
+        showWarning(tr("Image is not opened!") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return false;
     }
-    appendIcon(pixmap.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation), name);
+    const QPixmap scaled = pixmap.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QString target = KindIcon::iconFolder() + name;
+    QString reason;
+    const QByteArray bytes = encodeImage(scaled, name, &reason);
+    if (bytes.isEmpty() || !XmlFile::saveFile(target, bytes, &reason)) {
+        showWarning(tr("Image is not saved!") + QLatin1Char('\n') + QDir::toNativeSeparators(target) + QLatin1Char('\n')
+            + reason);
+        return false;
+    }
+    appendIcon(scaled, name);
     return true;
 }
 
@@ -110,12 +171,14 @@ void AddIconAU::addNewIcon()
 
     Prompter::FileRequest request;
     request.caption = tr("Select icon file");
-    request.dir = QDir::homePath() + QStringLiteral("/Desktop");
+    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
+    request.dir = QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
     request.filter = filter;
     const QStringList files = Prompter::current()->openFileNames(request);
+    bool added = false;
     for (const QString &file : files)
-        addImageFile(file);
-    if (!files.isEmpty())
+        added = addImageFile(file) || added;
+    if (added)
         saveIconBase();
 }
 
@@ -126,33 +189,34 @@ void AddIconAU::update()
 
 bool AddIconAU::saveIconBase(const QString &fileName)
 {
-    const QString folder = KindIcon::iconFolder();
-    QSaveFile file(folder + fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        showError(file.errorString());
-        return false;
-    }
+    QStringList names;
+    QByteArray list;
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QStandardItem *item = m_model->item(row);
-        const QString name = item->text();
+        const QString name = m_model->item(row)->text();
         if (!isPlainFileName(name))
             continue;
-        // Only a name whose image could be written goes into the list.
-        const QPixmap pixmap = item->icon().pixmap(QSize(128, 128));
-        if (pixmap.isNull() || !pixmap.save(folder + name))
-            continue;
-        QByteArray line = name.toUtf8();
-        line.append('\n');
-        file.write(line);
+        names.append(name);
+        list.append(name.toUtf8());
+        list.append('\n');
     }
-    if (!file.commit()) {
-        showError(file.errorString());
+    const QString path = KindIcon::iconFolder() + fileName;
+    QString reason;
+    if (!XmlFile::saveFile(path, list, &reason)) {
+        showError(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason);
+        // The picker offers only what the list file holds.
+        showStoredNames();
         return false;
     }
+    m_storedNames = names;
     return true;
 }
 
 void AddIconAU::showError(const QString &text)
 {
     Prompter::show(Prompter::Icon::Critical, nullptr, tr("Error"), text, tr("Ok"), EditorResources::windowIconPath());
+}
+
+void AddIconAU::showWarning(const QString &text)
+{
+    Prompter::show(Prompter::Icon::Warning, nullptr, tr("Error"), text, tr("Ok"), EditorResources::windowIconPath());
 }

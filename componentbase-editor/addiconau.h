@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QScopedPointer>
 #include <QString>
+#include <QStringList>
 
 class ListViewImage;
 class QStandardItemModel;
@@ -19,13 +20,15 @@ public:
     explicit AddIconAU(QWidget *parent = nullptr);
     ~AddIconAU() override;
 
-    // "./Resources/IconAU/" + the current icon's file name; empty when no icon is current.
+    // "./Resources/IconAU/" + the chosen icon's file name; empty when the user chose none.
     QString selectedIconPath() const;
+    // Shows the icon of the path as the one chosen, when the list holds it.
+    void setSelectedIconPath(const QString &path);
 
-    // Appends the image file scaled to 128 x 128 under its own file name; false (after the
-    // warning) when it cannot be read or its name cannot be kept in the list.
+    // Stores the image file scaled to 128 x 128 in the icon folder under its own file name and lists
+    // it; false (after a warning naming the file) when it cannot be read, named or stored.
     bool addImageFile(const QString &path);
-    // Writes every icon into the icon folder and the list of their names.
+    // Writes the list of names; when that fails, says so and shows the list as it is stored.
     bool saveIconBase(const QString &fileName = QStringLiteral("IconAUBase.iau"));
 
     QStandardItemModel *model() const { return m_model; }
@@ -39,9 +42,13 @@ public slots:
 
 private:
     void loadIconBase(const QString &fileName = QStringLiteral("IconAUBase.iau"));
+    void showStoredNames();
     void appendIcon(const QPixmap &pixmap, const QString &fileName);
     void showError(const QString &text);
+    void showWarning(const QString &text);
 
     QScopedPointer<Ui::AddIconAU> m_ui;
     QStandardItemModel *m_model;
+    // The names as the list file holds them.
+    QStringList m_storedNames;
 };

@@ -122,8 +122,12 @@ void NewSensorWizard::acceptButtonIsPush()
 void NewSensorWizard::selectIcon()
 {
     AddIconAU picker;
+    picker.setSelectedIconPath(m_iconPath->valueText());
     m_runner(&picker);
-    m_iconPath->setValue(picker.selectedIconPath());
+    // With no icon chosen, whichever button closed the picker, the kind keeps its icon.
+    const QString chosen = picker.selectedIconPath();
+    if (!chosen.isEmpty())
+        m_iconPath->setValue(chosen);
 }
 
 void NewSensorWizard::changeEvent(QEvent *event)

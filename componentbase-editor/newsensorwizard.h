@@ -48,7 +48,7 @@ public:
 public slots:
     // Refuses a kind without a name; otherwise accepts.
     void acceptButtonIsPush();
-    // Runs the icon picker and takes its current icon's path, whichever button closed it.
+    // Runs the icon picker and takes the path of the icon chosen there, whichever button closed it.
     void selectIcon();
 
 protected:

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -166,29 +167,86 @@ void TestComponentBaseEditor::sensorDialogReadsBackItsRecord()
     QCOMPARE(dialog.sensorData().typeIndex, 0);
 }
 
-void TestComponentBaseEditor::selectIconTakesCurrentIconWhicheverButton()
+void TestComponentBaseEditor::selectIconKeepsIconUnlessChosen_data()
 {
+    QTest::addColumn<QString>("present");
+    // What the user does in the picker: "focus" (Qt makes the first icon current), "click a",
+    // "click empty", "double-click a".
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("expected");
+
+    const QString a = QStringLiteral("./Resources/IconAU/a.png");
+    const QString b = QStringLiteral("./Resources/IconAU/b.png");
+    const int select = QDialog::Accepted;
+    const int cancel = QDialog::Rejected;
+    QTest::newRow("no choice, Select keeps the icon") << b << "focus" << select << b;
+    QTest::newRow("no choice, Cancel keeps the icon") << b << "focus" << cancel << b;
+    QTest::newRow("no icon yet, no choice") << QString() << "focus" << select << QString();
+    QTest::newRow("icon not in the list, no choice") << "./Resources/IconAU/gone.png"
+                                                     << "focus" << select << "./Resources/IconAU/gone.png";
+    QTest::newRow("choice, Select") << b << "click a" << select << a;
+    QTest::newRow("choice, Cancel") << b << "click a" << cancel << a;
+    QTest::newRow("click on empty space chooses none") << b << "click empty" << select << b;
+    QTest::newRow("double-click chooses") << QString() << "double-click a" << int(QDialog::Accepted) << a;
+}
+
+void TestComponentBaseEditor::selectIconKeepsIconUnlessChosen()
+{
+    QFETCH(QString, present);
+    QFETCH(QString, action);
+    QFETCH(int, button);
+    QFETCH(QString, expected);
+
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\n");
+    writeImage(folder + QStringLiteral("b.png"), QSize(128, 128), Qt::blue);
+    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\nb.png\n");
 
-    NewSensorWizard dialog;
+    NewSensorWizard::SensorData data;
+    data.name = QStringLiteral("Unit");
+    data.iconPath = present;
+    NewSensorWizard dialog(data);
     int pickerRuns = 0;
-    bool pickCurrent = true;
-    dialog.setDialogRunner([&](QDialog *picker) {
+    QString shownAsChosen;
+    int doubleClickResult = -1;
+    dialog.setDialogRunner([&](QDialog *dialogToRun) {
         ++pickerRuns;
-        auto *icons = qobject_cast<AddIconAU *>(picker);
-        if (icons && pickCurrent)
-            icons->listView()->setCurrentIndex(icons->model()->index(0, 0));
-        return int(QDialog::Rejected);
+        auto *picker = qobject_cast<AddIconAU *>(dialogToRun);
+        if (!picker)
+            return int(QDialog::Rejected);
+        shownAsChosen = picker->selectedIconPath();
+        picker->show();
+        if (!QTest::qWaitForWindowExposed(picker))
+            return int(QDialog::Rejected);
+        ListViewImage *list = picker->listView();
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(list, &focus);
+        const QPoint onA = list->visualRect(picker->model()->index(0, 0)).center();
+        if (action == QLatin1String("click a"))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onA);
+        if (action == QLatin1String("click empty"))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(list->viewport()->width() - 5, list->viewport()->height() - 5));
+        if (action == QLatin1String("double-click a")) {
+            // A double-click alone closes the picker with the icon chosen: press, release, the
+            // double-click event, release, as a window system delivers it.
+            QTest::mousePress(list->viewport(), Qt::LeftButton, Qt::NoModifier, onA);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, onA);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onA);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, onA);
+            doubleClickResult = picker->result();
+            return doubleClickResult;
+        }
+        return button;
     });
     dialog.selectIcon();
     QCOMPARE(pickerRuns, 1);
-    QCOMPARE(dialog.sensorData().iconPath, QStringLiteral("./Resources/IconAU/a.png"));
-
-    pickCurrent = false;
-    dialog.selectIcon();
-    QCOMPARE(dialog.sensorData().iconPath, QString());
+    // The picker opens on the kind's present icon.
+    QCOMPARE(shownAsChosen, present.endsWith(QLatin1String("gone.png")) ? QString() : present);
+    QCOMPARE(dialog.sensorData().iconPath, expected);
+    if (action == QLatin1String("double-click a"))
+        QCOMPARE(doubleClickResult, button);
     QVERIFY(prompter().messages.isEmpty());
 }
 
@@ -210,6 +268,8 @@ void TestComponentBaseEditor::iconBaseLoadSkipsUnsafeNames()
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
     writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\n../b.png\nsub/c.png\n\nmissing.png\n");
+    QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: ../b.png");
+    QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: sub/c.png");
     AddIconAU picker;
     QVERIFY(prompter().messages.isEmpty());
     QCOMPARE(itemTexts(picker.model()), (QStringList { "a.png", "missing.png" }));
@@ -257,13 +317,17 @@ void TestComponentBaseEditor::iconBaseSkipsBadImagesAndRefusesBadNames()
     QCOMPARE(prompter().fileRequests.size(), 1);
     const Prompter::FileRequest request = prompter().fileRequests.at(0);
     QCOMPARE(request.caption, QStringLiteral("Select icon file"));
-    QCOMPARE(request.dir, QDir::homePath() + QStringLiteral("/Desktop"));
+    // The desktop folder when there is one, else the home folder: never a folder that is missing.
+    const QString desktop = QDir::homePath() + QStringLiteral("/Desktop");
+    QCOMPARE(request.dir, QFileInfo(desktop).isDir() ? desktop : QDir::homePath());
     QVERIFY(request.filter.startsWith(QStringLiteral("Images (")));
     QVERIFY(request.filter.contains(QStringLiteral("*.png ")));
     QVERIFY(request.filter.endsWith(QLatin1Char(')')));
     QCOMPARE(prompter().messages.size(), 1);
     QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Error"));
-    QCOMPARE(prompter().messages.at(0).text, QStringLiteral("Image is not opened!"));
+    // The message names the file.
+    QCOMPARE(prompter().messages.at(0).text,
+        QStringLiteral("Image is not opened!\n") + QDir::toNativeSeparators(tempPath(QStringLiteral("broken.png"))));
     QCOMPARE(picker.model()->rowCount(), 0);
 
     prompter().fileAnswers.enqueue(tempPath(QStringLiteral("good.png")));
@@ -276,6 +340,77 @@ void TestComponentBaseEditor::iconBaseSkipsBadImagesAndRefusesBadNames()
     QVERIFY(!picker.addImageFile(badName));
     QCOMPARE(prompter().messages.size(), 2);
     QCOMPARE(picker.model()->rowCount(), 1);
+}
+
+void TestComponentBaseEditor::iconBaseListsOnlyStoredIcons_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("listWritable");
+    QTest::addColumn<bool>("listed");
+    // The file the warning names: the image's place in the icon folder or the list; empty for none.
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("PNG is stored") << "good.png" << QByteArray("PNG") << true << true << QString();
+    QTest::newRow("GIF cannot be written")
+        << "anim.gif" << QByteArray("GIF") << true << false << "Resources/IconAU/anim.gif";
+    QTest::newRow("name without suffix") << "picture" << QByteArray("PNG") << true << false
+                                         << "Resources/IconAU/picture";
+    QTest::newRow("list cannot be written")
+        << "good.png" << QByteArray("PNG") << false << false << "Resources/IconAU/IconAUBase.iau";
+}
+
+void TestComponentBaseEditor::iconBaseListsOnlyStoredIcons()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, listWritable);
+    QFETCH(bool, listed);
+    QFETCH(QString, named);
+
+    const QString app = makeAppDir();
+    const QString folder = app + QStringLiteral("/Resources/IconAU/");
+    const QString list = folder + QStringLiteral("IconAUBase.iau");
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
+    const QString source = tempPath(fileName);
+    if (format == "GIF") {
+        writeText(source, gif);
+    } else {
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(source, format.constData()));
+    }
+    // Icons already listed stay listed, also one in a format that cannot be written.
+    writeImage(folder + QStringLiteral("old.png"), QSize(128, 128), Qt::red);
+    writeText(folder + QStringLiteral("old.gif"), gif);
+    if (listWritable)
+        writeText(list, "old.png\nold.gif\n");
+    else
+        QVERIFY(QDir().mkpath(list)); // a folder in the list file's place
+
+    AddIconAU picker;
+    const QStringList before = itemTexts(picker.model());
+    prompter().reset();
+    prompter().fileAnswers.enqueue(source);
+    picker.addNewIcon();
+
+    const QStringList expected = listed ? before + QStringList { fileName } : before;
+    QCOMPARE(itemTexts(picker.model()), expected);
+    if (listWritable) {
+        QByteArray stored;
+        for (const QString &name : expected)
+            stored += name.toUtf8() + '\n';
+        QCOMPARE(readText(list), stored);
+    }
+    if (named.isEmpty()) {
+        QVERIFY(prompter().messages.isEmpty());
+        QCOMPARE(QImage(folder + fileName).size(), QSize(128, 128));
+        return;
+    }
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Error"));
+    QVERIFY2(prompter().messages.at(0).text.contains(QDir::toNativeSeparators(app + QLatin1Char('/') + named)),
+        qPrintable(prompter().messages.at(0).text));
 }
 
 void TestComponentBaseEditor::iconBaseRemoveKeepsImageFile()

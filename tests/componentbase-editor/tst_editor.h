@@ -57,11 +57,14 @@ private slots:
     void sensorDialogRefusals();
     void dialogsReadShownValuesWhateverTheLocale();
     void sensorDialogReadsBackItsRecord();
-    void selectIconTakesCurrentIconWhicheverButton();
+    void selectIconKeepsIconUnlessChosen_data();
+    void selectIconKeepsIconUnlessChosen();
     void iconBaseMissingListShowsError();
     void iconBaseLoadSkipsUnsafeNames();
     void iconBaseStoresAddedImageAt128();
     void iconBaseSkipsBadImagesAndRefusesBadNames();
+    void iconBaseListsOnlyStoredIcons_data();
+    void iconBaseListsOnlyStoredIcons();
     void iconBaseRemoveKeepsImageFile();
     void iconBaseRemoveAllAsksOnlyWhenNotEmpty();
     void iconListContextMenuOffersByPlace();
