@@ -83,7 +83,8 @@ const SchemeSnapshot &CalculateVyx::snapshotOf(const QModelIndex &root, SchemeSn
 SchemeCalc::CableOverride CalculateVyx::cableOverride() const
 {
     SchemeCalc::CableOverride cable;
-    cable.set = m_checkingCable.isSet();
+    cable.set = !m_checkingCable.name.isNull() || m_checkingCable.sizeMm != 0.0
+        || m_checkingCable.resistanceOhmPerKm != 0.0 || m_checkingCable.capacityNfPerKm != 0.0;
     cable.resistanceOhmPerKm = m_checkingCable.resistanceOhmPerKm;
     cable.capacityNfPerKm = m_checkingCable.capacityNfPerKm;
     return cable;
@@ -357,7 +358,10 @@ bool CalculateVyx::readCableBase(const QString &path)
             AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")));
         return false;
     }
-    m_baseCables += read.base.cables;
+    for (int i = 0; i < read.base.cables.size(); ++i) {
+        if (!read.invalidCables.contains(i))
+            m_baseCables.append(read.base.cables.at(i));
+    }
     return true;
 }
 
@@ -366,11 +370,14 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
     // Every call lists the base as it is now; a second call must not list the cables twice.
     m_baseCables.clear();
     m_suitable->clear();
-    const QString fileName = ComponentBaseLocation::fileName();
-    if (!baseFile.isEmpty())
+    if (!baseFile.isEmpty()) {
         readCableBase(baseFile);
-    else if (!readCableBase(AppPaths::dataFolder() + QLatin1Char('/') + fileName))
-        readCableBase(AppPaths::applicationDir() + QLatin1Char('/') + fileName);
+    } else {
+        // A damaged base of the user's is reported, and the starter base read in its place.
+        const QString path = ComponentBaseLocation::fileToRead(AppPaths::dataFolder());
+        if (!readCableBase(path) && path != ComponentBaseLocation::starterFilePath())
+            readCableBase(ComponentBaseLocation::starterFilePath());
+    }
 
     m_suitable->insertColumns(0, 4);
     const QStringList headers { tr("Name"), tr("Size, mm"), tr("Resistance, Ohm/km"), tr("Capacity, nF/km") };
@@ -388,10 +395,7 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
     SchemeCalc::Drops last;
     bool calculated = false;
     for (const CableRecord &cable : qAsConst(m_baseCables)) {
-        m_checkingCable.name = cable.name;
-        m_checkingCable.sizeMm = cable.sizeMm;
-        m_checkingCable.resistanceOhmPerKm = cable.resistanceOhmPerKm;
-        m_checkingCable.capacityNfPerKm = cable.capacityNfPerKm;
+        m_checkingCable = cable;
         if (cable.sizeMm == 0.0 && cable.resistanceOhmPerKm == 0.0 && cable.capacityNfPerKm == 0.0)
             continue;
         last = calculateChannels(snapshot, controller);
@@ -408,7 +412,7 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
                     new QStandardItem(QString::number(cable.capacityNfPerKm, 'g', 6)) });
         }
     }
-    m_checkingCable = CheckingCable();
+    m_checkingCable = CableRecord();
     if (calculated) {
         // The working map keeps the drops of the last cable examined.
         m_drops.clear();

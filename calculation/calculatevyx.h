@@ -54,8 +54,9 @@ public:
     QMap<QModelIndex, double> dropsBetweenPoints();
     QMap<QModelIndex, double> dropsBetweenPointsSwapped();
 
-    // Appends the cables of a base file to the candidates; false (with a message where the file
-    // is there but unreadable) when nothing was read.
+    // Appends the cables of a base file to the candidates, leaving out those with a negative,
+    // unreadable or infinite number; false (with a message where the file is there but
+    // unreadable) when nothing was read.
     bool readCableBase(const QString &path);
     // The base's cables with which the controller stays within its limits when every line and
     // every multi-unit group is made of them. The engine keeps the model. The base is the data
@@ -72,18 +73,6 @@ public:
     bool calcBetweenPointsSwapped();
 
 private:
-    struct CheckingCable
-    {
-        QString name;
-        double sizeMm = 0;
-        double resistanceOhmPerKm = 0;
-        double capacityNfPerKm = 0;
-        bool isSet() const
-        {
-            return !name.isNull() || sizeMm != 0.0 || resistanceOhmPerKm != 0.0 || capacityNfPerKm != 0.0;
-        }
-    };
-
     enum Verdict {
         EmptyScheme,
         NoLength,
@@ -133,7 +122,8 @@ private:
     QColor m_color;
 
     double m_factor = 0;
-    CheckingCable m_checkingCable;
+    // The candidate of the suitable-cable search; set while its name is not null or any number is not 0.
+    CableRecord m_checkingCable;
 
     QScopedPointer<QStandardItemModel> m_suitable;
 

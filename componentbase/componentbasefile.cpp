@@ -1,12 +1,16 @@
 #include "componentbasefile.h"
 
 #include "addressunittypes.h"
+#include "xmlfile.h"
+#include "xmlio.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QXmlStreamWriter>
+
+#include <cmath>
 
 namespace {
 
@@ -16,17 +20,73 @@ const char *const kNoCables = QT_TRANSLATE_NOOP("Pellmark", "Document base Cable
 const char *const kNoSensors = QT_TRANSLATE_NOOP("Pellmark", "Document base Address Unit is not opening!");
 const char *const kBackupError = QT_TRANSLATE_NOOP("Pellmark", "Backup error!");
 const char *const kNotSaved = QT_TRANSLATE_NOOP("Pellmark", "File base is not saved!");
+const char *const kInvalidCable
+    = QT_TRANSLATE_NOOP("Pellmark", "Cable \"%1\" has a negative, unreadable or infinite value: %2");
+const char *const kInvalidKind
+    = QT_TRANSLATE_NOOP("Pellmark", "Address unit \"%1\" has a negative, unreadable or infinite value: %2");
 
 enum class Part { Cables, Kinds, Both };
 
-CableRecord cableFrom(const QDomElement &e)
+// Reads the numbers of one element. An absent or empty attribute reads as 0, as the editor shows an
+// empty cell; any other text must be a finite number of at least 0, or the attribute is listed in bad.
+class NumberReader
 {
+public:
+    explicit NumberReader(const QDomElement &element)
+        : m_element(element)
+    {
+    }
+
+    double number(const QString &name)
+    {
+        const QString text = m_element.attribute(name);
+        if (text.isEmpty())
+            return 0.0;
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok || !std::isfinite(value) || value < 0.0)
+            m_bad << name + QStringLiteral("=\"") + text + QLatin1Char('"');
+        return value;
+    }
+
+    int integer(const QString &name)
+    {
+        const QString text = m_element.attribute(name);
+        if (text.isEmpty())
+            return 0;
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok || value < 0)
+            m_bad << name + QStringLiteral("=\"") + text + QLatin1Char('"');
+        return value;
+    }
+
+    QStringList bad() const { return m_bad; }
+
+private:
+    const QDomElement &m_element;
+    QStringList m_bad;
+};
+
+void reportInvalid(ComponentBaseFile::ReadResult &result, QVector<int> &positions, int position, const char *text,
+    const QString &name, const QStringList &bad)
+{
+    if (bad.isEmpty())
+        return;
+    positions.append(position);
+    result.invalidRecords.append(QCoreApplication::translate(kContext, text).arg(name, bad.join(QStringLiteral(", "))));
+}
+
+CableRecord cableFrom(const QDomElement &e, QStringList &bad)
+{
+    NumberReader numbers(e);
     CableRecord c;
     c.name = e.attribute(QStringLiteral("Name"));
     c.sizeText = e.attribute(QStringLiteral("Size"));
-    c.sizeMm = c.sizeText.toDouble();
-    c.resistanceOhmPerKm = e.attribute(QStringLiteral("Resistance")).toDouble();
-    c.capacityNfPerKm = e.attribute(QStringLiteral("Capacity")).toDouble();
+    c.sizeMm = numbers.number(QStringLiteral("Size"));
+    c.resistanceOhmPerKm = numbers.number(QStringLiteral("Resistance"));
+    c.capacityNfPerKm = numbers.number(QStringLiteral("Capacity"));
+    bad = numbers.bad();
     return c;
 }
 
@@ -40,16 +100,27 @@ int typeCodeFrom(const QDomElement &e)
     return ok && AddressUnitTypes::isValidCode(code) ? code : AddressUnitKind::NoType;
 }
 
-AddressUnitKind kindFrom(const QDomElement &e)
+AddressUnitKind kindFrom(const QDomElement &e, QStringList &bad)
 {
+    NumberReader numbers(e);
     AddressUnitKind k;
     k.name = e.attribute(QStringLiteral("Name"));
-    k.consumptionMa = e.attribute(QStringLiteral("Consumption")).toDouble();
-    k.maxAddressCount = e.attribute(QStringLiteral("MaxCountAddress")).toInt();
+    k.consumptionMa = numbers.number(QStringLiteral("Consumption"));
+    k.maxAddressCount = numbers.integer(QStringLiteral("MaxCountAddress"));
     k.hasInsulator = e.attribute(QStringLiteral("HasInsulator")).toInt() != 0;
     k.iconPath = e.attribute(QStringLiteral("PathIcon"));
     k.typeCode = typeCodeFrom(e);
+    bad = numbers.bad();
     return k;
+}
+
+ComponentBaseFile::ReadResult refuse(ComponentBaseFile::ReadResult &result, ComponentBaseFile::ReadStatus status,
+    const QString &path, const QString &reason)
+{
+    result.status = status;
+    result.detail = QStringLiteral("Component base %1: %2").arg(QDir::toNativeSeparators(path), reason);
+    qWarning("%s", qUtf8Printable(result.detail));
+    return result;
 }
 
 ComponentBaseFile::ReadResult read(const QString &path, Part part)
@@ -60,79 +131,60 @@ ComponentBaseFile::ReadResult read(const QString &path, Part part)
         result.status = ReadStatus::Missing;
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.error() != QFileDevice::NoError) {
-        result.status = ReadStatus::OpenFailed;
-        return result;
-    }
+    QByteArray bytes;
+    QString reason;
+    if (!XmlFile::readFile(path, bytes, &reason))
+        return refuse(result, ReadStatus::OpenFailed, path, reason);
+    if (!XmlFile::checkStrict(bytes, &reason))
+        return refuse(result, ReadStatus::NoCables, path, reason);
     QDomDocument doc;
-    if (!doc.setContent(&file))
-        doc = QDomDocument();
-    file.close();
+    QString parseError;
+    if (!doc.setContent(bytes, &parseError))
+        return refuse(result, ReadStatus::NoCables, path, parseError);
 
     // The document's first node is taken as the root, whatever its name: a declaration or a
     // comment in front of it makes the base unreadable for every reader.
     const QDomNode cables = doc.firstChild().firstChild();
-    if (!cables.isElement() || cables.toElement().tagName() != QLatin1String("Cables")) {
-        result.status = ReadStatus::NoCables;
-        return result;
-    }
+    if (!cables.isElement() || cables.toElement().tagName() != QLatin1String("Cables"))
+        return refuse(result, ReadStatus::NoCables, path, QStringLiteral("the root's first child is not \"Cables\""));
     if (part != Part::Kinds) {
         for (QDomNode n = cables.firstChild(); !n.isNull(); n = n.nextSibling()) {
             const QDomElement e = n.toElement();
-            if (!e.isNull() && e.tagName() == QLatin1String("Cable"))
-                result.base.cables.append(cableFrom(e));
-        }
-        if (part == Part::Cables) {
-            result.status = ReadStatus::Ok;
-            return result;
+            if (e.isNull() || e.tagName() != QLatin1String("Cable"))
+                continue;
+            QStringList bad;
+            result.base.cables.append(cableFrom(e, bad));
+            reportInvalid(result, result.invalidCables, result.base.cables.size() - 1, kInvalidCable,
+                result.base.cables.last().name, bad);
         }
     }
-    const QDomNode sensors = cables.nextSibling();
-    if (!sensors.isElement() || sensors.toElement().tagName() != QLatin1String("Sensors")) {
-        result.status = ReadStatus::NoSensors;
-        return result;
+    if (part != Part::Cables) {
+        const QDomNode sensors = cables.nextSibling();
+        if (!sensors.isElement() || sensors.toElement().tagName() != QLatin1String("Sensors"))
+            return refuse(
+                result, ReadStatus::NoSensors, path, QStringLiteral("\"Cables\" is not followed by \"Sensors\""));
+        for (QDomNode n = sensors.firstChild(); !n.isNull(); n = n.nextSibling()) {
+            const QDomElement e = n.toElement();
+            if (e.isNull() || e.tagName() != QLatin1String("Sensor"))
+                continue;
+            QStringList bad;
+            result.base.kinds.append(kindFrom(e, bad));
+            reportInvalid(result, result.invalidKinds, result.base.kinds.size() - 1, kInvalidKind,
+                result.base.kinds.last().name, bad);
+        }
     }
-    for (QDomNode n = sensors.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        const QDomElement e = n.toElement();
-        if (!e.isNull() && e.tagName() == QLatin1String("Sensor"))
-            result.base.kinds.append(kindFrom(e));
+    if (!result.invalidRecords.isEmpty()) {
+        qWarning("Component base %s: records with invalid values:\n%s", qUtf8Printable(QDir::toNativeSeparators(path)),
+            qUtf8Printable(result.invalidRecords.join(QLatin1Char('\n'))));
     }
     result.status = ReadStatus::Ok;
     return result;
 }
 
-// Characters that XML 1.0 cannot hold would make the whole file unreadable on the next start.
-QString xmlSafe(const QString &text)
+// Attribute texts as every file of the programs writes them.
+void writeText(QXmlStreamWriter &writer, const QString &name, const QString &value)
 {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if ((u < 0x20 && u != 0x09 && u != 0x0a && u != 0x0d) || u == 0xfffe || u == 0xffff)
-            continue;
-        out.append(c);
-    }
-    return out;
-}
-
-bool writeAtomically(const QString &path, const QByteArray &bytes, QIODevice::OpenMode textMode, QString *error)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | textMode)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    writer.writeAttribute(name, xmlSafeText(value));
 }
 
 } // namespace
@@ -192,33 +244,41 @@ QString formatNumber(double value)
 
 QByteArray toXml(const ComponentBase &base)
 {
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("ComponentsBase"));
-    QDomElement cables = doc.createElement(QStringLiteral("Cables"));
-    for (const CableRecord &c : base.cables) {
-        QDomElement e = doc.createElement(QStringLiteral("Cable"));
-        e.setAttribute(QStringLiteral("Name"), xmlSafe(c.name));
-        e.setAttribute(QStringLiteral("Size"), xmlSafe(c.sizeText));
-        e.setAttribute(QStringLiteral("Resistance"), formatNumber(c.resistanceOhmPerKm));
-        e.setAttribute(QStringLiteral("Capacity"), formatNumber(c.capacityNfPerKm));
-        cables.appendChild(e);
+    QByteArray bytes;
+    {
+        QXmlStreamWriter w(&bytes);
+        w.setCodec("UTF-8");
+        w.setAutoFormatting(true);
+        w.setAutoFormattingIndent(4);
+        w.writeStartElement(QStringLiteral("ComponentsBase"));
+        w.writeStartElement(QStringLiteral("Cables"));
+        for (const CableRecord &c : base.cables) {
+            w.writeEmptyElement(QStringLiteral("Cable"));
+            writeText(w, QStringLiteral("Name"), c.name);
+            writeText(w, QStringLiteral("Size"), c.sizeText);
+            writeText(w, QStringLiteral("Resistance"), formatNumber(c.resistanceOhmPerKm));
+            writeText(w, QStringLiteral("Capacity"), formatNumber(c.capacityNfPerKm));
+        }
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("Sensors"));
+        for (const AddressUnitKind &k : base.kinds) {
+            w.writeEmptyElement(QStringLiteral("Sensor"));
+            writeText(w, QStringLiteral("Name"), k.name);
+            writeText(w, QStringLiteral("Consumption"), formatNumber(k.consumptionMa));
+            writeText(w, QStringLiteral("MaxCountAddress"), QString::number(k.maxAddressCount));
+            writeText(w, QStringLiteral("HasInsulator"), k.hasInsulator ? QStringLiteral("1") : QStringLiteral("0"));
+            writeText(w, QStringLiteral("PathIcon"), k.iconPath);
+            writeText(
+                w, QStringLiteral("TypeAU"), QString::number(k.hasType() ? k.typeCode : int(AddressUnitKind::NoType)));
+        }
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeEndDocument();
     }
-    QDomElement sensors = doc.createElement(QStringLiteral("Sensors"));
-    for (const AddressUnitKind &k : base.kinds) {
-        QDomElement e = doc.createElement(QStringLiteral("Sensor"));
-        e.setAttribute(QStringLiteral("Name"), xmlSafe(k.name));
-        e.setAttribute(QStringLiteral("Consumption"), formatNumber(k.consumptionMa));
-        e.setAttribute(QStringLiteral("MaxCountAddress"), QString::number(k.maxAddressCount));
-        e.setAttribute(QStringLiteral("HasInsulator"), k.hasInsulator ? QStringLiteral("1") : QStringLiteral("0"));
-        e.setAttribute(QStringLiteral("PathIcon"), xmlSafe(k.iconPath));
-        e.setAttribute(
-            QStringLiteral("TypeAU"), QString::number(k.hasType() ? k.typeCode : int(AddressUnitKind::NoType)));
-        sensors.appendChild(e);
-    }
-    root.appendChild(cables);
-    root.appendChild(sensors);
-    doc.appendChild(root);
-    return doc.toByteArray(4);
+    // Without a declaration the writer still opens the document with a line break.
+    if (bytes.startsWith('\n'))
+        bytes.remove(0, 1);
+    return bytes;
 }
 
 QString backupPath(const QString &path)
@@ -231,29 +291,19 @@ SaveResult save(const QString &path, const ComponentBase &base)
 {
     SaveResult result;
     if (QFileInfo::exists(path)) {
-        // A backup that could not be made must not be replaced by an empty or partial one,
-        // and the base is not overwritten without its backup.
-        QFile current(path);
-        if (!current.open(QIODevice::ReadOnly)) {
+        // The base is not overwritten without its backup.
+        QByteArray previous;
+        if (!XmlFile::readFile(path, previous, &result.detail)) {
             result.status = SaveStatus::BackupError;
-            result.detail = current.errorString();
             return result;
         }
-        const qint64 expected = current.size();
-        const QByteArray previous = current.readAll();
-        if (current.error() != QFileDevice::NoError || previous.size() != expected) {
-            result.status = SaveStatus::BackupError;
-            result.detail = current.errorString();
-            return result;
-        }
-        current.close();
         // An empty file holds nothing worth keeping; the older backup stays.
-        if (!previous.isEmpty() && !writeAtomically(backupPath(path), previous, QIODevice::NotOpen, &result.detail)) {
+        if (!previous.isEmpty() && !XmlFile::saveFile(backupPath(path), previous, &result.detail)) {
             result.status = SaveStatus::BackupError;
             return result;
         }
     }
-    if (!writeAtomically(path, toXml(base), QIODevice::Text, &result.detail)) {
+    if (!XmlFile::saveFile(path, toXml(base), &result.detail)) {
         result.status = SaveStatus::WriteError;
         return result;
     }

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 namespace ComponentBaseFile {
 
@@ -24,7 +26,16 @@ enum class ReadStatus {
 struct ReadResult
 {
     ReadStatus status = ReadStatus::Missing;
+    // Every record read, also those listed as invalid, so that the editor can show and mend them.
     ComponentBase base;
+    // For the log: the file and what is wrong with it; empty when it was read whole.
+    QString detail;
+    // One line per record with a negative, unreadable or infinite number, naming the record and its
+    // values (translated in the "Pellmark" context). Calculations leave these records out.
+    QStringList invalidRecords;
+    // Their positions in base.cables and base.kinds.
+    QVector<int> invalidCables;
+    QVector<int> invalidKinds;
 
     bool ok() const { return status == ReadStatus::Ok; }
     // The editor's message for the status (translated in the "Pellmark" context), empty for Ok and Missing.
@@ -50,6 +61,9 @@ struct SaveResult
     QString errorText() const;
 };
 
+// The readers take only a regular file holding well-formed XML without a document type; what
+// they refuse is logged with its reason.
+
 // The whole base, records in file order.
 ReadResult load(const QString &path);
 // Only the cables: a missing "Sensors" element is no error here, and kinds stay empty.
@@ -58,13 +72,15 @@ ReadResult readCables(const QString &path);
 ReadResult readKinds(const QString &path);
 
 // Writes the base to the path through a safe save, records in the order given. When a file is already
-// there, its bytes are first copied to backupPath(path); when that fails nothing is written.
+// there, its bytes are first copied to backupPath(path), also through a safe save; when that fails
+// nothing is written.
 SaveResult save(const QString &path, const ComponentBase &base);
 
 // "~" + the file name, in the same folder.
 QString backupPath(const QString &path);
 
-// The file's text: root element first, no declaration, 4 spaces of indentation, UTF-8.
+// The file's text: root element first, no declaration, 4 spaces of indentation, UTF-8, the
+// attributes of each record always in the same order, so the same base gives the same bytes.
 QByteArray toXml(const ComponentBase &base);
 
 // The general 6-significant-digit form of a single-precision number ("0.1", "12.5", "2.5e+06"),

@@ -21,12 +21,22 @@ QString writerFilePath()
     return writerFolder() + QLatin1Char('/') + fileName();
 }
 
+QString starterFilePath()
+{
+    return AppPaths::applicationDir() + QLatin1Char('/') + fileName();
+}
+
+QString fileToRead(const QString &firstFolder)
+{
+    const QString first = firstFolder + QLatin1Char('/') + fileName();
+    if (!firstFolder.isEmpty() && QFileInfo::exists(first))
+        return first;
+    return starterFilePath();
+}
+
 QString fileToRead()
 {
-    const QString own = AppPaths::dataFolder() + QLatin1Char('/') + fileName();
-    if (QFileInfo::exists(own))
-        return own;
-    return AppPaths::applicationDir() + QLatin1Char('/') + fileName();
+    return fileToRead(AppPaths::dataFolder());
 }
 
 } // namespace ComponentBaseLocation

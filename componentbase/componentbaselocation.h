@@ -13,8 +13,12 @@ QString writerFolder();
 // writerFolder() + "/ComponentBase.cbvyx"
 QString writerFilePath();
 
-// The base file Tarrow reads: its data folder's base when there is one, else the starter base in
-// the application directory.
+// The starter base in the application directory.
+QString starterFilePath();
+
+// firstFolder's base when there is one, else the starter base.
+QString fileToRead(const QString &firstFolder);
+// The base file Tarrow reads: fileToRead() of its own data folder.
 QString fileToRead();
 
 } // namespace ComponentBaseLocation

@@ -219,6 +219,14 @@
         <translation>The component base file could not be saved!</translation>
     </message>
     <message>
+        <source>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <translation>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</translation>
+    </message>
+    <message>
+        <source>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <translation>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

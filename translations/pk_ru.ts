@@ -218,6 +218,14 @@
         <translation>Не удалось сохранить файл базы компонентов!</translation>
     </message>
     <message>
+        <source>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <translation>Кабель «%1»: отрицательное, нечитаемое или бесконечное значение: %2</translation>
+    </message>
+    <message>
+        <source>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <translation>Адресное устройство «%1»: отрицательное, нечитаемое или бесконечное значение: %2</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>ОК</translation>
     </message>

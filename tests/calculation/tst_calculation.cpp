@@ -11,51 +11,48 @@
 
 namespace {
 
-const double kTolerance = 1e-12;
-
-bool near(double actual, double expected)
+// The verdicts: message, colour and error flag.
+struct Verdict
 {
-    return qAbs(actual - expected) <= kTolerance * qMax(1.0, qAbs(expected));
-}
-
-#define COMPARE_NEAR(actual, expected)                                                                                 \
-    QVERIFY2(near((actual), (expected)),                                                                               \
-        qPrintable(QStringLiteral("%1 != %2").arg((actual), 0, 'g', 17).arg((expected), 0, 'g', 17)))
-
-using ExpectedDrops = QVector<QPair<RowPath, double>>;
-
-// The map holds exactly the expected tiles of the model with the expected drops.
-void compareDrops(const QMap<QModelIndex, double> &drops, const QAbstractItemModel *model,
-    const QModelIndex &controller, const ExpectedDrops &expected)
-{
-    QCOMPARE(drops.size(), expected.size());
-    for (const auto &e : expected) {
-        const QModelIndex index = SchemeBuilder::at(model, controller, e.first);
-        QVERIFY2(drops.contains(index), qPrintable(QStringLiteral("no drop for a tile")));
-        COMPARE_NEAR(drops.value(index), e.second);
-    }
-}
-
-const char *const kMessages[] = {
-    "",
-    "Scheme is empty, the calculation is not possible",
-    "In the scheme a single piece of cable, or a select group of AU with empty checking cable.",
-    "In the scheme there is no consumer AU, the calculation is not possible.",
-    "Select an empty checking cable, you can see the values found in the \"report\".",
-    "Calculated cable does not fit. Exceeded the value of the capacitance.",
-    "Calculated cable does not fit. Exceeded the value of the total resistance.",
-    "Calculated cable does not fit. Exceeded the value of total consumption.",
-    "Exceeded the value of the number of addressable devices.",
-    "Calculated cable does not fit. Exceeded the value of voltage drop.",
-    "All values are normal. The cable can be used for this scheme.",
+    const char *message;
+    QColor color;
+    bool error;
 };
 
-QColor verdictColor(int verdict)
+const QColor kWarning(255, 128, 64);
+const QColor kExceeded(255, 0, 0);
+const Verdict kEmptyScheme { "Scheme is empty, the calculation is not possible", kWarning, true };
+const Verdict kNoLength { "In the scheme a single piece of cable, or a select group of AU with empty checking cable.",
+    kWarning, true };
+const Verdict kNoConsumer { "In the scheme there is no consumer AU, the calculation is not possible.", kWarning,
+    false };
+const Verdict kEmptyCable { "Select an empty checking cable, you can see the values found in the \"report\".", kWarning,
+    false };
+const Verdict kCapacitance { "Calculated cable does not fit. Exceeded the value of the capacitance.", kExceeded,
+    false };
+const Verdict kResistance { "Calculated cable does not fit. Exceeded the value of the total resistance.", kExceeded,
+    false };
+const Verdict kConsumption { "Calculated cable does not fit. Exceeded the value of total consumption.", kExceeded,
+    false };
+const Verdict kAddresses { "Exceeded the value of the number of addressable devices.", kExceeded, false };
+const Verdict kVoltageDrop { "Calculated cable does not fit. Exceeded the value of voltage drop.", kExceeded, false };
+const Verdict kNormal { "All values are normal. The cable can be used for this scheme.", QColor(Qt::darkGreen), false };
+
+void compareVerdict(const VyxCalcResult &r, const Verdict &expected)
 {
-    if (verdict <= 4)
-        return QColor(255, 128, 64);
-    return verdict <= 9 ? QColor(255, 0, 0) : QColor(Qt::darkGreen);
+    QCOMPARE(r.message, QString::fromLatin1(expected.message));
+    QCOMPARE(r.color, expected.color);
+    QCOMPARE(r.error, expected.error);
 }
+
+// One value written before the second calculation; an empty path names the controller.
+struct Edit
+{
+    RowPath path;
+    int role;
+    QVariant value;
+};
+using Edits = QVector<Edit>;
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -114,6 +111,9 @@ void buildSimpleLoop(SchemeBuilder &b)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Verdict)
+
 class TestCalculation : public TestFixture
 {
     Q_OBJECT
@@ -138,11 +138,9 @@ private slots:
         QCOMPARE(r.unitCount, 3);
         QCOMPARE(r.occupiedAddresses, 3);
         COMPARE_NEAR(r.temperatureC, 45.0);
-        QCOMPARE(r.message, QString::fromLatin1(kMessages[10]));
-        QCOMPARE(r.color, QColor(Qt::darkGreen));
-        QVERIFY(!r.error);
+        compareVerdict(r, kNormal);
         // Line: 3 mA over 0.044 Ohm/m x 100 m; group: segments carry 1 and 2 mA over 0.88 Ohm each.
-        compareDrops(drops, &view, view.index(0, 0), { { line, 0.0132 }, { group, 0.0132 + 0.00264 } });
+        SchemeBuilder::compareDrops(drops, &view, view.index(0, 0), { { line, 0.0132 }, { group, 0.0132 + 0.00264 } });
     }
 
     void branchNode()
@@ -164,13 +162,14 @@ private slots:
         COMPARE_NEAR(calc.consumptionAfter(b.at(node)), 4.0);
         // The line before the node carries the branch; the branch and the chain after the node
         // both start from the drop at the node (0.024 V) and do not load each other.
-        compareDrops(drops, &b.model(), b.controller(), { { a, 0.024 }, { branchLine, 0.028 }, { c, 0.026 } });
+        SchemeBuilder::compareDrops(
+            drops, &b.model(), b.controller(), { { a, 0.024 }, { branchLine, 0.028 }, { c, 0.026 } });
         COMPARE_NEAR(r.resistanceOhm, 6.5);
         COMPARE_NEAR(r.capacitanceUf, 0.0325);
         COMPARE_NEAR(r.consumptionMa, 6.0);
         QCOMPARE(r.unitCount, 2);
         QCOMPARE(r.occupiedAddresses, 3);
-        QCOMPARE(r.message, QString::fromLatin1(kMessages[10]));
+        compareVerdict(r, kNormal);
     }
 
     void emptyScheme()
@@ -181,9 +180,7 @@ private slots:
         calc.prepareAll();
         QVERIFY(calc.dropsOrdinary().isEmpty());
         const VyxCalcResult r = calc.results(view.index(0, 0));
-        QCOMPARE(r.message, QString::fromLatin1(kMessages[1]));
-        QCOMPARE(r.color, QColor(255, 128, 64));
-        QVERIFY(r.error);
+        compareVerdict(r, kEmptyScheme);
         QCOMPARE(r.capacitanceUf, 0.0);
         QCOMPARE(r.resistanceOhm, 0.0);
         QCOMPARE(r.occupiedAddresses, 0);
@@ -191,92 +188,74 @@ private slots:
 
     void verdicts_data()
     {
-        QTest::addColumn<int>("change");
-        QTest::addColumn<int>("verdict");
-        QTest::newRow("1 empty scheme") << 1 << 1;
-        QTest::newRow("2 no length, units consume") << 2 << 2;
-        QTest::newRow("3 no consumer") << 3 << 3;
-        QTest::newRow("4 empty cable beats an exceeded limit") << 4 << 4;
-        QTest::newRow("5 capacitance") << 5 << 5;
-        QTest::newRow("6 resistance") << 6 << 6;
-        QTest::newRow("7 consumption") << 7 << 7;
-        QTest::newRow("8 addresses") << 8 << 8;
-        QTest::newRow("9 voltage drop") << 9 << 9;
-        QTest::newRow("10 normal") << 0 << 10;
-        QTest::newRow("capacitance equal to limit") << 11 << 10;
-        QTest::newRow("drop equal to limit") << 12 << 10;
-        QTest::newRow("addresses equal to limit") << 13 << 10;
+        QTest::addColumn<bool>("tiles");
+        QTest::addColumn<Edits>("edits");
+        QTest::addColumn<int>("limitAtMeasure");
+        QTest::addColumn<Verdict>("verdict");
+        // The scheme: C 0.01 uF, R 8 Ohm, I 3 mA, 2 addresses, drops 0.008 V and 0.004 V. Lines are
+        // rows 0 and groups rows 1 of both channels; an empty path names the controller.
+        const int none = -1;
+        QTest::newRow("empty scheme") << false << Edits() << none << kEmptyScheme;
+        QTest::newRow("no length, units consume")
+            << true << Edits { { { 0, 0 }, TileRole::Length, 0.0 }, { { 1, 0 }, TileRole::Length, 0.0 } } << none
+            << kNoLength;
+        QTest::newRow("no consumer") << true
+                                     << Edits { { { 0, 1 }, TileRole::Consumption, 0.0 },
+                                            { { 1, 1 }, TileRole::Consumption, 0.0 } }
+                                     << none << kNoConsumer;
+        QTest::newRow("empty cable beats an exceeded limit")
+            << true
+            << Edits { { { 0, 0 }, TileRole::Resistance, 0.0 }, { { 0, 0 }, TileRole::Capacity, 0.0 },
+                   { {}, VyxRole::SumConsumption, 1.0 } }
+            << none << kEmptyCable;
+        QTest::newRow("capacitance") << true << Edits { { {}, VyxRole::Capacity, 0.005 } } << none << kCapacitance;
+        QTest::newRow("resistance") << true << Edits { { {}, VyxRole::SumResistance, 7.0 } } << none << kResistance;
+        QTest::newRow("consumption") << true << Edits { { {}, VyxRole::SumConsumption, 2.5 } } << none << kConsumption;
+        QTest::newRow("addresses") << true << Edits { { {}, VyxRole::MaxCountAddress, 1 } } << none << kAddresses;
+        QTest::newRow("voltage drop") << true << Edits { { {}, VyxRole::VoltageDown, 0.005 } } << none << kVoltageDrop;
+        QTest::newRow("normal") << true << Edits() << none << kNormal;
+        QTest::newRow("capacitance equal to limit") << true << Edits() << int(VyxRole::Capacity) << kNormal;
+        QTest::newRow("drop equal to limit") << true << Edits() << int(VyxRole::VoltageDown) << kNormal;
+        QTest::newRow("addresses equal to limit") << true << Edits() << int(VyxRole::MaxCountAddress) << kNormal;
     }
     void verdicts()
     {
-        QFETCH(int, change);
-        QFETCH(int, verdict);
+        QFETCH(bool, tiles);
+        QFETCH(Edits, edits);
+        QFETCH(int, limitAtMeasure);
+        QFETCH(Verdict, verdict);
         SchemeBuilder b;
-        // C 0.01 uF, R 8 Ohm, I 3 mA, 2 addresses, drops 0.008 V and 0.004 V.
-        RowPath line0, line1, group0, group1;
-        if (change != 1) {
-            line0 = b.line({ 0 }, 20.0, 50.0, 100.0);
-            group0 = b.group({ 0 }, 2.0, 1, 1);
-            line1 = b.line({ 1 }, 20.0, 50.0, 100.0);
-            group1 = b.group({ 1 }, 1.0, 1, 1);
+        if (tiles) {
+            b.line({ 0 }, 20.0, 50.0, 100.0);
+            b.group({ 0 }, 2.0, 1, 1);
+            b.line({ 1 }, 20.0, 50.0, 100.0);
+            b.group({ 1 }, 1.0, 1, 1);
         }
         VORNViewModel view(b.controller());
         CalculateVyx calc(&view);
         calc.prepareAll();
-        const QMap<QModelIndex, double> measuredDrops = calc.dropsOrdinary();
+        double highestDrop = 0;
+        for (double v : calc.dropsOrdinary())
+            highestDrop = qMax(highestDrop, v);
         const VyxCalcResult measured = calc.results(view.index(0, 0));
-        switch (change) {
-        case 2:
-            b.set(line0, TileRole::Length, 0.0);
-            b.set(line1, TileRole::Length, 0.0);
-            break;
-        case 3:
-            b.set(group0, TileRole::Consumption, 0.0);
-            b.set(group1, TileRole::Consumption, 0.0);
-            break;
-        case 4:
-            b.set(line0, TileRole::Resistance, 0.0);
-            b.set(line0, TileRole::Capacity, 0.0);
-            b.setController(VyxRole::SumConsumption, 1.0);
-            break;
-        case 5:
-            b.setController(VyxRole::Capacity, 0.005);
-            break;
-        case 6:
-            b.setController(VyxRole::SumResistance, 7.0);
-            break;
-        case 7:
-            b.setController(VyxRole::SumConsumption, 2.5);
-            break;
-        case 8:
-            b.setController(VyxRole::MaxCountAddress, 1);
-            break;
-        case 9:
-            b.setController(VyxRole::VoltageDown, 0.005);
-            break;
-        case 11:
-            b.setController(VyxRole::Capacity, measured.capacitanceUf);
-            break;
-        case 12: {
-            double highest = 0;
-            for (double v : measuredDrops)
-                highest = qMax(highest, v);
-            COMPARE_NEAR(highest, 0.008);
-            b.setController(VyxRole::VoltageDown, highest);
-            break;
+        if (tiles)
+            COMPARE_NEAR(highestDrop, 0.008);
+
+        for (const Edit &edit : edits) {
+            if (edit.path.isEmpty())
+                b.setController(edit.role, edit.value);
+            else
+                b.set(edit.path, edit.role, edit.value);
         }
-        case 13:
-            b.setController(VyxRole::MaxCountAddress, measured.occupiedAddresses);
-            break;
-        default:
-            break;
-        }
+        // The limit set to what the engine itself measured passes.
+        const QMap<int, QVariant> measures { { VyxRole::Capacity, measured.capacitanceUf },
+            { VyxRole::VoltageDown, highestDrop }, { VyxRole::MaxCountAddress, measured.occupiedAddresses } };
+        if (limitAtMeasure >= 0)
+            b.setController(limitAtMeasure, measures.value(limitAtMeasure));
+
         calc.prepareAll();
         calc.dropsOrdinary();
-        const VyxCalcResult r = calc.results(view.index(0, 0));
-        QCOMPARE(r.message, QString::fromLatin1(kMessages[verdict]));
-        QCOMPARE(r.color, verdictColor(verdict));
-        QCOMPARE(r.error, verdict <= 2);
+        compareVerdict(calc.results(view.index(0, 0)), verdict);
     }
 
     void groupTerms_data()
@@ -327,7 +306,7 @@ private slots:
         QCOMPARE(calc.results(view.index(0, 0)).occupiedAddresses, 6);
         QCOMPARE(calc.addressCount(view.index(0, 0)), 6);
         view.removeRows(0, 2, view.index(0, 0, view.index(0, 0)));
-        QCOMPARE(calc.results(view.index(0, 0)).message, QString::fromLatin1(kMessages[1]));
+        QCOMPARE(calc.results(view.index(0, 0)).message, QString::fromLatin1(kEmptyScheme.message));
     }
 
     void suitableCables()
@@ -399,7 +378,7 @@ private slots:
         CalculateVyx verdict(&b.model());
         verdict.prepareChannel(b.controller());
         verdict.dropsOrdinary();
-        QCOMPARE(verdict.results(b.controller()).message, QString::fromLatin1(kMessages[10]));
+        compareVerdict(verdict.results(b.controller()), kNormal);
     }
 
     void suitableWithTemperature_data()
@@ -433,6 +412,22 @@ private slots:
         COMPARE_NEAR(r.capacitanceUf, 0.01);
     }
 
+    void invalidCablesAreNeverSuitable()
+    {
+        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
+            baseXml(
+                { { "Negative resistance", "0.8", "-10", "50" }, { "Minus infinite resistance", "0.8", "-inf", "50" },
+                    { "Unreadable resistance", "0.8", "1,5", "50" }, { "Negative size", "-0.8", "10", "50" },
+                    { "Negative capacity", "0.8", "10", "-50" }, { "Not a number", "0.8", "nan", "50" },
+                    { "Overflowing capacity", "0.8", "10", "1e400" }, { "Fits", "0.8", "10", "50" } }));
+        SchemeBuilder b;
+        buildCableScheme(b);
+        CalculateVyx calc(&b.model());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("records with invalid values")));
+        QCOMPARE(column(calc.suitableCables(b.controller()), 0), QStringList { QStringLiteral("Fits") });
+        QVERIFY(prompter().messages.isEmpty());
+    }
+
     void readCableBase_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -455,6 +450,8 @@ private slots:
             writeFile(path, content);
         ModelSolution model;
         CalculateVyx calc(&model);
+        if (!message.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*base\\.cbvyx: ")));
         QCOMPARE(calc.readCableBase(path), ok);
         QCOMPARE(prompter().messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty()) {
@@ -482,6 +479,7 @@ private slots:
         writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<Base/>");
         writeFile(tempPath(QStringLiteral("ComponentBase.cbvyx")), baseXml({ { "Starter", "0.8", "10", "50" } }));
         CalculateVyx calc(&b.model());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*ComponentBase")));
         QCOMPARE(column(calc.suitableCables(b.controller()), 0), QStringList { QStringLiteral("Starter") });
         QCOMPARE(prompter().messages.size(), 1);
 
@@ -506,11 +504,11 @@ private slots:
         // Channel 0's 2 mA cross channel 1 (factor 1.1: 2.2 Ohm per 100 m line), then feed channel 0
         // backwards from its end; each line carries the whole current of the units before it.
         QVERIFY(calc.calcBetweenPoints());
-        compareDrops(calc.dropsBetweenPoints(), &view, controller,
+        SchemeBuilder::compareDrops(calc.dropsBetweenPoints(), &view, controller,
             { { { 1, 0 }, 0.0088 }, { { 1, 2 }, 0.011 }, { { 0, 2 }, 0.0154 }, { { 0, 1 }, 0.01562 },
                 { { 0, 0 }, 0.01562 } });
         QVERIFY(calc.calcBetweenPointsSwapped());
-        compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
+        SchemeBuilder::compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
             { { { 0, 0 }, 0.0088 }, { { 0, 1 }, 0.00902 }, { { 0, 2 }, 0.01342 }, { { 1, 2 }, 0.01562 },
                 { { 1, 0 }, 0.01562 } });
         QVERIFY(prompter().messages.isEmpty());
@@ -538,35 +536,35 @@ private slots:
         QVERIFY(calc.calcBetweenPoints());
         // From the point in the branch: forward to the branch's end, back to the node, forward
         // along the chain after the node and back to the controller.
-        compareDrops(calc.dropsBetweenPoints(), &view, controller,
+        SchemeBuilder::compareDrops(calc.dropsBetweenPoints(), &view, controller,
             { { { 1, 0 }, 0.012 }, { e0, 0.012 }, { c0, 0.014 }, { { 0, 2 }, 0.016 }, { { 0, 0 }, 0.014 } });
         // Channel 0 fed from channel 1: the walk's result is the drop at channel 0's contour end
         // (0.014 V), not the larger one in the branch before it.
         QVERIFY(calc.calcBetweenPointsSwapped());
-        compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
+        SchemeBuilder::compareDrops(calc.dropsBetweenPointsSwapped(), &view, controller,
             { { { 0, 0 }, 0.012 }, { { 0, 2 }, 0.014 }, { c0, 0.022 }, { e0, 0.022 }, { { 1, 0 }, 0.014 } });
     }
 
     void pointChecks_data()
     {
         QTest::addColumn<RowPath>("first");
+        QTest::addColumn<bool>("firstOfSolutionModel");
         QTest::addColumn<RowPath>("second");
-        QTest::addColumn<int>("special");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("message");
-        QTest::newRow("in order") << RowPath { 0, 2 } << RowPath { 1, 2 } << 0 << true << false;
-        QTest::newRow("reversed") << RowPath { 1, 2 } << RowPath { 0, 2 } << 0 << true << false;
-        QTest::newRow("channel itself") << RowPath { 0 } << RowPath { 1, 0 } << 0 << true << false;
-        QTest::newRow("same channel") << RowPath { 0, 0 } << RowPath { 0, 2 } << 0 << false << true;
-        QTest::newRow("same point") << RowPath { 0, 2 } << RowPath { 0, 2 } << 0 << false << false;
-        QTest::newRow("invalid point") << RowPath { 0, 2 } << RowPath { 1, 2 } << 1 << false << false;
-        QTest::newRow("point of another model") << RowPath { 0, 2 } << RowPath { 1, 2 } << 2 << false << true;
+        QTest::newRow("in order") << RowPath { 0, 2 } << false << RowPath { 1, 2 } << true << false;
+        QTest::newRow("reversed") << RowPath { 1, 2 } << false << RowPath { 0, 2 } << true << false;
+        QTest::newRow("channel itself") << RowPath { 0 } << false << RowPath { 1, 0 } << true << false;
+        QTest::newRow("same channel") << RowPath { 0, 0 } << false << RowPath { 0, 2 } << false << true;
+        QTest::newRow("same point") << RowPath { 0, 2 } << false << RowPath { 0, 2 } << false << false;
+        QTest::newRow("no tile there") << RowPath { 0, 9 } << false << RowPath { 1, 2 } << false << false;
+        QTest::newRow("point of another model") << RowPath { 0, 2 } << true << RowPath { 1, 2 } << false << true;
     }
     void pointChecks()
     {
         QFETCH(RowPath, first);
+        QFETCH(bool, firstOfSolutionModel);
         QFETCH(RowPath, second);
-        QFETCH(int, special);
         QFETCH(bool, ok);
         QFETCH(bool, message);
         SchemeBuilder b;
@@ -577,11 +575,7 @@ private slots:
         calc.prepareAll();
         const QMap<QModelIndex, double> before = calc.dropsOrdinary();
 
-        QModelIndex p1 = SchemeBuilder::at(&view, controller, first);
-        if (special == 1)
-            p1 = QModelIndex();
-        else if (special == 2)
-            p1 = b.at(first);
+        const QModelIndex p1 = firstOfSolutionModel ? b.at(first) : SchemeBuilder::at(&view, controller, first);
         const QModelIndex p2 = SchemeBuilder::at(&view, controller, second);
         calc.setPoints(p1, p2);
         QCOMPARE(calc.calcBetweenPoints(), ok);

@@ -3,12 +3,15 @@
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
 #include "testfixture.h"
+#include "xmlfile.h"
+#include "xmlio.h"
 
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ComponentBaseFile;
@@ -179,11 +182,200 @@ private slots:
         QFETCH(int, cables);
         writeFile(basePath(), content);
 
+        if (status != ReadStatus::Ok)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*ComponentBase")));
         const ReadResult read = load(basePath());
         QCOMPARE(read.status, status);
         QCOMPARE(read.errorText(), message);
         QCOMPARE(read.base.cables.size(), cables);
         QVERIFY(prompter().messages.isEmpty());
+    }
+
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<ReadStatus>("status");
+
+        const QByteArray tail = "<Sensors><Sensor Name=\"S\"/></Sensors></B>";
+        auto file = [](const char *name, const QByteArray &content, ReadStatus status) {
+            QTest::newRow(name) << "file" << content << status;
+        };
+        file("duplicate attribute", "<B><Cables><Cable Name=\"A\" Name=\"B\"/></Cables>" + tail, ReadStatus::NoCables);
+        file("document type", "<!DOCTYPE B><B><Cables/>" + tail, ReadStatus::NoCables);
+        file("internal entity", "<!DOCTYPE B [<!ENTITY e \"x\">]><B><Cables><Cable Name=\"&e;\"/></Cables>" + tail,
+            ReadStatus::NoCables);
+        file("undeclared entity", "<B><Cables><Cable Name=\"&e;\"/></Cables>" + tail, ReadStatus::NoCables);
+        file("nul character", QByteArray("<B><Cables><Cable Name=\"A") + '\0' + "B\"/></Cables>" + tail,
+            ReadStatus::NoCables);
+        file("nul reference", "<B><Cables><Cable Name=\"A&#0;B\"/></Cables>" + tail, ReadStatus::NoCables);
+        file("control reference", "<B><Cables><Cable Name=\"A&#1;B\"/></Cables>" + tail, ReadStatus::NoCables);
+        file("nested too deep",
+            "<B><Cables>" + QByteArray("<x>").repeated(XmlFile::MaxDepth)
+                + QByteArray("</x>").repeated(XmlFile::MaxDepth) + "</Cables>" + tail,
+            ReadStatus::NoCables);
+        QTest::newRow("fifo") << "fifo" << QByteArray() << ReadStatus::OpenFailed;
+        QTest::newRow("directory") << "directory" << QByteArray() << ReadStatus::OpenFailed;
+        QTest::newRow("endless device") << "device" << QByteArray() << ReadStatus::OpenFailed;
+    }
+    void hostileFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(ReadStatus, status);
+        QString path = basePath();
+        if (kind == QLatin1String("file"))
+            writeFile(path, content);
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            path = QStringLiteral("/dev/zero");
+
+        using Reader = ReadResult (*)(const QString &);
+        for (const Reader reader : { Reader(load), Reader(readCables), Reader(readKinds) }) {
+            // The file and the reason go to the log, never into the message.
+            QTest::ignoreMessage(QtWarningMsg,
+                QRegularExpression(QStringLiteral("^Component base ") + QRegularExpression::escape(path) + ": ."));
+            const ReadResult read = reader(path);
+            QCOMPARE(read.status, status);
+            QVERIFY(read.base.cables.isEmpty());
+            QVERIFY(read.detail.contains(path));
+            QCOMPARE(read.errorText(),
+                status == ReadStatus::OpenFailed ? QStringLiteral("File base is not open!")
+                                                 : QStringLiteral("Document base Cables is not opening!"));
+        }
+        QVERIFY(prompter().messages.isEmpty());
+    }
+
+    void invalidNumbersAreReportedAndKept_data()
+    {
+        QTest::addColumn<QByteArray>("cable");
+        QTest::addColumn<QByteArray>("sensor");
+        QTest::addColumn<QStringList>("reported");
+
+        const QByteArray goodCable = "Name=\"C\" Size=\"0.8\" Resistance=\"10\" Capacity=\"50\"";
+        const QByteArray goodSensor = "Name=\"S\" Consumption=\"0.3\" MaxCountAddress=\"1\" TypeAU=\"3\"";
+        QTest::newRow("all valid") << goodCable << goodSensor << QStringList();
+        QTest::newRow("zero and absent numbers")
+            << QByteArray("Name=\"C\" Size=\"0\" Resistance=\"\"") << QByteArray("Name=\"S\"") << QStringList();
+        QTest::newRow("negative resistance")
+            << QByteArray(goodCable).replace("\"10\"", "\"-10\"") << goodSensor
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Resistance=\"-10\"" };
+        QTest::newRow("infinite size and not-a-number capacity")
+            << QByteArray(goodCable).replace("0.8", "inf").replace("\"50\"", "\"nan\"") << goodSensor
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Size=\"inf\", "
+                             "Capacity=\"nan\"" };
+        QTest::newRow("overflow reads as infinite")
+            << QByteArray(goodCable).replace("\"10\"", "\"1.797693134862316e+308\"") << goodSensor
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: "
+                             "Resistance=\"1.797693134862316e+308\"" };
+        QTest::newRow("decimal comma") << QByteArray(goodCable).replace("0.8", "0,8") << goodSensor
+                                       << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: "
+                                                        "Size=\"0,8\"" };
+        QTest::newRow("negative consumption")
+            << goodCable << QByteArray(goodSensor).replace("0.3", "-0.3")
+            << QStringList { "Address unit \"S\" has a negative, unreadable or infinite value: Consumption=\"-0.3\"" };
+        QTest::newRow("infinite consumption and negative addresses")
+            << goodCable << QByteArray(goodSensor).replace("0.3", "-inf").replace("\"1\"", "\"-2\"")
+            << QStringList { "Address unit \"S\" has a negative, unreadable or infinite value: Consumption=\"-inf\", "
+                             "MaxCountAddress=\"-2\"" };
+        QTest::newRow("both lists")
+            << QByteArray(goodCable).replace("\"50\"", "\"-1\"") << QByteArray(goodSensor).replace("\"1\"", "\"x\"")
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Capacity=\"-1\"",
+                   "Address unit \"S\" has a negative, unreadable or infinite value: MaxCountAddress=\"x\"" };
+    }
+    void invalidNumbersAreReportedAndKept()
+    {
+        QFETCH(QByteArray, cable);
+        QFETCH(QByteArray, sensor);
+        QFETCH(QStringList, reported);
+        // A valid record on each side of the one under test.
+        writeFile(basePath(),
+            "<B><Cables><Cable Name=\"First\"/><Cable " + cable
+                + "/><Cable Name=\"Last\"/></Cables>"
+                  "<Sensors><Sensor Name=\"First\"/><Sensor "
+                + sensor + "/><Sensor Name=\"Last\"/></Sensors></B>");
+        if (!reported.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("records with invalid values")));
+        const ReadResult read = load(basePath());
+        QCOMPARE(read.status, ReadStatus::Ok);
+        QCOMPARE(read.invalidRecords, reported);
+        // Kept for the editor to show and mend.
+        QCOMPARE(read.base.cables.size(), 3);
+        QCOMPARE(read.base.kinds.size(), 3);
+        const bool badCable = reported.value(0).startsWith(QLatin1String("Cable"));
+        const bool badKind = reported.value(reported.size() - 1).startsWith(QLatin1String("Address"));
+        QCOMPARE(read.invalidCables, badCable ? QVector<int> { 1 } : QVector<int>());
+        QCOMPARE(read.invalidKinds, badKind ? QVector<int> { 1 } : QVector<int>());
+        QVERIFY(read.detail.isEmpty());
+    }
+
+    void savingTheSameBaseGivesTheSameBytes()
+    {
+        // Attributes in a fixed order, whatever the process's hash seed.
+        const QByteArray golden
+            = "<ComponentsBase>\n"
+              "    <Cables>\n"
+              "        <Cable Name=\"Zeta 2x0.8\" Size=\"0.8\" Resistance=\"35.7\" Capacity=\"75\"/>\n"
+              "        <Cable Name=\"Alpha &quot;A&amp;B&quot; &lt;2x0.5&gt;\" Size=\"0.50\" Resistance=\"91.5\" "
+              "Capacity=\"120.5\"/>\n"
+              "        <Cable Name=\"Mid 2x1.5\" Size=\"1.5\" Resistance=\"10.1\" Capacity=\"60\"/>\n"
+              "    </Cables>\n"
+              "    <Sensors>\n"
+              "        <Sensor Name=\"Smoke detector SD-2\" Consumption=\"0.3\" MaxCountAddress=\"1\" "
+              "HasInsulator=\"0\" PathIcon=\"./Resources/IconAU/au_20.png\" TypeAU=\"20\"/>\n"
+              "        <Sensor Name=\"Line isolator LI-1\" Consumption=\"0.5\" MaxCountAddress=\"1\" "
+              "HasInsulator=\"1\" PathIcon=\"./Resources/IconAU/au_30.png\" TypeAU=\"30\"/>\n"
+              "        <Sensor Name=\"Address extender AE-8\" Consumption=\"1.2\" MaxCountAddress=\"8\" "
+              "HasInsulator=\"0\" PathIcon=\"./Resources/IconAU/au_33.png\" TypeAU=\"33\"/>\n"
+              "    </Sensors>\n"
+              "</ComponentsBase>\n";
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(save(basePath(), sampleBase()).ok());
+            QCOMPARE(readFile(basePath()), golden);
+            if (i > 0)
+                QCOMPARE(readFile(backupFile()), golden);
+            // What was read back is written back the same.
+            QVERIFY(save(basePath(), load(basePath()).base).ok());
+            QCOMPARE(readFile(basePath()), golden);
+        }
+    }
+
+    void textsAreFilteredAsInProjectFiles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bell") << QStringLiteral("Bell\x07 cable");
+        QTest::newRow("lone surrogate") << QStringLiteral("A") + QChar(0xd800) + QStringLiteral("B");
+        QTest::newRow("non-character") << QStringLiteral("A") + QChar(0xfffe) + QChar(0xffff) + QStringLiteral("B");
+        QTest::newRow("tab, line feed, return and a pair") << QString::fromUtf8("A\tB\nC\rD\xf0\x9f\x98\x80");
+    }
+    void textsAreFilteredAsInProjectFiles()
+    {
+        QFETCH(QString, text);
+        ComponentBase b;
+        b.cables << cable(text, QStringLiteral("0.8"), 35.7, 75);
+        b.kinds << kind(text, 0.3, 1, false, 20);
+        b.kinds[0].iconPath = text;
+        QVERIFY(save(basePath(), b).ok());
+        const ReadResult read = load(basePath());
+        QCOMPARE(read.status, ReadStatus::Ok);
+        QCOMPARE(read.base.cables.value(0).name, xmlSafeText(text));
+        QCOMPARE(read.base.kinds.value(0).name, xmlSafeText(text));
+        QCOMPARE(read.base.kinds.value(0).iconPath, xmlSafeText(text));
+    }
+
+    void fileToReadPrefersTheGivenFolder()
+    {
+        const QString starter = AppPaths::applicationDir() + QStringLiteral("/ComponentBase.cbvyx");
+        QCOMPARE(ComponentBaseLocation::starterFilePath(), starter);
+        const QString folder = tempPath(QStringLiteral("first"));
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(ComponentBaseLocation::fileToRead(folder), starter);
+        QCOMPARE(ComponentBaseLocation::fileToRead(QString()), starter);
+        writeFile(folder + QStringLiteral("/ComponentBase.cbvyx"), toXml(ComponentBase()));
+        QCOMPARE(ComponentBaseLocation::fileToRead(folder), folder + QStringLiteral("/ComponentBase.cbvyx"));
     }
 
     void missingOrUnopenableFile()
@@ -193,6 +385,7 @@ private slots:
         QVERIFY(missing.errorText().isEmpty());
 
         QVERIFY(QDir().mkpath(basePath()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base ")));
         const ReadResult unopenable = load(basePath());
         QCOMPARE(unopenable.status, ReadStatus::OpenFailed);
         QCOMPARE(unopenable.errorText(), QStringLiteral("File base is not open!"));
@@ -204,6 +397,7 @@ private slots:
         const ReadResult cables = readCables(basePath());
         QCOMPARE(cables.status, ReadStatus::Ok);
         QCOMPARE(cables.base.cables.size(), 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base ")));
         QCOMPARE(readKinds(basePath()).status, ReadStatus::NoSensors);
 
         QVERIFY(save(basePath(), sampleBase()).ok());
