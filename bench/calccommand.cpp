@@ -3,6 +3,7 @@
 #include "calculatevyx.h"
 #include "modelsolution.h"
 #include "projectitem.h"
+#include "rowpath.h"
 #include "tileitem.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -29,14 +30,10 @@ void forEachController(
     }
 }
 
-// Rows from the channel's row down to the tile.
 QJsonArray rowPath(const QModelIndex &tile)
 {
-    QList<int> rows;
-    for (QModelIndex i = tile; i.isValid() && i.parent().isValid(); i = i.parent())
-        rows.prepend(i.row());
     QJsonArray path;
-    for (int row : rows)
+    for (int row : RowPaths::pathOf(tile))
         path.append(row);
     return path;
 }

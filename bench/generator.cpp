@@ -3,6 +3,7 @@
 #include "channelitem.h"
 #include "modelsolution.h"
 #include "projectitem.h"
+#include "rowpath.h"
 #include "solutionitem.h"
 #include "tileitem.h"
 #include "vyxitem.h"
@@ -182,7 +183,7 @@ void generateSolution(ModelSolution &model, const QString &outDir, const Generat
                 const int budget = c == 0 ? options.tiles / 2 : options.tiles - options.tiles / 2;
                 TreeItem *end = fillChannel(channel, budget, random, address);
                 if (end)
-                    contours.path(c) = { end->row(), c };
+                    contours.path(c) = RowPaths::toContour({ c, end->row() });
             }
             vyx->setData(VyxRole::ConturePaths, QVariant::fromValue(contours));
         }

@@ -1,5 +1,6 @@
 #include "schemesnapshot.h"
 
+#include "rowpath.h"
 #include "tileitem.h"
 #include "treeitem.h"
 
@@ -156,20 +157,14 @@ int SchemeSnapshot::find(const QModelIndex &index) const
 {
     if (!m_model || index.model() != m_model)
         return -1;
-    const QModelIndex &top = root();
-    QVector<int> rows;
-    QModelIndex current = index;
-    // Items are compared by pointer: parent() may give the root at its row in a larger tree.
-    while (current.isValid() && !(top.isValid() && current.internalPointer() == top.internalPointer())) {
-        rows.append(current.row());
-        current = current.parent();
-    }
-    if (top.isValid() && !current.isValid())
-        return -1;
     int id = 0;
-    for (int i = rows.size() - 1; i >= 0 && id >= 0; --i)
-        id = child(id, rows.at(i));
-    return id;
+    for (int row : RowPaths::pathOf(index)) {
+        id = child(id, row);
+        if (id < 0)
+            return -1;
+    }
+    // A tile of another controller of the same model has a path too; it must lead back to the index.
+    return tile(id).index.internalPointer() == index.internalPointer() ? id : -1;
 }
 
 bool SchemeSnapshot::isWithin(int id, int ancestor) const

@@ -51,7 +51,8 @@ public:
     const Tile &tile(int id) const { return m_tiles[size_t(id)]; }
     // The id of a tile's row, -1 when there is no such row.
     int child(int id, int row) const;
-    // The id of an index of the same model below (or at) the root, -1 when it is not there.
+    // The id of an index of the same model below (or at) a root that is a line controller, -1 when
+    // it is not there.
     int find(const QModelIndex &index) const;
     // True when id is ancestor or below it.
     bool isWithin(int id, int ancestor) const;

@@ -4,9 +4,62 @@
 
 VORNViewModel::VORNViewModel(const QModelIndex &index)
     : QAbstractItemModel(nullptr)
-    , m_root(static_cast<TreeItem *>(index.internalPointer()))
     , m_sourceIndex(index)
 {
+    if (index.isValid())
+        watchSource(index.model());
+}
+
+void VORNViewModel::watchSource(const QAbstractItemModel *source)
+{
+    // The persistent index turns invalid when its item is removed; the reset makes the indexes
+    // that views and callers hold of this model invalid too, instead of pointing at freed items.
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex &parent, int first, int last) {
+            if (removes(parent, first, last))
+                beginLosingRoot();
+        });
+    connect(source, &QAbstractItemModel::rowsRemoved, this, &VORNViewModel::endLosingRoot);
+    connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &VORNViewModel::beginLosingRoot);
+    connect(source, &QAbstractItemModel::modelReset, this, &VORNViewModel::endLosingRoot);
+    connect(source, &QObject::destroyed, this, [this] {
+        beginLosingRoot();
+        endLosingRoot();
+    });
+}
+
+bool VORNViewModel::removes(const QModelIndex &parent, int first, int last) const
+{
+    for (QModelIndex current = m_sourceIndex; current.isValid(); current = current.parent()) {
+        if (current.parent() == parent)
+            return current.row() >= first && current.row() <= last;
+    }
+    return false;
+}
+
+void VORNViewModel::beginLosingRoot()
+{
+    if (m_losingRoot)
+        return;
+    m_losingRoot = true;
+    beginResetModel();
+}
+
+void VORNViewModel::endLosingRoot()
+{
+    if (!m_losingRoot)
+        return;
+    m_losingRoot = false;
+    endResetModel();
+}
+
+TreeItem *VORNViewModel::rootItem() const
+{
+    if (m_ownedRoot)
+        return m_ownedRoot;
+    if (m_losingRoot || !m_sourceIndex.isValid())
+        return nullptr;
+    return static_cast<TreeItem *>(m_sourceIndex.internalPointer());
 }
 
 TreeItem *VORNViewModel::itemFor(const QModelIndex &index) const
@@ -18,8 +71,10 @@ TreeItem *VORNViewModel::itemFor(const QModelIndex &index) const
 
 QModelIndex VORNViewModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!parent.isValid())
-        return m_root ? createIndex(row, column, m_root) : QModelIndex();
+    if (!parent.isValid()) {
+        TreeItem *root = rootItem();
+        return root ? createIndex(row, column, root) : QModelIndex();
+    }
     TreeItem *parentItem = itemFor(parent);
     if (!parentItem)
         return QModelIndex();
@@ -32,7 +87,7 @@ QModelIndex VORNViewModel::index(int row, int column, const QModelIndex &parent)
 QModelIndex VORNViewModel::parent(const QModelIndex &index) const
 {
     TreeItem *item = itemFor(index);
-    if (!item || item == m_root)
+    if (!item || item == rootItem())
         return QModelIndex();
     TreeItem *parentItem = item->parent();
     if (!parentItem)
@@ -48,7 +103,7 @@ QModelIndex VORNViewModel::parent(const QModelIndex &index) const
 int VORNViewModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
-        return 1;
+        return rootItem() ? 1 : 0;
     TreeItem *item = itemFor(parent);
     return item ? item->childCount() : 0;
 }

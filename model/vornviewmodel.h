@@ -10,7 +10,8 @@ class VORNViewModel : public QAbstractItemModel
 {
     Q_OBJECT
 public:
-    // The model shows the item behind index as its one top row; it owns no item.
+    // The model shows the item behind index as its one top row; it owns no item. When that item
+    // leaves its own model, this model is reset and has no rows from then on.
     explicit VORNViewModel(const QModelIndex &index);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
@@ -30,9 +31,6 @@ public:
 
     int childCount(const QModelIndex &index) const;
 
-    // The index the model was built from.
-    QModelIndex sourceIndex() const { return m_sourceIndex; }
-
     // Bracket a change that replaces the items below the top row behind the model's back
     // (restoring a snapshot), so that views and held indexes let go of the old items.
     void beginReset() { beginResetModel(); }
@@ -40,11 +38,20 @@ public:
 
 protected:
     TreeItem *itemFor(const QModelIndex &index) const;
-    void setRootItem(TreeItem *root) { m_root = root; }
-    TreeItem *rootItem() const { return m_root; }
+    // For a model that owns its root item, which then never goes away before the model.
+    void setRootItem(TreeItem *root) { m_ownedRoot = root; }
+    // The item of the top row; null when the source index's item is gone.
+    TreeItem *rootItem() const;
 
 private:
-    TreeItem *m_root = nullptr;
+    void watchSource(const QAbstractItemModel *source);
+    // True when removing rows first to last under parent of the source model takes the root with them.
+    bool removes(const QModelIndex &parent, int first, int last) const;
+    void beginLosingRoot();
+    void endLosingRoot();
+
+    TreeItem *m_ownedRoot = nullptr;
     QPersistentModelIndex m_sourceIndex;
+    bool m_losingRoot = false;
     QString m_header;
 };

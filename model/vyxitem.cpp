@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "channelitem.h"
+#include "rowpath.h"
 
 #include <QAbstractItemModel>
 #include <QStringList>
@@ -146,20 +147,12 @@ bool VyxItem::setData(int role, const QVariant &value)
 
 void VyxItem::setConturePath(const QModelIndex &tileIndex)
 {
-    if (!tileIndex.isValid() || !tileIndex.model())
+    const RowPath path = RowPaths::pathOf(tileIndex);
+    if (path.isEmpty())
         return;
-    QVector<int> rows;
-    for (QModelIndex current = tileIndex;;) {
-        rows.append(current.row());
-        if (current.data(TreeItem::RoleItemType).toInt() == TreeItem::ChannelItem) {
-            if (current.row() == 0 || current.row() == 1)
-                m_contours.path(current.row()) = rows;
-            return;
-        }
-        current = current.parent();
-        if (!current.isValid())
-            return;
-    }
+    const int channel = path.first();
+    if (channel == 0 || channel == 1)
+        m_contours.path(channel) = RowPaths::toContour(path);
 }
 
 QPair<QModelIndex, QModelIndex> VyxItem::contourEnds(const QAbstractItemModel *model)
@@ -171,19 +164,8 @@ QPair<QModelIndex, QModelIndex> VyxItem::contourEnds(const QAbstractItemModel *m
     if (!top.isValid() || top.data(TreeItem::RoleItemType).toInt() != TreeItem::VyxItem)
         return ends;
     const ConturePaths paths = top.data(VyxRole::ConturePaths).value<ConturePaths>();
-    auto follow = [&](const QVector<int> &path) {
-        if (path.isEmpty())
-            return QModelIndex();
-        QModelIndex current = top;
-        for (int i = path.size() - 1; i >= 0; --i) {
-            current = model->index(path.at(i), 0, current);
-            if (!current.isValid())
-                return QModelIndex();
-        }
-        return current;
-    };
-    ends.first = follow(paths.first);
-    ends.second = follow(paths.second);
+    ends.first = RowPaths::indexAt(model, top, RowPaths::fromContour(paths.first));
+    ends.second = RowPaths::indexAt(model, top, RowPaths::fromContour(paths.second));
     return ends;
 }
 

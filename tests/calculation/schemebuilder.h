@@ -3,13 +3,20 @@
 
 #include "channelitem.h"
 #include "modelsolution.h"
+#include "rowpath.h"
 #include "tileitem.h"
 #include "vyxitem.h"
 
+#include <QMap>
 #include <QVector>
+#include <QtTest>
 
-// A tile's rows from the controller down: channel row, then the row under each parent.
-using RowPath = QVector<int>;
+#define COMPARE_NEAR(actual, expected)                                                                                 \
+    QVERIFY2(SchemeBuilder::near((actual), (expected)),                                                                \
+        qPrintable(QStringLiteral("%1 != %2").arg((actual), 0, 'g', 17).arg((expected), 0, 'g', 17)))
+
+// Tiles by their row paths with the drops expected there, V.
+using ExpectedDrops = QVector<QPair<RowPath, double>>;
 
 class SchemeBuilder
 {
@@ -71,30 +78,37 @@ public:
 
     static QModelIndex at(const QAbstractItemModel *model, const QModelIndex &controller, const RowPath &path)
     {
-        QModelIndex index = controller;
-        for (int row : path)
-            index = model->index(row, 0, index);
-        return index;
+        return RowPaths::indexAt(model, controller, path);
     }
 
     // The contour ends as row paths from the controller (empty: none).
     void setContours(const RowPath &first, const RowPath &second)
     {
         VyxItem::ConturePaths contours;
-        contours.first = reversed(first);
-        contours.second = reversed(second);
+        contours.first = RowPaths::toContour(first);
+        contours.second = RowPaths::toContour(second);
         setController(VyxRole::ConturePaths, QVariant::fromValue(contours));
     }
 
-private:
-    static QVector<int> reversed(const RowPath &path)
+    // Equal within a relative 1e-12, which the engine's sums keep.
+    static bool near(double actual, double expected)
     {
-        QVector<int> out;
-        for (int i = path.size() - 1; i >= 0; --i)
-            out.append(path.at(i));
-        return out;
+        return qAbs(actual - expected) <= 1e-12 * qMax(1.0, qAbs(expected));
     }
 
+    // The map holds exactly the expected tiles of the model with the expected drops.
+    static void compareDrops(const QMap<QModelIndex, double> &drops, const QAbstractItemModel *model,
+        const QModelIndex &controller, const ExpectedDrops &expected)
+    {
+        QCOMPARE(drops.size(), expected.size());
+        for (const auto &e : expected) {
+            const QModelIndex index = at(model, controller, e.first);
+            QVERIFY2(drops.contains(index), qPrintable(QStringLiteral("no drop for a tile")));
+            COMPARE_NEAR(drops.value(index), e.second);
+        }
+    }
+
+private:
     RowPath append(const RowPath &parent, int kind)
     {
         const QModelIndex parentIndex = at(parent);

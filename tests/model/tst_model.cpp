@@ -1,8 +1,11 @@
 #include "addressunittypes.h"
 #include "modelfixture.h"
+#include "rowpath.h"
 #include "testfixture.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -55,7 +58,15 @@ private slots:
     void projectSetFromFilePath();
     void projectFolderOnDisk();
     void contourPathsAndEnds();
+    void contourAttributesMatchGoldenFile();
+    void rowPathsBothWays_data();
+    void rowPathsBothWays();
+    void rowPathLeavingTheTree_data();
+    void rowPathLeavingTheTree();
     void viewModelOfControllerAtRowTwo();
+    void viewModelWhenItsControllerGoes_data();
+    void viewModelWhenItsControllerGoes();
+    void viewModelOutlivesItsSourceModel();
     void modelSignalsOnlyOnSuccess();
     void insertAndRemoveRangeChecks_data();
     void insertAndRemoveRangeChecks();
@@ -108,7 +119,7 @@ void TestModel::tileRefusedWrites_data()
     QTest::addColumn<int>("role");
     QTest::newRow("display") << 0;
     QTest::newRow("decoration") << 1;
-    QTest::newRow("item type") << 256;
+    QTest::newRow("item type") << int(TreeItem::RoleItemType);
     QTest::newRow("257") << 257;
     QTest::newRow("contour index") << int(TileRole::ContourIndex);
     QTest::newRow("contour path text") << int(TileRole::ContourPathText);
@@ -496,6 +507,126 @@ void TestModel::contourPathsAndEnds()
     QVERIFY(!VyxItem::contourEnds(&solution).first.isValid());
 }
 
+void TestModel::contourAttributesMatchGoldenFile()
+{
+    QFile golden(QFINDTESTDATA("contours.pvorn"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    QVERIFY(document.setContent(&golden));
+    const QDomElement goldenVyx = document.documentElement().firstChildElement(QStringLiteral("VYX"));
+
+    // Read: the stored texts lead to the tiles labelled as the ends.
+    ModelSolution solution;
+    const QModelIndex project = addProject(solution, QStringLiteral("p"));
+    const QModelIndex read = addController(solution, project, QStringLiteral("read"));
+    static_cast<VyxItem *>(read.internalPointer())->loadFromXml(goldenVyx);
+    VORNViewModel readView(read);
+    const QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(&readView);
+    QCOMPARE(ends.first.data(TileRole::Label).toString(), QStringLiteral("end 1"));
+    QCOMPARE(ends.second.data(TileRole::Label).toString(), QStringLiteral("end 2"));
+
+    // Write: the same scheme built through the model, looped at the same tiles, stores the same texts.
+    const QModelIndex built = addController(solution, project, QStringLiteral("v"));
+    VORNViewModel view(built);
+    const QModelIndex top = view.index(0, 0);
+    addLine(view, view.index(0, 0, top), QStringLiteral("c"), 10);
+    const QModelIndex node = addTile(view, view.index(0, 0, top), TileItem::TileNode);
+    for (int i = 0; i < 3; ++i)
+        addLine(view, node, QStringLiteral("c"), 5);
+    const QModelIndex end1 = addGroup(view, node, QStringLiteral("g"), 1);
+    const QModelIndex end2 = addGroup(view, view.index(1, 0, top), QStringLiteral("g"), 1);
+    QVERIFY(view.setData(top, QVariant::fromValue(end1), VyxRole::SetContour));
+    QVERIFY(view.setData(top, QVariant::fromValue(end2), VyxRole::SetContour));
+    QDomDocument out;
+    const QDomElement written = static_cast<VyxItem *>(built.internalPointer())->toXml(out);
+    for (const QString &name : { QStringLiteral("Conture1stCh"), QStringLiteral("Conture2ndCh") }) {
+        QVERIFY(goldenVyx.hasAttribute(name));
+        QCOMPARE(written.attribute(name), goldenVyx.attribute(name));
+    }
+}
+
+namespace {
+
+// Controller "c" at row 2 of its project; channel 1 holds a line and a node with three lines.
+struct PathFixture
+{
+    ModelSolution solution;
+    QModelIndex controller;
+
+    PathFixture()
+    {
+        const QModelIndex project = addProject(solution, QStringLiteral("p"));
+        addController(solution, project, QStringLiteral("a"));
+        addController(solution, project, QStringLiteral("b"));
+        controller = addController(solution, project, QStringLiteral("c"));
+        const QModelIndex channel = solution.index(1, 0, controller);
+        addLine(solution, channel, QStringLiteral("c"), 1);
+        const QModelIndex node = addTile(solution, channel, TileItem::TileNode);
+        for (int i = 0; i < 3; ++i)
+            addLine(solution, node, QStringLiteral("c"), i + 1);
+    }
+};
+
+} // namespace
+
+void TestModel::rowPathsBothWays_data()
+{
+    QTest::addColumn<bool>("viewModel");
+    QTest::addColumn<RowPath>("path");
+    for (bool viewModel : { true, false }) {
+        const char *model = viewModel ? "view model" : "solution model";
+        QTest::addRow("%s: tile under a tile", model) << viewModel << RowPath { 1, 1, 2 };
+        QTest::addRow("%s: first tile of a channel", model) << viewModel << RowPath { 1, 0 };
+        QTest::addRow("%s: channel", model) << viewModel << RowPath { 1 };
+    }
+}
+
+void TestModel::rowPathsBothWays()
+{
+    QFETCH(bool, viewModel);
+    QFETCH(RowPath, path);
+    PathFixture f;
+    VORNViewModel view(f.controller);
+    const QAbstractItemModel *model = viewModel ? static_cast<QAbstractItemModel *>(&view) : &f.solution;
+    const QModelIndex controller = viewModel ? view.index(0, 0) : f.controller;
+
+    QModelIndex expected = controller;
+    for (int row : path)
+        expected = model->index(row, 0, expected);
+    QVERIFY(expected.isValid());
+    QCOMPARE(RowPaths::indexAt(model, controller, path), expected);
+    QCOMPARE(RowPaths::pathOf(expected), path);
+
+    // A controller stores its contours the other way up.
+    const QVector<int> contour = RowPaths::toContour(path);
+    QCOMPARE(contour.first(), path.last());
+    QCOMPARE(RowPaths::fromContour(contour), path);
+    QCOMPARE(RowPaths::contourFromText(RowPaths::contourText(contour)), contour);
+}
+
+void TestModel::rowPathLeavingTheTree_data()
+{
+    QTest::addColumn<RowPath>("path");
+    QTest::newRow("empty path names the controller") << RowPath();
+    QTest::newRow("no third channel") << RowPath { 2 };
+    QTest::newRow("row beyond the children") << RowPath { 1, 1, 3 };
+    QTest::newRow("below a leaf") << RowPath { 1, 0, 0 };
+    QTest::newRow("negative row") << RowPath { 1, -1 };
+}
+
+void TestModel::rowPathLeavingTheTree()
+{
+    QFETCH(RowPath, path);
+    PathFixture f;
+    VORNViewModel view(f.controller);
+    QVERIFY(!RowPaths::indexAt(&view, view.index(0, 0), path).isValid());
+    QVERIFY(!RowPaths::indexAt(&f.solution, f.controller, path).isValid());
+    // Neither the controller nor anything above it has a path.
+    QVERIFY(RowPaths::pathOf(view.index(0, 0)).isEmpty());
+    QVERIFY(RowPaths::pathOf(f.controller.parent()).isEmpty());
+    QVERIFY(RowPaths::pathOf(QModelIndex()).isEmpty());
+}
+
 void TestModel::viewModelOfControllerAtRowTwo()
 {
     ModelSolution solution;
@@ -533,6 +664,70 @@ void TestModel::viewModelOfControllerAtRowTwo()
 
     ModelSolution empty;
     QCOMPARE(empty.rowCount(QModelIndex()), 1);
+}
+
+void TestModel::viewModelWhenItsControllerGoes_data()
+{
+    QTest::addColumn<int>("levelsUp");
+    QTest::addColumn<int>("rowOffset");
+    QTest::addColumn<bool>("stays");
+    // The row removed is found levelsUp levels above the controller, rowOffset rows from it.
+    QTest::newRow("controller removed") << 0 << 0 << false;
+    QTest::newRow("its project removed") << 1 << 0 << false;
+    QTest::newRow("controller before it removed") << 0 << -1 << true;
+    QTest::newRow("project before it removed") << 1 << -1 << true;
+}
+
+void TestModel::viewModelWhenItsControllerGoes()
+{
+    QFETCH(int, levelsUp);
+    QFETCH(int, rowOffset);
+    QFETCH(bool, stays);
+    ModelSolution solution;
+    addController(solution, addProject(solution, QStringLiteral("p0")), QStringLiteral("other"));
+    const QModelIndex project = addProject(solution, QStringLiteral("p1"));
+    addController(solution, project, QStringLiteral("before"));
+    const QModelIndex controller = addController(solution, project, QStringLiteral("shown"));
+    addLine(solution, solution.index(0, 0, controller), QStringLiteral("c"), 5);
+
+    VORNViewModel view(controller);
+    const QPersistentModelIndex heldTile(view.index(0, 0, view.index(0, 0, view.index(0, 0))));
+    QVERIFY(heldTile.isValid());
+    QSignalSpy reset(&view, &QAbstractItemModel::modelReset);
+
+    QModelIndex removed = controller;
+    for (int i = 0; i < levelsUp; ++i)
+        removed = removed.parent();
+    QVERIFY(solution.removeRows(removed.row() + rowOffset, 1, removed.parent()));
+
+    const QModelIndex top = view.index(0, 0);
+    QCOMPARE(top.data(VyxRole::Name).toString(), stays ? QStringLiteral("shown") : QString());
+    QCOMPARE(view.rowCount(), stays ? 1 : 0);
+    QCOMPARE(heldTile.isValid(), stays);
+    QCOMPARE(reset.count(), stays ? 0 : 1);
+    if (stays)
+        return;
+    // Every call on the emptied model is safe and finds nothing.
+    QVERIFY(!top.isValid());
+    QVERIFY(!view.data(top, VyxRole::Name).isValid());
+    QVERIFY(!view.setData(top, QStringLiteral("x"), VyxRole::Name));
+    QVERIFY(!view.insertRows(0, 1, top));
+    QCOMPARE(view.childCount(top), 0);
+    QVERIFY(!VyxItem::contourEnds(&view).first.isValid());
+}
+
+void TestModel::viewModelOutlivesItsSourceModel()
+{
+    auto *solution = new ModelSolution;
+    const QModelIndex controller = addController(*solution, addProject(*solution, QStringLiteral("p")), QStringLiteral("v"));
+    VORNViewModel view(controller);
+    const QPersistentModelIndex heldChannel(view.index(1, 0, view.index(0, 0)));
+    QSignalSpy reset(&view, &QAbstractItemModel::modelReset);
+    delete solution;
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(!heldChannel.isValid());
+    QVERIFY(!view.index(0, 0).data(VyxRole::Name).isValid());
+    QCOMPARE(view.rowCount(), 0);
 }
 
 void TestModel::modelSignalsOnlyOnSuccess()
