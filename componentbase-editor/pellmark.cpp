@@ -1,7 +1,6 @@
 #include "pellmark.h"
 
 #include "addressunittypes.h"
-#include "apppaths.h"
 #include "basechangedflag.h"
 #include "baserows.h"
 #include "browsercolumns.h"
@@ -17,6 +16,8 @@
 #include "qtvariantproperty.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
@@ -42,8 +43,7 @@ Pellmark::Pellmark(QWidget *parent, const QStringList &arguments)
     setupCableTab();
     setupSensorTab();
 
-    if (!loadBase(baseDirectory() + QLatin1Char('/') + ComponentBaseLocation::fileName()))
-        loadBase(AppPaths::applicationDir() + QLatin1Char('/') + ComponentBaseLocation::fileName());
+    loadStartBase();
 
     connectSorting(m_ui->cableTableView);
     connectSorting(m_ui->sensorTableView);
@@ -170,15 +170,47 @@ QString Pellmark::baseDirectory()
     return ComponentBaseLocation::writerFolder();
 }
 
+void Pellmark::loadStartBase()
+{
+    const QString userBase = ComponentBaseLocation::writerFilePath();
+    const QString path = ComponentBaseLocation::fileToRead(baseDirectory());
+    m_baseOnDisk.remember(userBase);
+    if (loadBase(path) || path != userBase)
+        return;
+
+    // The user's records must survive: keep the file as it is, show the starter base instead of a
+    // mixture, and save over the file only when the user agrees.
+    m_baseDamaged = true;
+    QString reason;
+    m_damagedCopy = BaseFileGuard::keepDamagedCopy(userBase, &reason);
+    const QString file = QDir::toNativeSeparators(userBase);
+    const QString text = m_damagedCopy.isEmpty()
+        ? tr("The component base %1 could not be read, and no copy of it could be kept (%2). Pellmark shows "
+             "the starter base and will not save over the file without asking.")
+              .arg(file, reason)
+        : tr("The component base %1 could not be read. It is kept as %2. Pellmark shows the starter base and "
+             "will not save over the file without asking.")
+              .arg(file, QDir::toNativeSeparators(m_damagedCopy));
+    showBox(Prompter::Icon::Warning, tr("Load model from file"), text);
+    m_cableModel->removeRows(0, m_cableModel->rowCount());
+    m_sensorModel->removeRows(0, m_sensorModel->rowCount());
+    loadBase(ComponentBaseLocation::starterFilePath());
+}
+
+void Pellmark::reportLoadFailure(const QString &path, const QString &text)
+{
+    showBox(Prompter::Icon::Critical, tr("Load model from file"),
+        text + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+}
+
 bool Pellmark::loadBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult result = ComponentBaseFile::load(path);
     if (result.status == ComponentBaseFile::ReadStatus::Missing)
         return false;
-    const QString title = tr("Load model from file");
-    if (result.status == ComponentBaseFile::ReadStatus::OpenFailed
-        || result.status == ComponentBaseFile::ReadStatus::NoCables) {
-        showBox(Prompter::Icon::Critical, title, result.errorText());
+    if (result.status != ComponentBaseFile::ReadStatus::Ok
+        && result.status != ComponentBaseFile::ReadStatus::NoSensors) {
+        reportLoadFailure(path, result.errorText());
         return false;
     }
 
@@ -186,7 +218,7 @@ bool Pellmark::loadBase(const QString &path)
         m_cableModel->appendRow(BaseRows::cableRow(cable));
     m_cableModel->sort(BaseRows::CableName, Qt::AscendingOrder);
     if (result.status == ComponentBaseFile::ReadStatus::NoSensors) {
-        showBox(Prompter::Icon::Critical, title, result.errorText());
+        reportLoadFailure(path, result.errorText());
         return false;
     }
     for (const AddressUnitKind &kind : result.base.kinds)
@@ -194,6 +226,13 @@ bool Pellmark::loadBase(const QString &path)
 
     m_ui->cableTableView->resizeColumnsToContents();
     m_ui->sensorTableView->resizeColumnsToContents();
+    if (!result.invalidRecords.isEmpty()) {
+        showBox(Prompter::Icon::Warning, tr("Load model from file"),
+            tr("These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its "
+               "calculations until they are corrected:")
+                    .arg(QDir::toNativeSeparators(path))
+                + QLatin1Char('\n') + result.invalidRecords.join(QLatin1Char('\n')));
+    }
     return true;
 }
 
@@ -205,17 +244,62 @@ bool Pellmark::saveBase(const QString &fileName)
     for (int row = 0; row < m_sensorModel->rowCount(); ++row)
         base.kinds.append(BaseRows::kindRecord(m_sensorModel, row));
 
-    const ComponentBaseFile::SaveResult result
-        = ComponentBaseFile::save(baseDirectory() + QLatin1Char('/') + fileName, base);
     const QString title = tr("Save model to file");
-    if (!result.ok()) {
-        // Nothing was written: the changes stay marked as unsaved.
-        showBox(Prompter::Icon::Critical, title, result.errorText());
+    const QString folder = baseDirectory();
+    if (!QFileInfo(folder).isDir()) {
+        // Tarrow makes its data folder at its first start; the editor never does.
+        showBox(Prompter::Icon::Critical, title,
+            tr("The base cannot be saved: the folder %1 does not exist. Tarrow creates it when it starts; start "
+               "Tarrow once, then save again.")
+                .arg(QDir::toNativeSeparators(folder)));
         return false;
     }
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (!mayOverwrite(path))
+        return false;
+    const ComponentBaseFile::SaveResult result = ComponentBaseFile::save(path, base);
+    if (!result.ok()) {
+        // Nothing was written: the changes stay marked as unsaved.
+        showBox(
+            Prompter::Icon::Critical, title, result.errorText() + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+        return false;
+    }
+    m_baseOnDisk.remember(path);
+    m_baseDamaged = false;
     showBox(Prompter::Icon::Information, title, tr("Saved"));
     m_modified = false;
     return true;
+}
+
+bool Pellmark::mayOverwrite(const QString &path)
+{
+    const bool known = m_baseOnDisk.path() == path;
+    const bool changed = known && m_baseOnDisk.changedOnDisk();
+    const bool damaged = known && m_baseDamaged;
+    if (!changed && !damaged)
+        return true;
+    Prompter::Message question;
+    question.icon = Prompter::Icon::Warning;
+    question.title = tr("Save model to file");
+    const QString file = QDir::toNativeSeparators(path);
+    if (changed) {
+        question.text = tr("The component base %1 has been changed since Pellmark read it, perhaps by another "
+                           "copy of Pellmark. Replace it with the base shown here?")
+                            .arg(file);
+    } else if (m_damagedCopy.isEmpty()) {
+        question.text = tr("The component base %1 could not be read when Pellmark started, and no copy of it "
+                           "was kept. Replace it with the base shown here?")
+                            .arg(file);
+    } else {
+        question.text = tr("The component base %1 could not be read when Pellmark started; a copy is kept as %2. "
+                           "Replace it with the base shown here?")
+                            .arg(file, QDir::toNativeSeparators(m_damagedCopy));
+    }
+    question.buttons = QStringList { tr("Replace"), tr("Cancel") };
+    question.defaultButton = 1;
+    question.escapeButton = 1;
+    question.windowIcon = EditorResources::windowIconPath();
+    return Prompter::current()->ask(question) == 0;
 }
 
 bool Pellmark::saveAllBase()

@@ -2,6 +2,7 @@
 // with read-only property panels, the entry dialogs, saving and the question on close.
 #pragma once
 
+#include "basefileguard.h"
 #include "dialogrunner.h"
 
 #include <QMainWindow>
@@ -34,8 +35,11 @@ public:
     // Appends the file's records to the tables; false (after its message, if any) when the
     // file is missing or not read whole.
     bool loadBase(const QString &path);
-    // Writes both tables into the base folder with a backup; true when saved.
+    // Writes both tables into the base folder with a backup; true when saved. Asks first when the
+    // file there is not the one read (another program saved it meanwhile, or it could not be read).
     bool saveBase(const QString &fileName);
+    // Where a copy of the user's base was kept because it could not be read; empty when it was read.
+    QString damagedCopyPath() const { return m_damagedCopy; }
 
     bool isModified() const { return m_modified; }
     // How the entry dialogs are run (exec() unless a test sets another).
@@ -64,6 +68,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Reads the user's base, else the starter base; a user's base that cannot be read is kept.
+    void loadStartBase();
+    void reportLoadFailure(const QString &path, const QString &text);
+    // Asks before a save replaces a file that is not the one read; true when the save may go on.
+    bool mayOverwrite(const QString &path);
     void setupCableTab();
     void setupSensorTab();
     void connectSorting(QTableView *table);
@@ -81,6 +90,10 @@ private:
     QScopedPointer<Ui::PellmarkClass> m_ui;
     DialogRunner m_runner;
     bool m_modified = false;
+    BaseFileGuard m_baseOnDisk;
+    // Set while the user's base, which could not be read, has not been replaced with the user's consent.
+    bool m_baseDamaged = false;
+    QString m_damagedCopy;
 
     QStandardItemModel *m_cableModel = nullptr;
     QStandardItemModel *m_sensorModel = nullptr;

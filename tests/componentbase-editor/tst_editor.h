@@ -47,6 +47,11 @@ private slots:
     void saveWritesBaseAndRaisesFlag();
     void saveWithRunningTarrowRaisesFlagSilently();
     void failedSaveKeepsChanges();
+    void damagedUserBaseIsKept_data();
+    void damagedUserBaseIsKept();
+    void twoCopiesAskBeforeOverwriting_data();
+    void twoCopiesAskBeforeOverwriting();
+    void invalidRecordsAreShownOnLoad();
     void closeAsksWhenModified_data();
     void closeAsksWhenModified();
 

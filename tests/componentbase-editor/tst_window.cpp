@@ -23,6 +23,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray kSampleBase = R"(<ComponentsBase>
@@ -39,6 +41,12 @@ const QByteArray kSampleBase = R"(<ComponentsBase>
     </Sensors>
 </ComponentsBase>
 )";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QStringList column(const QStandardItemModel *model, int col)
 {
@@ -277,6 +285,8 @@ void TestComponentBaseEditor::loadFailuresAreReported()
     file.write(content);
     file.close();
 
+    if (!message.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*base\\.cbvyx")));
     QCOMPARE(window.loadBase(path), loaded);
     QCOMPARE(window.cableModel()->rowCount(), cables);
     if (message.isEmpty()) {
@@ -285,7 +295,8 @@ void TestComponentBaseEditor::loadFailuresAreReported()
         QCOMPARE(prompter().messages.size(), 1);
         QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Critical);
         QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Load model from file"));
-        QCOMPARE(prompter().messages.at(0).text, message);
+        // The message names the file.
+        QCOMPARE(prompter().messages.at(0).text, message + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         QCOMPARE(prompter().messages.at(0).buttons, QStringList { QStringLiteral("Ok") });
     }
     QVERIFY(!window.loadBase(tempPath(QStringLiteral("missing.cbvyx"))));
@@ -590,9 +601,13 @@ void TestComponentBaseEditor::failedSaveKeepsChanges()
     QCOMPARE(prompter().messages.size(), 2);
     QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Critical);
     QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Save model to file"));
-    QVERIFY(prompter().messages.at(0).text.startsWith(QStringLiteral("File base is not saved!")));
+    // It says which folder is missing and who makes it.
+    QCOMPARE(prompter().messages.at(0).text,
+        QStringLiteral("The base cannot be saved: the folder %1 does not exist. Tarrow creates it when it starts; "
+                       "start Tarrow once, then save again.")
+            .arg(QDir::toNativeSeparators(dataFolder())));
     QCOMPARE(prompter().messages.at(1).title, QStringLiteral("Error attach shared"));
-    QVERIFY(!QFile::exists(basePath()));
+    QVERIFY(!QFile::exists(dataFolder()));
 
     // "Save" in the close question keeps the window open when the save fails.
     prompter().reset();
@@ -600,6 +615,159 @@ void TestComponentBaseEditor::failedSaveKeepsChanges()
     prompter().answers.enqueue(0);
     QVERIFY(!window.close());
     QVERIFY(window.isVisible());
+
+    // A failure to write names the file.
+    QVERIFY(QDir().mkpath(dataFolder()));
+    writeBase(kSampleBase);
+    QVERIFY(QDir().mkpath(dataFolder() + QStringLiteral("/~ComponentBase.cbvyx")));
+    prompter().reset();
+    QVERIFY(!window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QCOMPARE(prompter().messages.size(), 1);
+    QVERIFY2(prompter().messages.at(0).text.endsWith(QLatin1Char('\n') + QDir::toNativeSeparators(basePath())),
+        qPrintable(prompter().messages.at(0).text));
+    QVERIFY(window.isModified());
+}
+
+void TestComponentBaseEditor::damagedUserBaseIsKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no xml") << QByteArray("<ComponentsBase><Cables><Cable Name=\"Mine\"") << false
+                            << QStringLiteral("Document base Cables is not opening!");
+    QTest::newRow("no sensors") << QByteArray("<ComponentsBase><Cables><Cable Name=\"Mine\" Size=\"1\"/></Cables>"
+                                              "</ComponentsBase>")
+                                << false << QStringLiteral("Document base Address Unit is not opening!");
+    QTest::newRow("not a regular file") << QByteArray() << true << QStringLiteral("File base is not open!");
+}
+
+void TestComponentBaseEditor::damagedUserBaseIsKept()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, fifo);
+    QFETCH(QString, message);
+
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(basePath()).constData(), 0600), 0);
+    else
+        writeBase(content);
+    const ComponentBaseFile::ReadResult starter
+        = ComponentBaseFile::load(appDir() + QStringLiteral("/ComponentBase.cbvyx"));
+    QVERIFY(starter.ok());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base ")));
+    Pellmark window;
+    QCOMPARE(prompter().messages.size(), 2);
+    QCOMPARE(prompter().messages.at(0).text, message + QLatin1Char('\n') + QDir::toNativeSeparators(basePath()));
+    const QString copy = basePath() + QStringLiteral(".damaged");
+    const Prompter::Message notice = prompter().messages.at(1);
+    QCOMPARE(notice.icon, Prompter::Icon::Warning);
+    QVERIFY2(notice.text.contains(QDir::toNativeSeparators(basePath())), qPrintable(notice.text));
+    // The starter base is shown, never mixed with what could be read of the user's file.
+    QCOMPARE(window.cableModel()->rowCount(), starter.base.cables.size());
+    QCOMPARE(window.sensorModel()->rowCount(), starter.base.kinds.size());
+    QVERIFY(window.cableModel()->findItems(QStringLiteral("Mine")).isEmpty());
+    if (fifo) {
+        QVERIFY(notice.text.contains(QStringLiteral("no copy of it could be kept")));
+        QCOMPARE(window.damagedCopyPath(), QString());
+        return;
+    }
+    QVERIFY2(notice.text.contains(QDir::toNativeSeparators(copy)), qPrintable(notice.text));
+    QCOMPARE(window.damagedCopyPath(), copy);
+    QCOMPARE(readAll(copy), content);
+
+    // The starter content goes over the user's file only with the user's consent.
+    prompter().reset();
+    prompter().answers.enqueue(1);
+    QVERIFY(!window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).buttons, (QStringList { "Replace", "Cancel" }));
+    QVERIFY(prompter().messages.at(0).text.contains(QDir::toNativeSeparators(copy)));
+    QCOMPARE(readAll(basePath()), content);
+
+    prompter().answers.enqueue(0);
+    QVERIFY(window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QVERIFY(window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QCOMPARE(prompter().messages.size(), 4); // the question, then "Saved" twice
+    QCOMPARE(ComponentBaseFile::load(basePath()).base.cables.size(), starter.base.cables.size());
+    // However often the user saves, the damaged file stays as it was.
+    QCOMPARE(readAll(copy), content);
+
+    // A later start keeps the older copy and reads the saved base.
+    prompter().reset();
+    Pellmark again;
+    QVERIFY(prompter().messages.isEmpty());
+    QCOMPARE(again.damagedCopyPath(), QString());
+}
+
+void TestComponentBaseEditor::twoCopiesAskBeforeOverwriting_data()
+{
+    QTest::addColumn<bool>("userBase");
+    QTest::addColumn<int>("answer");
+
+    QTest::newRow("both read the user's base, replace") << true << 0;
+    QTest::newRow("both read the user's base, cancel") << true << 1;
+    QTest::newRow("both read the starter base, replace") << false << 0;
+    QTest::newRow("both read the starter base, cancel") << false << 1;
+}
+
+void TestComponentBaseEditor::twoCopiesAskBeforeOverwriting()
+{
+    QFETCH(bool, userBase);
+    QFETCH(int, answer);
+
+    if (userBase)
+        writeBase(kSampleBase);
+    Pellmark first;
+    Pellmark second;
+    first.setDialogRunner(enterCable(cable(QStringLiteral("First 2x1"), 1.0, 2.0, 3.0)));
+    first.appendNewCable();
+    second.setDialogRunner(enterCable(cable(QStringLiteral("Second 2x1"), 1.0, 2.0, 3.0)));
+    second.appendNewCable();
+
+    QVERIFY(first.saveBase(QStringLiteral("ComponentBase.cbvyx")));
+    QCOMPARE(prompter().messages.size(), 1);
+    const QByteArray firstSaved = readAll(basePath());
+
+    prompter().reset();
+    prompter().answers.enqueue(answer);
+    QCOMPARE(second.saveBase(QStringLiteral("ComponentBase.cbvyx")), answer == 0);
+    const Prompter::Message question = prompter().messages.at(0);
+    QCOMPARE(question.title, QStringLiteral("Save model to file"));
+    QCOMPARE(question.buttons, (QStringList { "Replace", "Cancel" }));
+    QVERIFY2(question.text.contains(QDir::toNativeSeparators(basePath())), qPrintable(question.text));
+    const QByteArray onDisk = readAll(basePath());
+    QCOMPARE(onDisk.contains("Second 2x1"), answer == 0);
+    QCOMPARE(onDisk == firstSaved, answer != 0);
+    QCOMPARE(second.isModified(), answer != 0);
+}
+
+void TestComponentBaseEditor::invalidRecordsAreShownOnLoad()
+{
+    writeBase(R"(<ComponentsBase>
+    <Cables>
+        <Cable Name="Good 2x1" Size="1" Resistance="18" Capacity="50"/>
+        <Cable Name="Bent 2x1" Size="1" Resistance="-18" Capacity="50"/>
+    </Cables>
+    <Sensors>
+        <Sensor Name="Endless" Consumption="inf" MaxCountAddress="1" HasInsulator="0" PathIcon="" TypeAU="3"/>
+    </Sensors>
+</ComponentsBase>
+)");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*invalid values")));
+    Pellmark window;
+    // Once, naming the file and each record; the records stay in the tables to be mended.
+    QCOMPARE(prompter().messages.size(), 1);
+    const Prompter::Message warning = prompter().messages.at(0);
+    QCOMPARE(warning.icon, Prompter::Icon::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Load model from file"));
+    QVERIFY2(warning.text.contains(QDir::toNativeSeparators(basePath())), qPrintable(warning.text));
+    QVERIFY(warning.text.contains(QStringLiteral("Bent 2x1")));
+    QVERIFY(warning.text.contains(QStringLiteral("Endless")));
+    QVERIFY(!warning.text.contains(QStringLiteral("Good 2x1")));
+    QCOMPARE(window.cableModel()->rowCount(), 2);
+    QCOMPARE(window.sensorModel()->rowCount(), 1);
 }
 
 void TestComponentBaseEditor::closeAsksWhenModified_data()
