@@ -306,7 +306,7 @@ bool Pellmark::saveAllBase()
 {
     const bool saved = saveBase(ComponentBaseLocation::fileName());
     // Raised whatever the outcome: Tarrow then reads the base again, as it is on disk.
-    BaseChangedFlag::report(BaseChangedFlag().raise());
+    BaseChangedFlag::report(BaseChangedFlag(m_baseChangedKey).raise());
     return saved;
 }
 

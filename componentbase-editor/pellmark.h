@@ -2,6 +2,7 @@
 // with read-only property panels, the entry dialogs, saving and the question on close.
 #pragma once
 
+#include "basechangedflag.h"
 #include "basefileguard.h"
 #include "dialogrunner.h"
 
@@ -44,6 +45,8 @@ public:
     bool isModified() const { return m_modified; }
     // How the entry dialogs are run (exec() unless a test sets another).
     void setDialogRunner(const DialogRunner &runner);
+    // The key of the base-changed flag raised after each save (the programs' own unless a test sets another).
+    void setBaseChangedKey(const QString &key) { m_baseChangedKey = key; }
 
     QStandardItemModel *cableModel() const { return m_cableModel; }
     QStandardItemModel *sensorModel() const { return m_sensorModel; }
@@ -89,6 +92,7 @@ private:
 
     QScopedPointer<Ui::PellmarkClass> m_ui;
     DialogRunner m_runner;
+    QString m_baseChangedKey = BaseChangedFlag::defaultKey();
     bool m_modified = false;
     BaseFileGuard m_baseOnDisk;
     // Set while the user's base, which could not be read, has not been replaced with the user's consent.

@@ -7,10 +7,6 @@
 
 namespace {
 
-QString g_key;
-
-const char *const kDefaultKey = "PellmarkShared";
-
 // A locked, attached segment for the span of one access.
 class Access
 {
@@ -45,19 +41,9 @@ private:
 
 } // namespace
 
-QString BaseChangedFlag::key()
+QString BaseChangedFlag::defaultKey()
 {
-    return g_key.isEmpty() ? QString::fromLatin1(kDefaultKey) : g_key;
-}
-
-void BaseChangedFlag::setKey(const QString &key)
-{
-    g_key = key;
-}
-
-BaseChangedFlag::BaseChangedFlag()
-    : m_key(key())
-{
+    return QStringLiteral("PellmarkShared");
 }
 
 BaseChangedFlag::BaseChangedFlag(const QString &key)

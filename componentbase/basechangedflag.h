@@ -22,12 +22,9 @@ public:
         LockFailed,
     };
 
-    // "PellmarkShared", unless a test set another key (an empty text restores it).
-    static QString key();
-    static void setKey(const QString &key);
+    // The key both programs use; tests give a key of their own.
+    static QString defaultKey();
 
-    // A flag under key().
-    BaseChangedFlag();
     explicit BaseChangedFlag(const QString &key);
     ~BaseChangedFlag();
 

@@ -2,6 +2,7 @@
 #include "testfixture.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSharedMemory>
 #include <QtTest>
 
@@ -33,31 +34,20 @@ private slots:
         TestFixture::init();
         static int counter = 0;
         m_key = QStringLiteral("PellmarkSharedTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-        BaseChangedFlag::setKey(m_key);
     }
 
-    void cleanup()
-    {
-        BaseChangedFlag::setKey(QString());
-        TestFixture::cleanup();
-    }
-
-    void keyIsFixedUnlessInjected()
-    {
-        BaseChangedFlag::setKey(QString());
-        QCOMPARE(BaseChangedFlag::key(), QStringLiteral("PellmarkShared"));
-        BaseChangedFlag::setKey(m_key);
-        QCOMPARE(BaseChangedFlag::key(), m_key);
-    }
+    void defaultKeyIsTheProgramsOwn() { QCOMPARE(BaseChangedFlag::defaultKey(), QStringLiteral("PellmarkShared")); }
 
     void createClearsTheByte()
     {
-        BaseChangedFlag owner;
+        BaseChangedFlag owner(m_key);
         QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
         QVERIFY(owner.isCreated());
         QCOMPARE(byteValue(), 0);
         // A second owner under the same key cannot create it while the first lives.
-        BaseChangedFlag second;
+        BaseChangedFlag second(m_key);
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Base-changed flag not created: .*already exists")));
         QCOMPARE(second.create(), BaseChangedFlag::Status::CreateFailed);
         BaseChangedFlag::report(BaseChangedFlag::Status::CreateFailed);
         QCOMPARE(prompter().messages.size(), 1);
@@ -68,9 +58,9 @@ private slots:
 
     void raiseWithoutOwnerFailsToAttach()
     {
-        QCOMPARE(BaseChangedFlag().raise(), BaseChangedFlag::Status::AttachFailed);
+        QCOMPARE(BaseChangedFlag(m_key).raise(), BaseChangedFlag::Status::AttachFailed);
         int reloads = 0;
-        QCOMPARE(BaseChangedFlag().checkAndClear([&] { ++reloads; }), BaseChangedFlag::Status::AttachFailed);
+        QCOMPARE(BaseChangedFlag(m_key).checkAndClear([&] { ++reloads; }), BaseChangedFlag::Status::AttachFailed);
         QCOMPARE(reloads, 0);
         BaseChangedFlag::report(BaseChangedFlag::Status::AttachFailed);
         QCOMPARE(prompter().messages.size(), 1);
@@ -83,23 +73,25 @@ private slots:
 
     void checkReloadsOnceAfterSavesAndClears()
     {
-        BaseChangedFlag owner;
+        BaseChangedFlag owner(m_key);
         QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
 
         int reloads = 0;
         const auto reload = [&] { ++reloads; };
-        QCOMPARE(BaseChangedFlag().checkAndClear(reload), BaseChangedFlag::Status::Ok);
+        QCOMPARE(BaseChangedFlag(m_key).checkAndClear(reload), BaseChangedFlag::Status::Ok);
         QCOMPARE(reloads, 0);
 
         // Two saves before a dialog opens: one reload.
-        QCOMPARE(BaseChangedFlag().raise(), BaseChangedFlag::Status::Ok);
-        QCOMPARE(BaseChangedFlag().raise(), BaseChangedFlag::Status::Ok);
+        QTest::ignoreMessage(QtDebugMsg, "new value shared memmory:  1");
+        QTest::ignoreMessage(QtDebugMsg, "new value shared memmory:  1");
+        QCOMPARE(BaseChangedFlag(m_key).raise(), BaseChangedFlag::Status::Ok);
+        QCOMPARE(BaseChangedFlag(m_key).raise(), BaseChangedFlag::Status::Ok);
         QCOMPARE(byteValue(), 1);
-        QCOMPARE(BaseChangedFlag().checkAndClear(reload), BaseChangedFlag::Status::Ok);
+        QCOMPARE(BaseChangedFlag(m_key).checkAndClear(reload), BaseChangedFlag::Status::Ok);
         QCOMPARE(reloads, 1);
         QCOMPARE(byteValue(), 0);
         // The other dialog, opened next, finds nothing to reload.
-        QCOMPARE(BaseChangedFlag().checkAndClear(reload), BaseChangedFlag::Status::Ok);
+        QCOMPARE(BaseChangedFlag(m_key).checkAndClear(reload), BaseChangedFlag::Status::Ok);
         QCOMPARE(reloads, 1);
         QVERIFY(prompter().messages.isEmpty());
     }
@@ -127,10 +119,11 @@ private slots:
             QCOMPARE(probe.error(), QSharedMemory::AlreadyExists);
         }
 
-        BaseChangedFlag owner;
+        BaseChangedFlag owner(m_key);
         QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
         QCOMPARE(byteValue(), 0);
-        QCOMPARE(BaseChangedFlag().raise(), BaseChangedFlag::Status::Ok);
+        QTest::ignoreMessage(QtDebugMsg, "new value shared memmory:  1");
+        QCOMPARE(BaseChangedFlag(m_key).raise(), BaseChangedFlag::Status::Ok);
         QCOMPARE(byteValue(), 1);
     }
 };

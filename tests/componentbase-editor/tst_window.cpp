@@ -117,15 +117,13 @@ QString valueText(RecordPanel *panel, int index)
 void TestComponentBaseEditor::init()
 {
     TestFixture::init();
-    // A flag of its own, so that a Tarrow running on this machine never answers.
+    // A flag key of its own for the windows that save, so that a Tarrow running on this machine never answers.
     static int counter = 0;
     m_flagKey = QStringLiteral("PellmarkEditorTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    BaseChangedFlag::setKey(m_flagKey);
 }
 
 void TestComponentBaseEditor::cleanup()
 {
-    BaseChangedFlag::setKey(QString());
     QLocale::setDefault(QLocale::c());
     TestFixture::cleanup();
 }
@@ -548,6 +546,7 @@ void TestComponentBaseEditor::saveWritesBaseAndRaisesFlag()
     writeBase(kSampleBase);
     {
         Pellmark window;
+        window.setBaseChangedKey(m_flagKey);
         window.setDialogRunner(enterCable(cable(QStringLiteral("Beta 2x1.0"), 1.0, 0.1, 2.5e6)));
         window.appendNewCable();
         QVERIFY(window.saveAllBase());
@@ -577,14 +576,15 @@ void TestComponentBaseEditor::saveWritesBaseAndRaisesFlag()
 void TestComponentBaseEditor::saveWithRunningTarrowRaisesFlagSilently()
 {
     writeBase(kSampleBase);
-    BaseChangedFlag owner;
+    BaseChangedFlag owner(m_flagKey);
     QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
     Pellmark window;
+    window.setBaseChangedKey(m_flagKey);
     QVERIFY(window.saveAllBase());
     QCOMPARE(prompter().messages.size(), 1);
     QCOMPARE(prompter().messages.at(0).text, QStringLiteral("Saved"));
     int reloads = 0;
-    QCOMPARE(BaseChangedFlag().checkAndClear([&] { ++reloads; }), BaseChangedFlag::Status::Ok);
+    QCOMPARE(BaseChangedFlag(m_flagKey).checkAndClear([&] { ++reloads; }), BaseChangedFlag::Status::Ok);
     QCOMPARE(reloads, 1);
 }
 
@@ -592,6 +592,7 @@ void TestComponentBaseEditor::failedSaveKeepsChanges()
 {
     writeBase(kSampleBase);
     Pellmark window;
+    window.setBaseChangedKey(m_flagKey);
     // Tarrow has never run here: its data folder does not exist.
     QVERIFY(QDir(dataFolder()).removeRecursively());
     window.sensorTable()->selectRow(0);
@@ -792,6 +793,7 @@ void TestComponentBaseEditor::closeAsksWhenModified()
 
     makeAppDir();
     Pellmark window;
+    window.setBaseChangedKey(m_flagKey);
     if (modify) {
         window.setDialogRunner(enterCable(cable(QStringLiteral("Only"), 1.0, 2.0, 3.0)));
         window.appendNewCable();
