@@ -5,6 +5,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+MessageBoxPrompter::MessageBoxPrompter(const DialogRunner &runner)
+    : m_runner(runner)
+{
+}
+
 int MessageBoxPrompter::ask(const Message &message)
 {
     QMessageBox box(message.parent);
@@ -34,17 +39,15 @@ int MessageBoxPrompter::ask(const Message &message)
         box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 
     const QStringList captions = message.buttons.isEmpty() ? QStringList { QStringLiteral("Ok") } : message.buttons;
+    // One role for all, so that the buttons stand in the order given; the escape button is set apart.
     QList<QAbstractButton *> buttons;
-    for (int i = 0; i < captions.size(); ++i) {
-        const QMessageBox::ButtonRole role
-            = (i == message.escapeButton && captions.size() > 1) ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        buttons.append(box.addButton(captions.at(i), role));
-    }
+    for (const QString &caption : captions)
+        buttons.append(box.addButton(caption, QMessageBox::AcceptRole));
     if (message.defaultButton >= 0 && message.defaultButton < buttons.size())
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(message.defaultButton)));
     if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
         box.setEscapeButton(buttons.at(message.escapeButton));
-    box.exec();
+    m_runner(&box);
     const int pressed = buttons.indexOf(box.clickedButton());
     return pressed >= 0 ? pressed : message.escapeButton;
 }

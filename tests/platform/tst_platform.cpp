@@ -1,6 +1,7 @@
 #include "apppaths.h"
 #include "testfixture.h"
 
+#include <QDir>
 #include <QtTest>
 
 class TestPlatform : public TestFixture
@@ -30,6 +31,18 @@ private slots:
     {
         AppPaths::setDataFolder(QStringLiteral("/home/u/.local/share/Pellmark/"));
         QCOMPARE(AppPaths::siblingDataFolder(QStringLiteral("Tarrow")), QStringLiteral("/home/u/.local/share/Tarrow"));
+    }
+
+    void fixtureRestoresWorkingDirectory()
+    {
+        const QString before = QDir::currentPath();
+        // Another fixture, run as QtTest runs one around a test function that changes directory.
+        TestFixture other;
+        QVERIFY(QMetaObject::invokeMethod(&other, "init"));
+        QVERIFY(QDir::setCurrent(tempPath()));
+        QVERIFY(QMetaObject::invokeMethod(&other, "cleanup"));
+        QCOMPARE(QDir::currentPath(), before);
+        Prompter::install(&prompter());
     }
 
     void fakePrompterAnswersFromScript()

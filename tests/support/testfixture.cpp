@@ -29,6 +29,7 @@ QString TestFixture::dataFolder() const
 
 void TestFixture::init()
 {
+    m_workingDir = QDir::currentPath();
     m_temp.reset(new QTemporaryDir);
     QDir().mkpath(dataFolder());
     AppPaths::setApplicationDir(appDir());
@@ -41,7 +42,10 @@ void TestFixture::init()
 void TestFixture::cleanup()
 {
     Prompter::install(nullptr);
+    AppPaths::setApplicationDir(QString());
     AppPaths::setSettingsFilePath(QString());
     AppPaths::setDataFolder(QString());
+    // Before the temporary folder goes, in case a test made it the working directory.
+    QDir::setCurrent(m_workingDir);
     m_temp.reset();
 }

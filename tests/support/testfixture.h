@@ -1,5 +1,6 @@
 // Base of test classes that need settings, a temporary data folder, a fake Prompter and the
-// application directory of the build. init()/cleanup() reset all of it between test functions.
+// application directory of the build. init()/cleanup() reset all of it between test functions,
+// the working directory included.
 #pragma once
 
 #include "fakeprompter.h"
@@ -31,4 +32,5 @@ protected slots:
 private:
     FakePrompter m_prompter;
     QScopedPointer<QTemporaryDir> m_temp;
+    QString m_workingDir;
 };
