@@ -38,11 +38,12 @@ QtFileOpenFactory::QtFileOpenFactory(QObject *parent)
 
 QtFileOpenFactory::~QtFileOpenFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtFileOpenFactory::connectPropertyManager(QtFileOpenPropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
         SLOT(slotPropertyChanged(QtProperty *, const QString &)));
 }
@@ -59,6 +60,8 @@ QWidget *QtFileOpenFactory::createEditor(QtFileOpenPropertyManager *manager, QtP
 
 void QtFileOpenFactory::disconnectPropertyManager(QtFileOpenPropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
         SLOT(slotPropertyChanged(QtProperty *, const QString &)));
 }

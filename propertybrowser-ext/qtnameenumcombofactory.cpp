@@ -90,11 +90,12 @@ QtNameEnumComboFactory::QtNameEnumComboFactory(QObject *parent)
 
 QtNameEnumComboFactory::~QtNameEnumComboFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtNameEnumComboFactory::connectPropertyManager(QtNameEnumComboPropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     // Icons are not followed: a change of them reaches only editors created afterwards.
     connect(manager, SIGNAL(valueChanged(QtProperty *, int)), this, SLOT(slotPropertyChanged(QtProperty *, int)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
@@ -127,6 +128,8 @@ QWidget *QtNameEnumComboFactory::createEditor(
 
 void QtNameEnumComboFactory::disconnectPropertyManager(QtNameEnumComboPropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, int)), this, SLOT(slotPropertyChanged(QtProperty *, int)));
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
         SLOT(slotPropertyChanged(QtProperty *, const QString &)));

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
@@ -25,6 +26,10 @@ protected:
 
 protected slots:
     virtual void managerDestroyed(QObject *manager) = 0;
+
+private:
+    // How many browsers bind this factory to each manager: the last one to let go disconnects it.
+    QHash<QtAbstractPropertyManager *, int> m_browserBindings;
 
     friend class QtAbstractPropertyBrowser;
     friend class QtAbstractPropertyBrowserPrivate;

@@ -14,6 +14,23 @@ public:
     QtBrowserItem *createBrowserIndex(QtProperty *property, QtBrowserItem *parentIndex, QtBrowserItem *afterIndex);
     void removeBrowserIndex(QtBrowserItem *index);
     void clearIndex(QtBrowserItem *index);
+    QList<QtProperty *> shownChildren(QtProperty *property) const;
+
+    // An item remembered across a call that may run listeners, and whether it is still the one on show.
+    struct ItemRef
+    {
+        QtProperty *property;
+        QtBrowserItem *item;
+        quint64 serial;
+    };
+    QList<ItemRef> refsOf(QtProperty *property, QtProperty *parentProperty, bool anyParent) const;
+    bool isAlive(const ItemRef &ref) const;
+    void commitEditorsOf(QtProperty *property, QtProperty *parentProperty, bool anyParent);
+    // These remove without calling anything that runs listeners.
+    void removeTopLevel(QtProperty *property);
+    void removeUnder(QtProperty *property, QtProperty *parentProperty);
+
+    void releaseFactory(QtAbstractPropertyManager *manager, QtAbstractEditorFactoryBase *factory);
 
     void slotPropertyInserted(QtProperty *property, QtProperty *parentProperty, QtProperty *afterProperty);
     void slotPropertyRemoved(QtProperty *property, QtProperty *parentProperty);
@@ -32,6 +49,7 @@ public:
     QList<QtBrowserItem *> m_topLevelIndexes;
     QMap<QtProperty *, QList<QtBrowserItem *>> m_propertyToIndexes;
     QMap<QtAbstractPropertyManager *, QtAbstractEditorFactoryBase *> m_managerToFactory;
+    quint64 m_lastSerial = 0;
 };
 
 void QtAbstractPropertyBrowserPrivate::insertSubTree(QtProperty *property, QtProperty *parentProperty)
@@ -88,9 +106,83 @@ void QtAbstractPropertyBrowserPrivate::removeSubTree(QtProperty *property, QtPro
         }
     }
 
-    const QList<QtProperty *> subList = property->subProperties();
+    // The model may have changed already (a sub-property is unlinked before its removal is announced).
+    const QList<QtProperty *> subList = shownChildren(property);
     for (QtProperty *sub : subList)
         removeSubTree(sub, property);
+}
+
+QList<QtProperty *> QtAbstractPropertyBrowserPrivate::shownChildren(QtProperty *property) const
+{
+    QList<QtProperty *> children;
+    const QList<QtBrowserItem *> indexes = m_propertyToIndexes.value(property);
+    if (!indexes.isEmpty()) {
+        const QList<QtBrowserItem *> childIndexes = indexes.first()->children();
+        for (QtBrowserItem *child : childIndexes)
+            children.append(child->property());
+    }
+    return children;
+}
+
+QList<QtAbstractPropertyBrowserPrivate::ItemRef> QtAbstractPropertyBrowserPrivate::refsOf(
+    QtProperty *property, QtProperty *parentProperty, bool anyParent) const
+{
+    QList<ItemRef> refs;
+    const QList<QtBrowserItem *> indexes = m_propertyToIndexes.value(property);
+    for (QtBrowserItem *idx : indexes) {
+        QtBrowserItem *parentIdx = idx->parent();
+        if (anyParent || (parentIdx ? parentIdx->property() == parentProperty : !parentProperty))
+            refs.append(ItemRef { property, idx, idx->d_func()->m_serial });
+    }
+    return refs;
+}
+
+bool QtAbstractPropertyBrowserPrivate::isAlive(const ItemRef &ref) const
+{
+    const auto it = m_propertyToIndexes.constFind(ref.property);
+    return it != m_propertyToIndexes.constEnd() && it->contains(ref.item) && ref.item->d_func()->m_serial == ref.serial;
+}
+
+void QtAbstractPropertyBrowserPrivate::commitEditorsOf(QtProperty *property, QtProperty *parentProperty, bool anyParent)
+{
+    const QList<ItemRef> refs = refsOf(property, parentProperty, anyParent);
+    for (const ItemRef &ref : refs) {
+        if (isAlive(ref))
+            q_ptr->commitEditors(ref.item);
+    }
+}
+
+void QtAbstractPropertyBrowserPrivate::removeTopLevel(QtProperty *property)
+{
+    // Removing the last one is the common case (clear), and then no search is needed.
+    if (!m_subItems.isEmpty() && m_subItems.last() == property)
+        m_subItems.removeLast();
+    else
+        m_subItems.removeAll(property);
+    removeSubTree(property, nullptr);
+    removeBrowserIndexes(property, nullptr);
+}
+
+void QtAbstractPropertyBrowserPrivate::removeUnder(QtProperty *property, QtProperty *parentProperty)
+{
+    removeSubTree(property, parentProperty);
+    removeBrowserIndexes(property, parentProperty);
+}
+
+void QtAbstractPropertyBrowserPrivate::releaseFactory(
+    QtAbstractPropertyManager *manager, QtAbstractEditorFactoryBase *factory)
+{
+    const auto it = factory->m_browserBindings.find(manager);
+    if (it != factory->m_browserBindings.end() && --it.value() > 0)
+        return;
+    if (it != factory->m_browserBindings.end())
+        factory->m_browserBindings.erase(it);
+    factory->breakConnection(manager);
+    bool stillUsed = false;
+    for (auto bound = m_managerToFactory.cbegin(); bound != m_managerToFactory.cend() && !stillUsed; ++bound)
+        stillUsed = bound.value() == factory;
+    if (!stillUsed)
+        QObject::disconnect(factory, SIGNAL(destroyed(QObject *)), q_ptr, SLOT(slotFactoryDestroyed(QObject *)));
 }
 
 void QtAbstractPropertyBrowserPrivate::createBrowserIndexes(
@@ -121,11 +213,15 @@ QtBrowserItem *QtAbstractPropertyBrowserPrivate::createBrowserIndex(
     QtProperty *property, QtBrowserItem *parentIndex, QtBrowserItem *afterIndex)
 {
     auto *newIndex = new QtBrowserItem(q_ptr, property, parentIndex);
+    newIndex->d_func()->m_serial = ++m_lastSerial;
     if (parentIndex) {
         parentIndex->d_func()->addChild(newIndex, afterIndex);
     } else {
         m_topLevelPropertyToIndex[property] = newIndex;
-        m_topLevelIndexes.insert(m_topLevelIndexes.indexOf(afterIndex) + 1, newIndex);
+        if (afterIndex && !m_topLevelIndexes.isEmpty() && m_topLevelIndexes.last() == afterIndex)
+            m_topLevelIndexes.append(newIndex);
+        else
+            m_topLevelIndexes.insert(m_topLevelIndexes.indexOf(afterIndex) + 1, newIndex);
     }
     m_propertyToIndexes[property].append(newIndex);
 
@@ -163,7 +259,10 @@ void QtAbstractPropertyBrowserPrivate::removeBrowserIndex(QtBrowserItem *index)
         index->parent()->d_func()->removeChild(index);
     } else {
         m_topLevelPropertyToIndex.remove(index->property());
-        m_topLevelIndexes.removeAll(index);
+        if (!m_topLevelIndexes.isEmpty() && m_topLevelIndexes.last() == index)
+            m_topLevelIndexes.removeLast();
+        else
+            m_topLevelIndexes.removeAll(index);
     }
 
     QtProperty *property = index->property();
@@ -197,30 +296,48 @@ void QtAbstractPropertyBrowserPrivate::slotPropertyRemoved(QtProperty *property,
 {
     if (!m_propertyToParents.contains(parentProperty))
         return;
-    removeSubTree(property, parentProperty);
-    removeBrowserIndexes(property, parentProperty);
+    commitEditorsOf(property, parentProperty, false);
+    // A listener of the closing editor may have removed or deleted either property meanwhile.
+    if (!m_propertyToParents.contains(parentProperty) || !m_propertyToParents.value(property).contains(parentProperty))
+        return;
+    removeUnder(property, parentProperty);
 }
 
 void QtAbstractPropertyBrowserPrivate::slotPropertyDestroyed(QtProperty *property)
 {
-    // Sub-properties have already left through propertyRemoved of their parents.
-    if (m_subItems.contains(property))
-        q_ptr->removeProperty(property);
+    // Usually gone already through propertyRemoved of its parents; what is left of it goes now, while it is whole.
+    if (!m_propertyToParents.contains(property))
+        return;
+    commitEditorsOf(property, nullptr, true);
+    const QList<QtProperty *> parents = m_propertyToParents.value(property);
+    for (QtProperty *parent : parents) {
+        if (!m_propertyToParents.value(property).contains(parent))
+            continue;
+        if (parent)
+            removeUnder(property, parent);
+        else
+            removeTopLevel(property);
+    }
 }
 
 void QtAbstractPropertyBrowserPrivate::slotPropertyDataChanged(QtProperty *property)
 {
     if (!m_propertyToParents.contains(property))
         return;
-    const QList<QtBrowserItem *> indexes = m_propertyToIndexes.value(property);
-    for (QtBrowserItem *idx : indexes)
-        q_ptr->itemChanged(idx);
+    // Updating an item may close its editor, and a listener of that may change anything.
+    const QList<ItemRef> refs = refsOf(property, nullptr, true);
+    for (const ItemRef &ref : refs) {
+        if (isAlive(ref))
+            q_ptr->itemChanged(ref.item);
+    }
 }
 
 void QtAbstractPropertyBrowserPrivate::slotManagerDestroyed(QObject *manager)
 {
     for (auto it = m_managerToFactory.begin(); it != m_managerToFactory.end(); ++it) {
         if (static_cast<QObject *>(it.key()) == manager) {
+            // The factory forgets the manager itself.
+            it.value()->m_browserBindings.remove(it.key());
             m_managerToFactory.erase(it);
             return;
         }
@@ -255,9 +372,12 @@ QtAbstractPropertyBrowser::~QtAbstractPropertyBrowser()
     const QList<QtAbstractPropertyManager *> managers = d->m_managerToProperties.keys();
     for (QtAbstractPropertyManager *manager : managers)
         disconnect(manager, nullptr, this, nullptr);
-    for (auto it = d->m_managerToFactory.cbegin(); it != d->m_managerToFactory.cend(); ++it) {
+    const auto bindings = d->m_managerToFactory;
+    d->m_managerToFactory.clear();
+    for (auto it = bindings.cbegin(); it != bindings.cend(); ++it) {
         disconnect(it.key(), nullptr, this, nullptr);
         disconnect(it.value(), nullptr, this, nullptr);
+        d->releaseFactory(it.key(), it.value());
     }
 }
 
@@ -283,9 +403,16 @@ QList<QtBrowserItem *> QtAbstractPropertyBrowser::topLevelItems() const
 
 void QtAbstractPropertyBrowser::clear()
 {
-    const QList<QtProperty *> subList = properties();
-    for (int i = subList.size() - 1; i >= 0; --i)
-        removeProperty(subList.at(i));
+    Q_D(QtAbstractPropertyBrowser);
+    // What a listener of the closing editor adds meanwhile stays; what it removes is not removed twice.
+    QList<QtAbstractPropertyBrowserPrivate::ItemRef> shown;
+    for (QtBrowserItem *index : qAsConst(d->m_topLevelIndexes))
+        shown.append(d->refsOf(index->property(), nullptr, false));
+    commitEditors(nullptr);
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        if (d->isAlive(shown.at(i)))
+            d->removeTopLevel(shown.at(i).property);
+    }
 }
 
 QtBrowserItem *QtAbstractPropertyBrowser::addProperty(QtProperty *property)
@@ -297,19 +424,16 @@ QtBrowserItem *QtAbstractPropertyBrowser::addProperty(QtProperty *property)
 QtBrowserItem *QtAbstractPropertyBrowser::insertProperty(QtProperty *property, QtProperty *afterProperty)
 {
     Q_D(QtAbstractPropertyBrowser);
-    if (!property)
+    if (!property || d->m_topLevelPropertyToIndex.contains(property))
         return nullptr;
 
     int newPos = 0;
     QtProperty *properAfter = nullptr;
-    for (int pos = 0; pos < d->m_subItems.size(); ++pos) {
-        QtProperty *item = d->m_subItems.at(pos);
-        if (item == property)
-            return nullptr;
-        if (item == afterProperty) {
-            newPos = pos + 1;
-            properAfter = afterProperty;
-        }
+    if (afterProperty && d->m_topLevelPropertyToIndex.contains(afterProperty)) {
+        properAfter = afterProperty;
+        // Appending is the common case, and then no search is needed.
+        newPos
+            = d->m_subItems.last() == afterProperty ? d->m_subItems.size() : d->m_subItems.indexOf(afterProperty) + 1;
     }
     d->createBrowserIndexes(property, nullptr, properAfter);
     d->insertSubTree(property, nullptr);
@@ -320,17 +444,20 @@ QtBrowserItem *QtAbstractPropertyBrowser::insertProperty(QtProperty *property, Q
 void QtAbstractPropertyBrowser::removeProperty(QtProperty *property)
 {
     Q_D(QtAbstractPropertyBrowser);
-    const int pos = d->m_subItems.indexOf(property);
-    if (pos < 0)
+    const QList<QtAbstractPropertyBrowserPrivate::ItemRef> refs = d->refsOf(property, nullptr, false);
+    if (refs.isEmpty())
         return;
-    d->m_subItems.removeAt(pos);
-    d->removeBrowserIndexes(property, nullptr);
-    d->removeSubTree(property, nullptr);
+    commitEditors(refs.first().item);
+    // A listener of the closing editor may have removed or deleted the property meanwhile.
+    if (d->isAlive(refs.first()))
+        d->removeTopLevel(property);
 }
 
 void QtAbstractPropertyBrowser::unsetFactoryForManager(QtAbstractPropertyManager *manager)
 {
-    d_func()->m_managerToFactory.remove(manager);
+    Q_D(QtAbstractPropertyBrowser);
+    if (QtAbstractEditorFactoryBase *factory = d->m_managerToFactory.take(manager))
+        d->releaseFactory(manager, factory);
 }
 
 QWidget *QtAbstractPropertyBrowser::createEditor(QtProperty *property, QWidget *parent)
@@ -339,13 +466,24 @@ QWidget *QtAbstractPropertyBrowser::createEditor(QtProperty *property, QWidget *
     return factory ? factory->createEditor(property, parent) : nullptr;
 }
 
+void QtAbstractPropertyBrowser::commitEditors(QtBrowserItem *)
+{
+}
+
 bool QtAbstractPropertyBrowser::addFactory(
     QtAbstractPropertyManager *abstractManager, QtAbstractEditorFactoryBase *abstractFactory)
 {
     Q_D(QtAbstractPropertyBrowser);
     if (!abstractManager || !abstractFactory)
         return false;
+    QtAbstractEditorFactoryBase *old = d->m_managerToFactory.value(abstractManager);
+    if (old == abstractFactory)
+        return true;
     d->m_managerToFactory.insert(abstractManager, abstractFactory);
+    ++abstractFactory->m_browserBindings[abstractManager];
+    // A replaced factory stops listening to the manager unless another browser still binds them.
+    if (old)
+        d->releaseFactory(abstractManager, old);
     connect(abstractManager, SIGNAL(destroyed(QObject *)), this, SLOT(slotManagerDestroyed(QObject *)),
         Qt::UniqueConnection);
     connect(abstractFactory, SIGNAL(destroyed(QObject *)), this, SLOT(slotFactoryDestroyed(QObject *)),

@@ -45,6 +45,9 @@ protected:
     virtual void itemRemoved(QtBrowserItem *item) = 0;
     virtual void itemChanged(QtBrowserItem *item) = 0;
     virtual QWidget *createEditor(QtProperty *property, QWidget *parent);
+    // Closes an editor open on item or below it (anywhere when item is null), letting it commit what was typed.
+    // Called before items are removed, while everything is whole; its listeners may change anything.
+    virtual void commitEditors(QtBrowserItem *item);
 
 private:
     bool addFactory(QtAbstractPropertyManager *abstractManager, QtAbstractEditorFactoryBase *abstractFactory);

@@ -3,13 +3,15 @@
 #include "qtabstractpropertymanager_p.h"
 #include "qtproperty.h"
 
+#include <QPointer>
+
 void QtAbstractPropertyManagerPrivate::propertyDestroyed(QtProperty *property)
 {
-    if (!m_properties.contains(property))
-        return;
+    QPointer<QtAbstractPropertyManager> manager = q_ptr;
     emit q_ptr->propertyDestroyed(property);
-    q_ptr->uninitializeProperty(property);
-    m_properties.remove(property);
+    // A listener may have deleted this manager, and with it the property's value.
+    if (manager)
+        q_ptr->uninitializeProperty(property);
 }
 
 void QtAbstractPropertyManagerPrivate::propertyChanged(QtProperty *property) const
@@ -49,7 +51,7 @@ QSet<QtProperty *> QtAbstractPropertyManager::properties() const
 
 void QtAbstractPropertyManager::clear() const
 {
-    // Each deletion takes the property out of the set.
+    // Each deletion takes the property out of the set first.
     while (!d_func()->m_properties.isEmpty())
         delete *d_func()->m_properties.cbegin();
 }

@@ -9,6 +9,7 @@ class QtProperty;
 class QtAbstractPropertyManagerPrivate
 {
 public:
+    // Called for a property already taken out of m_properties.
     void propertyDestroyed(QtProperty *property);
     void propertyChanged(QtProperty *property) const;
     void propertyRemoved(QtProperty *property, QtProperty *parentProperty) const;

@@ -47,11 +47,12 @@ QtCheckBoxFactory::QtCheckBoxFactory(QObject *parent)
 
 QtCheckBoxFactory::~QtCheckBoxFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtCheckBoxFactory::connectPropertyManager(QtBoolPropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, bool)), this, SLOT(slotPropertyChanged(QtProperty *, bool)));
 }
 
@@ -67,6 +68,8 @@ QWidget *QtCheckBoxFactory::createEditor(QtBoolPropertyManager *manager, QtPrope
 
 void QtCheckBoxFactory::disconnectPropertyManager(QtBoolPropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, bool)), this, SLOT(slotPropertyChanged(QtProperty *, bool)));
 }
 

@@ -109,11 +109,12 @@ QtDoubleSpinBoxFactory::QtDoubleSpinBoxFactory(QObject *parent)
 
 QtDoubleSpinBoxFactory::~QtDoubleSpinBoxFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtDoubleSpinBoxFactory::connectPropertyManager(QtDoublePropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, double)), this, SLOT(slotPropertyChanged(QtProperty *, double)));
     connect(manager, SIGNAL(rangeChanged(QtProperty *, double, double)), this,
         SLOT(slotRangeChanged(QtProperty *, double, double)));
@@ -140,6 +141,8 @@ QWidget *QtDoubleSpinBoxFactory::createEditor(QtDoublePropertyManager *manager, 
 
 void QtDoubleSpinBoxFactory::disconnectPropertyManager(QtDoublePropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(
         manager, SIGNAL(valueChanged(QtProperty *, double)), this, SLOT(slotPropertyChanged(QtProperty *, double)));
     disconnect(manager, SIGNAL(rangeChanged(QtProperty *, double, double)), this,

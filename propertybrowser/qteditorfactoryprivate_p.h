@@ -1,9 +1,12 @@
 // Bookkeeping of the editors a factory has open: property to editors and back.
 #pragma once
 
+#include "qtabstractpropertymanager.h"
+
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 
 class QtProperty;
 
@@ -54,11 +57,33 @@ public:
         }
     }
 
-    // Editors still open when their factory goes away.
-    void deleteEditors()
+    // An editor whose property is gone edits nothing, even if a new property takes the same address.
+    void slotPropertyDestroyed(QtProperty *property)
     {
-        const EditorList open = m_editorToProperty.keys();
-        qDeleteAll(open);
+        // Still listed, so that the factory deletes it with the others.
+        const EditorList list = m_createdEditors.take(property);
+        for (Editor *editor : list)
+            m_editorToProperty.insert(editor, nullptr);
+    }
+
+    // Editors of a manager the factory no longer serves.
+    void forgetManager(const QtAbstractPropertyManager *manager)
+    {
+        const QSet<QtProperty *> properties = manager->properties();
+        for (QtProperty *property : properties)
+            slotPropertyDestroyed(property);
+    }
+
+    // Editors still open when their factory goes away. The factory may be deleted from inside an editor's own
+    // signal, so they go later, and they no longer reach the factory meanwhile.
+    void deleteEditors(QObject *factory)
+    {
+        for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it) {
+            QObject::disconnect(it.key(), nullptr, factory, nullptr);
+            it.key()->deleteLater();
+        }
+        m_editorToProperty.clear();
+        m_createdEditors.clear();
     }
 
     QMap<QtProperty *, EditorList> m_createdEditors;

@@ -75,11 +75,12 @@ QtEnumEditorFactory::QtEnumEditorFactory(QObject *parent)
 
 QtEnumEditorFactory::~QtEnumEditorFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtEnumEditorFactory::connectPropertyManager(QtEnumPropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, int)), this, SLOT(slotPropertyChanged(QtProperty *, int)));
     connect(manager, SIGNAL(enumNamesChanged(QtProperty *, const QStringList &)), this,
         SLOT(slotEnumNamesChanged(QtProperty *, const QStringList &)));
@@ -103,6 +104,8 @@ QWidget *QtEnumEditorFactory::createEditor(QtEnumPropertyManager *manager, QtPro
 
 void QtEnumEditorFactory::disconnectPropertyManager(QtEnumPropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, int)), this, SLOT(slotPropertyChanged(QtProperty *, int)));
     disconnect(manager, SIGNAL(enumNamesChanged(QtProperty *, const QStringList &)), this,
         SLOT(slotEnumNamesChanged(QtProperty *, const QStringList &)));

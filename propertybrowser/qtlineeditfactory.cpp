@@ -38,11 +38,12 @@ QtLineEditFactory::QtLineEditFactory(QObject *parent)
 
 QtLineEditFactory::~QtLineEditFactory()
 {
-    d_ptr->deleteEditors();
+    d_ptr->deleteEditors(this);
 }
 
 void QtLineEditFactory::connectPropertyManager(QtStringPropertyManager *manager)
 {
+    connect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
     connect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
         SLOT(slotPropertyChanged(QtProperty *, const QString &)));
 }
@@ -59,6 +60,8 @@ QWidget *QtLineEditFactory::createEditor(QtStringPropertyManager *manager, QtPro
 
 void QtLineEditFactory::disconnectPropertyManager(QtStringPropertyManager *manager)
 {
+    disconnect(manager, SIGNAL(propertyDestroyed(QtProperty *)), this, SLOT(slotPropertyDestroyed(QtProperty *)));
+    d_func()->forgetManager(manager);
     disconnect(manager, SIGNAL(valueChanged(QtProperty *, const QString &)), this,
         SLOT(slotPropertyChanged(QtProperty *, const QString &)));
 }

@@ -4,6 +4,8 @@
 #include "qtabstractpropertymanager_p.h"
 #include "qtproperty_p.h"
 
+#include <QPointer>
+
 QtProperty::QtProperty(QtAbstractPropertyManager *manager)
     : d_ptr(new QtPropertyPrivate(manager))
 {
@@ -13,17 +15,25 @@ QtProperty::QtProperty(QtAbstractPropertyManager *manager)
 QtProperty::~QtProperty()
 {
     Q_D(QtProperty);
-    // Parents hear of the removal while the property is still whole.
-    const QSet<QtProperty *> parents = d->m_parentItems;
-    for (QtProperty *parent : parents)
-        parent->d_func()->m_manager->d_func()->propertyRemoved(this, parent);
+    // Listeners below may delete other properties, a manager or clear one: out of the manager's set first, so
+    // that nothing finds this property there or deletes it a second time.
+    QPointer<QtAbstractPropertyManager> manager = d->m_manager;
+    const bool held = manager->d_func()->m_properties.remove(this);
 
-    d->m_manager->d_func()->propertyDestroyed(this);
+    // Each parent hears of the removal once it no longer lists this property; a parent that dies meanwhile
+    // takes itself out of m_parentItems.
+    while (!d->m_parentItems.isEmpty()) {
+        QtProperty *parent = *d->m_parentItems.cbegin();
+        d->m_parentItems.erase(d->m_parentItems.begin());
+        parent->d_func()->m_subItems.removeAll(this);
+        parent->d_func()->m_manager->d_func()->propertyRemoved(this, parent);
+    }
+
+    if (manager && held)
+        manager->d_func()->propertyDestroyed(this);
 
     for (QtProperty *child : qAsConst(d->m_subItems))
         child->d_func()->m_parentItems.remove(this);
-    for (QtProperty *parent : parents)
-        parent->d_func()->m_subItems.removeAll(this);
 }
 
 bool QtProperty::compare(QtProperty *other) const
@@ -203,9 +213,10 @@ void QtProperty::removeSubProperty(QtProperty *property)
     const int pos = d->m_subItems.indexOf(property);
     if (pos < 0)
         return;
-    d->m_manager->d_func()->propertyRemoved(property, this);
+    // Unlinked before anyone hears of it: a listener may delete either property.
     d->m_subItems.removeAt(pos);
     property->d_func()->m_parentItems.remove(this);
+    d->m_manager->d_func()->propertyRemoved(property, this);
 }
 
 void QtProperty::propertyChanged()

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace {
 bool isEditable(const QTreeWidgetItem *item)
@@ -120,14 +121,26 @@ bool QtPropertyEditorDelegate::eventFilter(QObject *object, QEvent *event)
     return QItemDelegate::eventFilter(object, event);
 }
 
-void QtPropertyEditorDelegate::closeEditorOf(QtProperty *property)
+void QtPropertyEditorDelegate::closeEditorAt(QTreeWidgetItem *item, bool commit)
 {
-    for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it) {
-        if (it.value() == property) {
-            emit closeEditor(it.key(), QAbstractItemDelegate::NoHint);
+    QWidget *editor = m_editedWidget;
+    if (!editor)
+        return;
+    if (item) {
+        const QTreeWidgetItem *row = m_editedItem;
+        while (row && row != item)
+            row = row->parent();
+        if (!row)
             return;
-        }
     }
+    if (commit) {
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
+    m_editedWidget = nullptr;
+    m_editedItem = nullptr;
+    const QSignalBlocker blocker(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void QtPropertyEditorDelegate::slotEditorDestroyed(QObject *object)

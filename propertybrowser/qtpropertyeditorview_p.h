@@ -42,7 +42,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
-    void closeEditorOf(QtProperty *property);
+    // Closes the editor open on item or below it (on any row for a null item). With commit it may commit what
+    // was typed, as a hidden spin box does, and its listeners may change anything; without, its signals are
+    // blocked meanwhile and it is forgotten at once (its row is going).
+    void closeEditorAt(QTreeWidgetItem *item, bool commit);
     QTreeWidgetItem *editedItem() const { return m_editedItem; }
 
 private slots:

@@ -98,13 +98,15 @@ void QtTreePropertyBrowserPrivate::propertyInserted(QtBrowserItem *index, QtBrow
 
 void QtTreePropertyBrowserPrivate::propertyRemoved(QtBrowserItem *index)
 {
-    QTreeWidgetItem *item = m_indexToItem.value(index);
+    QTreeWidgetItem *item = m_indexToItem.take(index);
+    if (!item)
+        return;
+    m_itemToIndex.remove(item);
+    // The editor had its chance to commit before the removal began; nothing may run listeners now.
+    m_delegate->closeEditorAt(item, false);
     if (m_treeWidget->currentItem() == item)
         m_treeWidget->setCurrentItem(nullptr);
-    // Deleting the row releases an open editor through the delegate, which defers its deletion.
     delete item;
-    m_indexToItem.remove(index);
-    m_itemToIndex.remove(item);
 }
 
 void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
@@ -128,7 +130,9 @@ void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
         expandIcon = item->isExpanded() ? m_expandedIcon : m_collapsedIcon;
     }
     item->setIcon(0, expandIcon);
-    item->setFirstColumnSpanned(!hasValue);
+    // The tree lays out all its rows again on each change of a span: only real changes.
+    if (item->isFirstColumnSpanned() == hasValue)
+        item->setFirstColumnSpanned(!hasValue);
     item->setToolTip(0, property->propertyName());
     item->setStatusTip(0, property->statusTip());
     item->setWhatsThis(0, property->whatsThis());
@@ -145,26 +149,36 @@ void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
     }
 
     const bool wasEnabled = item->flags() & Qt::ItemIsEnabled;
+    bool disabled = false;
     if (!property->isEnabled()) {
         // Disabled in its own right, so that enabling a parent leaves it greyed.
         item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-        if (wasEnabled)
-            closeEditors(item);
+        disabled = wasEnabled;
     } else {
         QTreeWidgetItem *parent = item->parent();
         const bool isEnabled = !parent || (parent->flags() & Qt::ItemIsEnabled);
-        if (isEnabled && !wasEnabled)
+        if (isEnabled && !wasEnabled) {
             enableItem(item);
-        else if (!isEnabled && wasEnabled)
-            disableItem(item);
+        } else if (!isEnabled && wasEnabled) {
+            // The tree greys the children itself.
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+            disabled = true;
+        }
     }
     m_treeWidget->viewport()->update();
+    // Last: a listener of what the closing editor commits may remove this very row.
+    if (disabled)
+        m_delegate->closeEditorAt(item, true);
 }
 
 void QtTreePropertyBrowserPrivate::updateAllItems()
 {
-    for (auto it = m_itemToIndex.cbegin(); it != m_itemToIndex.cend(); ++it)
-        updateItem(it.key());
+    const QList<QTreeWidgetItem *> items = m_itemToIndex.keys();
+    for (QTreeWidgetItem *item : items) {
+        // Updating one may close an editor whose listeners remove others.
+        if (m_itemToIndex.contains(item))
+            updateItem(item);
+    }
 }
 
 void QtTreePropertyBrowserPrivate::enableItem(QTreeWidgetItem *item) const
@@ -178,21 +192,6 @@ void QtTreePropertyBrowserPrivate::enableItem(QTreeWidgetItem *item) const
         else
             child->setFlags(child->flags() & ~Qt::ItemIsEnabled);
     }
-}
-
-void QtTreePropertyBrowserPrivate::disableItem(QTreeWidgetItem *item) const
-{
-    // The tree greys the children itself.
-    item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-    closeEditors(item);
-}
-
-void QtTreePropertyBrowserPrivate::closeEditors(QTreeWidgetItem *item) const
-{
-    if (QtBrowserItem *browserItem = m_itemToIndex.value(item))
-        m_delegate->closeEditorOf(browserItem->property());
-    for (int i = 0; i < item->childCount(); ++i)
-        closeEditors(item->child(i));
 }
 
 void QtTreePropertyBrowserPrivate::applyResizeMode()
@@ -325,6 +324,15 @@ void QtTreePropertyBrowser::editItem(QtBrowserItem *item)
     d->m_treeWidget->editValue(treeItem);
 }
 
+void QtTreePropertyBrowser::commitEditors(QtBrowserItem *item)
+{
+    Q_D(QtTreePropertyBrowser);
+    QTreeWidgetItem *treeItem = item ? d->m_indexToItem.value(item) : nullptr;
+    if (item && !treeItem)
+        return;
+    d->m_delegate->closeEditorAt(treeItem, true);
+}
+
 void QtTreePropertyBrowser::itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem)
 {
     d_func()->propertyInserted(item, afterItem);
@@ -338,5 +346,6 @@ void QtTreePropertyBrowser::itemRemoved(QtBrowserItem *item)
 void QtTreePropertyBrowser::itemChanged(QtBrowserItem *item)
 {
     Q_D(QtTreePropertyBrowser);
-    d->updateItem(d->m_indexToItem.value(item));
+    if (QTreeWidgetItem *treeItem = d->m_indexToItem.value(item))
+        d->updateItem(treeItem);
 }

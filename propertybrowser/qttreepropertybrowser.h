@@ -40,6 +40,7 @@ protected:
     void itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem) override;
     void itemRemoved(QtBrowserItem *item) override;
     void itemChanged(QtBrowserItem *item) override;
+    void commitEditors(QtBrowserItem *item) override;
 
 private:
     friend class QtTreePropertyBrowserPrivate;

@@ -30,8 +30,6 @@ public:
     void updateItem(QTreeWidgetItem *item);
     void updateAllItems();
     void enableItem(QTreeWidgetItem *item) const;
-    void disableItem(QTreeWidgetItem *item) const;
-    void closeEditors(QTreeWidgetItem *item) const;
     void applyResizeMode();
 
     QtTreePropertyBrowser *q_ptr = nullptr;

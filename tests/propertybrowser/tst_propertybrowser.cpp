@@ -414,6 +414,7 @@ void TestPropertyBrowser::factoryForgetsDestroyedEditorsAndManagers()
     QTest::keyClicks(open.data(), "x");
 
     delete factory;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!open);
 }
 

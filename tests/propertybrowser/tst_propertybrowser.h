@@ -49,4 +49,12 @@ private slots:
     void demonstrationEditsEveryType();
     void splitterSetsNameColumnAndStaysDraggable_data();
     void splitterSetsNameColumnAndStaysDraggable();
+
+    // Lifetimes of properties, editors and factories (tst_propertybrowser_lifetime.cpp).
+    void removalCommitsOpenEditorAndSurvivesListener_data();
+    void removalCommitsOpenEditorAndSurvivesListener();
+    void factoryDeletedInsideItsEditorsSignal_data();
+    void factoryDeletedInsideItsEditorsSignal();
+    void editorOfDestroyedPropertyWritesNowhere();
+    void replacedFactoryLeavesManager();
 };

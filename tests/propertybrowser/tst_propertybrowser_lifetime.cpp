@@ -1,0 +1,288 @@
+#include "tst_propertybrowser.h"
+
+#include "qteditorfactory.h"
+#include "qtpropertybrowser.h"
+#include "qtpropertymanager.h"
+#include "qttreepropertybrowser.h"
+#include "treetesthelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <new>
+
+using namespace TreeTest;
+
+namespace {
+
+// Every property of this kind lives in the same storage, as a freed block handed out again would.
+class ReusedProperty : public QtProperty
+{
+public:
+    explicit ReusedProperty(QtAbstractPropertyManager *manager)
+        : QtProperty(manager)
+    {
+    }
+    static void *operator new(std::size_t size)
+    {
+        Q_ASSERT(size <= sizeof(storage));
+        return storage;
+    }
+    static void operator delete(void *) { }
+
+private:
+    alignas(std::max_align_t) static char storage[256];
+};
+alignas(std::max_align_t) char ReusedProperty::storage[256];
+
+class ReusingStringManager : public QtStringPropertyManager
+{
+protected:
+    QtProperty *createProperty() override { return new ReusedProperty(this); }
+};
+
+} // namespace
+
+void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::addColumn<QString>("reaction");
+    QTest::addColumn<bool>("commits");
+    const QStringList removals { "remove group", "clear", "remove sub-property", "delete group", "delete property" };
+    const QStringList reactions { "nothing", "delete group", "delete property", "clear", "remove group",
+        "remove sub-property" };
+    for (const QString &removal : removals) {
+        for (const QString &reaction : reactions) {
+            // Deleting what is being deleted is the caller's own double delete.
+            if (removal.startsWith("delete") && removal == reaction)
+                continue;
+            // The property dies before its editor closes: what was typed has no property left to go to.
+            const bool commits = removal != "delete property";
+            QTest::newRow(qPrintable(removal + ", listener: " + reaction)) << removal << reaction << commits;
+        }
+    }
+}
+
+void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener()
+{
+    QFETCH(QString, removal);
+    QFETCH(QString, reaction);
+    QFETCH(bool, commits);
+    QtGroupPropertyManager groups;
+    QtIntPropertyManager ints;
+    QtSpinBoxFactory spinBoxes;
+    QtProperty *g = groups.addProperty("G");
+    QtProperty *n = ints.addProperty("n");
+    QtProperty *m = ints.addProperty("m");
+    g->addSubProperty(n);
+    g->addSubProperty(m);
+    QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&ints, &spinBoxes);
+    browser.addProperty(g);
+    showBrowser(browser);
+
+    QPointer<QSpinBox> editor = clickValue<QSpinBox>(treeOf(browser), "n");
+    QVERIFY(editor);
+    QTest::keyClick(editor.data(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor.data(), "7");
+    QCOMPARE(ints.value(n), 0);
+
+    bool committed = false;
+    connect(&ints, &QtIntPropertyManager::valueChanged, this, [&](QtProperty *property, int value) {
+        if (property != n || value != 7 || committed)
+            return;
+        committed = true;
+        // Whatever the listener does, the removal must not be under way yet.
+        QVERIFY(browser.topLevelItem(g) || removal != "remove group");
+        if (reaction == "delete group") {
+            delete g;
+            g = nullptr;
+        } else if (reaction == "delete property") {
+            delete n;
+            n = nullptr;
+        } else if (reaction == "clear") {
+            browser.clear();
+        } else if (reaction == "remove group") {
+            browser.removeProperty(g);
+        } else if (reaction == "remove sub-property") {
+            g->removeSubProperty(n);
+        }
+    });
+
+    if (removal == "remove group") {
+        browser.removeProperty(g);
+    } else if (removal == "clear") {
+        browser.clear();
+    } else if (removal == "remove sub-property") {
+        g->removeSubProperty(n);
+    } else if (removal == "delete group") {
+        delete g;
+        g = nullptr;
+    } else {
+        delete n;
+        n = nullptr;
+    }
+
+    QCOMPARE(committed, commits);
+    if (n && commits)
+        QCOMPARE(ints.value(n), 7);
+    // What is left on show is exactly what still belongs there.
+    QTreeWidget *tree = treeOf(browser);
+    const bool groupRemoved = removal == "remove group" || removal == "clear"
+        || (committed && (reaction == "clear" || reaction == "remove group"));
+    const bool groupShown = g && !groupRemoved;
+    QCOMPARE(browser.properties().size(), groupShown ? 1 : 0);
+    QCOMPARE(tree->topLevelItemCount(), groupShown ? 1 : 0);
+    if (groupShown)
+        QCOMPARE(rowNames(tree->topLevelItem(0)), QStringList { "m" });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!editor);
+
+    // The browser still works.
+    QtProperty *fresh = ints.addProperty("fresh");
+    browser.addProperty(fresh);
+    QVERIFY(clickValue<QSpinBox>(tree, "fresh"));
+}
+
+void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal_data()
+{
+    QTest::addColumn<QString>("editorKind");
+    QTest::newRow("line edit") << "line edit";
+    QTest::newRow("spin box") << "spin box";
+    QTest::newRow("check box") << "check box";
+    QTest::newRow("combo box") << "combo box";
+}
+
+void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal()
+{
+    QFETCH(QString, editorKind);
+    QtStringPropertyManager strings;
+    QtIntPropertyManager ints;
+    QtBoolPropertyManager bools;
+    QtEnumPropertyManager enums;
+    QtProperty *s = strings.addProperty("s");
+    QtProperty *n = ints.addProperty("n");
+    QtProperty *b = bools.addProperty("b");
+    QtProperty *e = enums.addProperty("e");
+    enums.setEnumNames(e, { "a", "b" });
+
+    QPointer<QtAbstractEditorFactoryBase> factory;
+    QtAbstractPropertyManager *manager = nullptr;
+    QtProperty *property = nullptr;
+    if (editorKind == "line edit") {
+        auto *f = new QtLineEditFactory;
+        f->addPropertyManager(&strings);
+        factory = f;
+        manager = &strings;
+        property = s;
+    } else if (editorKind == "spin box") {
+        auto *f = new QtSpinBoxFactory;
+        f->addPropertyManager(&ints);
+        factory = f;
+        manager = &ints;
+        property = n;
+    } else if (editorKind == "check box") {
+        auto *f = new QtCheckBoxFactory;
+        f->addPropertyManager(&bools);
+        factory = f;
+        manager = &bools;
+        property = b;
+    } else {
+        auto *f = new QtEnumEditorFactory;
+        f->addPropertyManager(&enums);
+        factory = f;
+        manager = &enums;
+        property = e;
+    }
+    QWidget parent;
+    QPointer<QWidget> editor = factory->createEditor(property, &parent);
+    QVERIFY(editor);
+    int changes = 0;
+    connect(manager, &QtAbstractPropertyManager::propertyChanged, this, [&](QtProperty *changed) {
+        if (changed != property)
+            return;
+        ++changes;
+        delete factory.data();
+    });
+
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(editor.data()))
+        QTest::keyClicks(lineEdit, "x");
+    else if (auto *spinBox = qobject_cast<QSpinBox *>(editor.data()))
+        spinBox->stepBy(1);
+    else if (auto *checkBox = qobject_cast<QCheckBox *>(editor.data()))
+        checkBox->click();
+    else
+        qobject_cast<QComboBox *>(editor.data())->setCurrentIndex(1);
+
+    QCOMPARE(changes, 1);
+    QVERIFY(!factory);
+    QVERIFY(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!editor);
+}
+
+void TestPropertyBrowser::editorOfDestroyedPropertyWritesNowhere()
+{
+    ReusingStringManager strings;
+    QtLineEditFactory factory;
+    factory.addPropertyManager(&strings);
+    QWidget parent;
+    QtProperty *old = strings.addProperty("old");
+    auto *editor = qobject_cast<QLineEdit *>(factory.createEditor(old, &parent));
+    QVERIFY(editor);
+
+    delete old;
+    QtProperty *fresh = strings.addProperty("fresh");
+    QCOMPARE(static_cast<void *>(fresh), static_cast<void *>(old));
+    strings.setValue(fresh, "kept");
+    QTest::keyClicks(editor, "typed late");
+    QCOMPARE(strings.value(fresh), QStringLiteral("kept"));
+    QCOMPARE(editor->text(), QStringLiteral("typed late"));
+    // A new editor of the new property edits it as usual.
+    auto *second = qobject_cast<QLineEdit *>(factory.createEditor(fresh, &parent));
+    QVERIFY(second);
+    QTest::keyClicks(second, "!");
+    QCOMPARE(strings.value(fresh), QStringLiteral("kept!"));
+    QCOMPARE(editor->text(), QStringLiteral("typed late"));
+    delete fresh;
+}
+
+void TestPropertyBrowser::replacedFactoryLeavesManager()
+{
+    QtStringPropertyManager strings;
+    QtStringPropertyManager others;
+    QtLineEditFactory first;
+    QtLineEditFactory second;
+    QtTreePropertyBrowser browser;
+    auto *otherBrowser = new QtTreePropertyBrowser;
+
+    browser.setFactoryForManager(&strings, &first);
+    browser.setFactoryForManager(&others, &first);
+    otherBrowser->setFactoryForManager(&strings, &first);
+    browser.setFactoryForManager(&strings, &second);
+    // The other browser and the other manager still use the first factory.
+    QCOMPARE(first.propertyManagers(), (QSet<QtStringPropertyManager *> { &strings, &others }));
+    QCOMPARE(second.propertyManagers(), QSet<QtStringPropertyManager *> { &strings });
+
+    delete otherBrowser;
+    QCOMPARE(first.propertyManagers(), QSet<QtStringPropertyManager *> { &others });
+    browser.unsetFactoryForManager(&others);
+    QVERIFY(first.propertyManagers().isEmpty());
+    browser.setFactoryForManager(&strings, &second);
+    QCOMPARE(second.propertyManagers(), QSet<QtStringPropertyManager *> { &strings });
+
+    // A panel that binds a new factory for each group it shows leaves only the last one listening.
+    QList<QtLineEditFactory *> factories;
+    for (int i = 0; i < 20; ++i) {
+        factories << new QtLineEditFactory(&browser);
+        browser.setFactoryForManager(&strings, factories.last());
+    }
+    for (int i = 0; i < factories.size() - 1; ++i)
+        QVERIFY2(factories.at(i)->propertyManagers().isEmpty(), qPrintable(QString::number(i)));
+    QCOMPARE(factories.last()->propertyManagers().size(), 1);
+    QVERIFY(second.propertyManagers().isEmpty());
+}
