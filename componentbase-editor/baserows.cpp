@@ -1,6 +1,7 @@
 #include "baserows.h"
 
 #include "addressunittypes.h"
+#include "baseitem.h"
 #include "componentbasefile.h"
 #include "kindicon.h"
 
@@ -13,14 +14,17 @@ namespace {
 
 QStandardItem *textItem(const QString &text)
 {
-    return new QStandardItem(text);
+    return new BaseItem(BaseItem::Text, text);
 }
 
-QStandardItem *valueItem(const QVariant &value)
+QStandardItem *numberItem(const QVariant &value)
 {
-    auto *item = new QStandardItem;
-    item->setData(value, Qt::DisplayRole);
-    return item;
+    return new BaseItem(BaseItem::Number, value);
+}
+
+QStandardItem *nameItem(const QIcon &icon, const QString &name)
+{
+    return new BaseItem(icon, name);
 }
 
 // The shortest text that reads back as the same number.
@@ -39,12 +43,10 @@ QVariant cellValue(const QStandardItemModel *model, int row, int column)
     return model->data(model->index(row, column), Qt::DisplayRole);
 }
 
-bool cellMatches(const QVariant &cellData, const QVariant &value)
+// Two numbers the file would write alike.
+bool sameStored(double a, double b)
 {
-    // A flag read from the file is the text "0" or "1", one entered in a dialog a boolean.
-    if (value.type() == QVariant::Bool)
-        return cellData.isValid() && cellData.toBool() == value.toBool();
-    return cellData == value;
+    return ComponentBaseFile::formatNumber(a) == ComponentBaseFile::formatNumber(b);
 }
 
 QIcon sensorIcon(const QString &iconPath, int typeCode)
@@ -61,34 +63,35 @@ int typeCodeOf(const QString &typeText)
 
 QList<QStandardItem *> cableRow(const CableRecord &cable)
 {
-    return { textItem(cable.name), textItem(cable.sizeText), textItem(plainNumber(cable.resistanceOhmPerKm)),
-        textItem(plainNumber(cable.capacityNfPerKm)) };
+    return { textItem(cable.name), numberItem(cable.sizeText), numberItem(plainNumber(cable.resistanceOhmPerKm)),
+        numberItem(plainNumber(cable.capacityNfPerKm)) };
 }
 
 QList<QStandardItem *> sensorRow(const AddressUnitKind &kind)
 {
-    return { new QStandardItem(sensorIcon(kind.iconPath, kind.typeCode), kind.name),
-        textItem(plainNumber(kind.consumptionMa)), textItem(QString::number(kind.maxAddressCount)),
+    return { nameItem(sensorIcon(kind.iconPath, kind.typeCode), kind.name), numberItem(plainNumber(kind.consumptionMa)),
+        numberItem(QString::number(kind.maxAddressCount)),
         textItem(kind.hasInsulator ? QStringLiteral("1") : QStringLiteral("0")), textItem(kind.iconPath),
         // A kind without a valid type gets an empty type, never a neighbour's.
         textItem(AddressUnitTypes::caption(kind.typeCode)) };
 }
 
-QList<QStandardItem *> appendedCableRow(const NewCableWizard::CableData &data)
+QList<QStandardItem *> appendedCableRow(const CableRecord &data)
 {
-    return { textItem(data.name), textItem(ComponentBaseFile::formatNumber(data.sizeMm)),
-        textItem(ComponentBaseFile::formatNumber(data.resistanceOhmPerKm)),
-        textItem(ComponentBaseFile::formatNumber(data.capacityNfPerKm)) };
+    return { textItem(data.name), numberItem(ComponentBaseFile::formatNumber(data.sizeMm)),
+        numberItem(ComponentBaseFile::formatNumber(data.resistanceOhmPerKm)),
+        numberItem(ComponentBaseFile::formatNumber(data.capacityNfPerKm)) };
 }
 
 QList<QStandardItem *> appendedSensorRow(const NewSensorWizard::SensorData &data)
 {
-    return { new QStandardItem(sensorIcon(data.iconPath, data.typeIndex), data.name),
-        textItem(ComponentBaseFile::formatNumber(data.consumptionMa)), textItem(QString::number(data.maxAddressCount)),
-        valueItem(data.hasInsulator), textItem(data.iconPath), textItem(AddressUnitTypes::caption(data.typeIndex)) };
+    return { nameItem(sensorIcon(data.iconPath, data.typeIndex), data.name),
+        numberItem(ComponentBaseFile::formatNumber(data.consumptionMa)),
+        numberItem(QString::number(data.maxAddressCount)), new BaseItem(BaseItem::Text, data.hasInsulator),
+        textItem(data.iconPath), textItem(AddressUnitTypes::caption(data.typeIndex)) };
 }
 
-void writeCableRow(QStandardItemModel *model, int row, const NewCableWizard::CableData &data)
+void writeCableRow(QStandardItemModel *model, int row, const CableRecord &data)
 {
     model->setData(model->index(row, CableName), data.name, Qt::DisplayRole);
     model->setData(model->index(row, CableSize), data.sizeMm, Qt::DisplayRole);
@@ -101,22 +104,13 @@ void writeSensorRow(QStandardItemModel *model, int row, const NewSensorWizard::S
     const QModelIndex name = model->index(row, SensorName);
     model->setData(name, data.name, Qt::DisplayRole);
     model->setData(name, sensorIcon(data.iconPath, data.typeIndex), Qt::DecorationRole);
-    // The number the duplicate search compares with; double(0.15f) would never equal it.
-    model->setData(model->index(row, SensorConsumption), sensorValues(data).at(SensorConsumption), Qt::DisplayRole);
+    // The number as the file keeps it: double(0.15f) would show as 0.150000006.
+    model->setData(model->index(row, SensorConsumption), ComponentBaseFile::formatNumber(data.consumptionMa).toDouble(),
+        Qt::DisplayRole);
     model->setData(model->index(row, SensorAddressCount), data.maxAddressCount, Qt::DisplayRole);
     model->setData(model->index(row, SensorInsulator), data.hasInsulator, Qt::DisplayRole);
     model->setData(model->index(row, SensorIconPath), data.iconPath, Qt::DisplayRole);
     model->setData(model->index(row, SensorType), AddressUnitTypes::caption(data.typeIndex), Qt::DisplayRole);
-}
-
-NewCableWizard::CableData cableData(const QStandardItemModel *model, int row)
-{
-    NewCableWizard::CableData data;
-    data.name = cell(model, row, CableName);
-    data.sizeMm = cellValue(model, row, CableSize).toDouble();
-    data.resistanceOhmPerKm = cellValue(model, row, CableResistance).toDouble();
-    data.capacityNfPerKm = cellValue(model, row, CableCapacity).toDouble();
-    return data;
 }
 
 NewSensorWizard::SensorData sensorData(const QStandardItemModel *model, int row)
@@ -155,25 +149,26 @@ AddressUnitKind kindRecord(const QStandardItemModel *model, int row)
     return kind;
 }
 
-QVariantList cableValues(const NewCableWizard::CableData &data)
-{
-    return { data.name, data.sizeMm, data.resistanceOhmPerKm, data.capacityNfPerKm };
-}
-
-QVariantList sensorValues(const NewSensorWizard::SensorData &data)
-{
-    // The consumption as the file would write it, so that a row read from the file compares equal.
-    return { data.name, ComponentBaseFile::formatNumber(data.consumptionMa).toDouble(), data.maxAddressCount,
-        data.hasInsulator, data.iconPath, AddressUnitTypes::caption(data.typeIndex) };
-}
-
-int findRow(const QStandardItemModel *model, const QVariantList &values)
+int findCable(const QStandardItemModel *model, const CableRecord &data)
 {
     for (int row = 0; row < model->rowCount(); ++row) {
-        bool equal = true;
-        for (int column = 0; column < values.size() && equal; ++column)
-            equal = cellMatches(cellValue(model, row, column), values.at(column));
-        if (equal)
+        const CableRecord cable = cableRecord(model, row);
+        if (cable.name == data.name && cable.sizeMm == data.sizeMm
+            && sameStored(cable.resistanceOhmPerKm, data.resistanceOhmPerKm)
+            && sameStored(cable.capacityNfPerKm, data.capacityNfPerKm))
+            return row;
+    }
+    return -1;
+}
+
+int findKind(const QStandardItemModel *model, const NewSensorWizard::SensorData &data)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const AddressUnitKind kind = kindRecord(model, row);
+        if (kind.name == data.name && sameStored(kind.consumptionMa, data.consumptionMa)
+            && kind.maxAddressCount == data.maxAddressCount && kind.hasInsulator == data.hasInsulator
+            && kind.iconPath == data.iconPath
+            && cell(model, row, SensorType) == AddressUnitTypes::caption(data.typeIndex))
             return row;
     }
     return -1;

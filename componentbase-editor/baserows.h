@@ -7,7 +7,6 @@
 #include "newsensorwizard.h"
 
 #include <QList>
-#include <QVariantList>
 
 class QStandardItem;
 class QStandardItemModel;
@@ -30,27 +29,24 @@ QList<QStandardItem *> cableRow(const CableRecord &cable);
 QList<QStandardItem *> sensorRow(const AddressUnitKind &kind);
 
 // A new row from an entry dialog: numbers as texts in the general 6-digit form.
-QList<QStandardItem *> appendedCableRow(const NewCableWizard::CableData &data);
+QList<QStandardItem *> appendedCableRow(const CableRecord &data);
 QList<QStandardItem *> appendedSensorRow(const NewSensorWizard::SensorData &data);
 
 // Overwrites a row with an entry dialog's record: numbers as numbers.
-void writeCableRow(QStandardItemModel *model, int row, const NewCableWizard::CableData &data);
+void writeCableRow(QStandardItemModel *model, int row, const CableRecord &data);
 void writeSensorRow(QStandardItemModel *model, int row, const NewSensorWizard::SensorData &data);
 
 // What the dialogs show for a row.
-NewCableWizard::CableData cableData(const QStandardItemModel *model, int row);
 NewSensorWizard::SensorData sensorData(const QStandardItemModel *model, int row);
 
-// What the file gets for a row.
+// What the file gets for a row; also what the cable dialog shows.
 CableRecord cableRecord(const QStandardItemModel *model, int row);
 AddressUnitKind kindRecord(const QStandardItemModel *model, int row);
 
-// The values a row must hold, column by column, to equal the record.
-QVariantList cableValues(const NewCableWizard::CableData &data);
-QVariantList sensorValues(const NewSensorWizard::SensorData &data);
-
-// The first row whose cells all equal the values; -1 when there is none.
-int findRow(const QStandardItemModel *model, const QVariantList &values);
+// The first row that the file would hold as the same record (numbers compared at the precision the
+// file keeps); -1 when there is none.
+int findCable(const QStandardItemModel *model, const CableRecord &data);
+int findKind(const QStandardItemModel *model, const NewSensorWizard::SensorData &data);
 
 // The type list's position of a type text; -1 for a text that is not in the list.
 int typeCodeOf(const QString &typeText);

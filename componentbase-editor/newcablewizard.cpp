@@ -9,6 +9,7 @@
 #include "qtvariantproperty.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,10 +17,10 @@ NewCableWizard::NewCableWizard(QWidget *parent)
     : QDialog(parent)
 {
     setupUi();
-    setCableData(CableData());
+    setCableData(CableRecord());
 }
 
-NewCableWizard::NewCableWizard(const CableData &data)
+NewCableWizard::NewCableWizard(const CableRecord &data)
     : QDialog(nullptr)
 {
     setupUi();
@@ -73,7 +74,7 @@ void NewCableWizard::setupUi()
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void NewCableWizard::setCableData(const CableData &data)
+void NewCableWizard::setCableData(const CableRecord &data)
 {
     m_name->setValue(data.name);
     m_size->setValue(data.sizeMm);
@@ -81,11 +82,12 @@ void NewCableWizard::setCableData(const CableData &data)
     m_capacity->setValue(data.capacityNfPerKm);
 }
 
-NewCableWizard::CableData NewCableWizard::cableData() const
+CableRecord NewCableWizard::cableData() const
 {
-    CableData data;
+    CableRecord data;
     data.name = m_name->valueText();
     data.sizeMm = ShownValue::number(m_size->valueText(), m_size->value().toDouble());
+    data.sizeText = QString::number(data.sizeMm, 'g', QLocale::FloatingPointShortest);
     data.resistanceOhmPerKm = ShownValue::number(m_resistance->valueText(), m_resistance->value().toDouble());
     data.capacityNfPerKm = ShownValue::number(m_capacity->valueText(), m_capacity->value().toDouble());
     return data;
@@ -93,7 +95,7 @@ NewCableWizard::CableData NewCableWizard::cableData() const
 
 void NewCableWizard::acceptButtonIsPush()
 {
-    const CableData data = cableData();
+    const CableRecord data = cableData();
     if (data.name.isEmpty() || data.sizeMm == 0.0) {
         Prompter::show(Prompter::Icon::Warning, nullptr, tr("Warning"),
             tr("Cable data is null. Enter data or click \"cancel\""), tr("Ok"), EditorResources::windowIconPath());

@@ -1,6 +1,8 @@
 // Modal dialog that takes one cable (name, size, resistance, capacity) as an editable property tree.
 #pragma once
 
+#include "cablerecord.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,23 +16,16 @@ class NewCableWizard : public QDialog
 {
     Q_OBJECT
 public:
-    struct CableData
-    {
-        QString name;
-        double sizeMm = 0.0;
-        double resistanceOhmPerKm = 0.0;
-        double capacityNfPerKm = 0.0;
-    };
-
     // For an append: empty fields.
     explicit NewCableWizard(QWidget *parent = nullptr);
     // For an edit: the record to show.
-    explicit NewCableWizard(const CableData &data);
+    explicit NewCableWizard(const CableRecord &data);
     ~NewCableWizard() override;
 
-    // The record as now entered, read back from the shown texts (numbers rounded as shown).
-    CableData cableData() const;
-    void setCableData(const CableData &data);
+    // The record as now entered, read back from the shown texts (numbers rounded as shown); the size
+    // text is the shortest form of the size.
+    CableRecord cableData() const;
+    void setCableData(const CableRecord &data);
 
     QtTreePropertyBrowser *browser() const { return m_browser; }
 

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QStandardItemModel>
 
 namespace {
@@ -96,7 +97,7 @@ void Pellmark::setupCableTab()
     table->setSelectionModel(new QItemSelectionModel(m_cableModel, this));
     table->setColumnHidden(BaseRows::CableResistance, true);
     table->setColumnHidden(BaseRows::CableCapacity, true);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setupTable(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentCableProperties);
@@ -132,7 +133,7 @@ void Pellmark::setupSensorTab()
     table->setIconSize(QSize(24, 24));
     for (int column = BaseRows::SensorConsumption; column < BaseRows::SensorColumnCount; ++column)
         table->setColumnHidden(column, true);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setupTable(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentSensorProperties);
@@ -141,6 +142,27 @@ void Pellmark::setupSensorTab()
     connect(m_ui->editSensor_pushButton, &QPushButton::clicked, this, &Pellmark::editSensor);
     connect(m_ui->removeSensor_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentSensor);
     setSensorButtonsEnabled(false);
+}
+
+void Pellmark::setupTable(QTableView *table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Edited numbers are held as numbers: show them with a decimal point, as the file's texts are.
+    table->setLocale(QLocale::c());
+    // A long name is cut short with "..." (its tooltip shows it whole) instead of pushing the other
+    // columns out of sight.
+    table->setTextElideMode(Qt::ElideRight);
+    table->setWordWrap(false);
+}
+
+void Pellmark::fitColumns(QTableView *table)
+{
+    table->resizeColumnsToContents();
+    const int widest = table->fontMetrics().averageCharWidth() * 24;
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        if (!table->isColumnHidden(column) && table->columnWidth(column) > widest)
+            table->setColumnWidth(column, widest);
+    }
 }
 
 void Pellmark::connectSorting(QTableView *table)
@@ -224,8 +246,8 @@ bool Pellmark::loadBase(const QString &path)
     for (const AddressUnitKind &kind : result.base.kinds)
         m_sensorModel->appendRow(BaseRows::sensorRow(kind));
 
-    m_ui->cableTableView->resizeColumnsToContents();
-    m_ui->sensorTableView->resizeColumnsToContents();
+    fitColumns(m_ui->cableTableView);
+    fitColumns(m_ui->sensorTableView);
     if (!result.invalidRecords.isEmpty()) {
         showBox(Prompter::Icon::Warning, tr("Load model from file"),
             tr("These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its "
@@ -323,10 +345,8 @@ bool Pellmark::runEntryDialog(Wizard *&member, Wizard *dialog, Data (Wizard::*re
     return accepted;
 }
 
-bool Pellmark::refuseDuplicate(const QString &title, QTableView *table, const QVariantList &values)
+bool Pellmark::refuseDuplicate(const QString &title, QTableView *table, int existing)
 {
-    const auto *model = qobject_cast<const QStandardItemModel *>(table->model());
-    const int existing = model ? BaseRows::findRow(model, values) : -1;
     if (existing < 0)
         return false;
     showBox(Prompter::Icon::Information, title, tr("This item already exists!"));
@@ -337,10 +357,10 @@ bool Pellmark::refuseDuplicate(const QString &title, QTableView *table, const QV
 
 void Pellmark::appendNewCable()
 {
-    NewCableWizard::CableData data;
+    CableRecord data;
     if (!runEntryDialog(m_cableWizard, new NewCableWizard(this), &NewCableWizard::cableData, data))
         return;
-    if (refuseDuplicate(tr("Append new cable"), m_ui->cableTableView, BaseRows::cableValues(data)))
+    if (refuseDuplicate(tr("Append new cable"), m_ui->cableTableView, BaseRows::findCable(m_cableModel, data)))
         return;
     m_cableModel->appendRow(BaseRows::appendedCableRow(data));
     m_modified = true;
@@ -352,11 +372,11 @@ void Pellmark::editCable()
     if (!current.isValid())
         return;
     const int row = current.row();
-    NewCableWizard::CableData data;
-    if (!runEntryDialog(m_cableWizard, new NewCableWizard(BaseRows::cableData(m_cableModel, row)),
+    CableRecord data;
+    if (!runEntryDialog(m_cableWizard, new NewCableWizard(BaseRows::cableRecord(m_cableModel, row)),
             &NewCableWizard::cableData, data))
         return;
-    if (refuseDuplicate(tr("Edit cable"), m_ui->cableTableView, BaseRows::cableValues(data)))
+    if (refuseDuplicate(tr("Edit cable"), m_ui->cableTableView, BaseRows::findCable(m_cableModel, data)))
         return;
     BaseRows::writeCableRow(m_cableModel, row, data);
     m_modified = true;
@@ -384,7 +404,7 @@ void Pellmark::currentCableProperties(const QItemSelection &selected, const QIte
     const int row = indexes.first().row();
     m_cablePanel->setEnabled(true);
     setCableButtonsEnabled(true);
-    const NewCableWizard::CableData data = BaseRows::cableData(m_cableModel, row);
+    const CableRecord data = BaseRows::cableRecord(m_cableModel, row);
     m_cableName->setValue(data.name);
     m_cableSize->setValue(double(float(data.sizeMm)));
     m_cableResistance->setValue(double(float(data.resistanceOhmPerKm)));
@@ -406,7 +426,7 @@ void Pellmark::appendNewSensor()
     NewSensorWizard::SensorData data;
     if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(this), &NewSensorWizard::sensorData, data))
         return;
-    if (refuseDuplicate(tr("Append new sensor"), m_ui->sensorTableView, BaseRows::sensorValues(data)))
+    if (refuseDuplicate(tr("Append new sensor"), m_ui->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
         return;
     m_sensorModel->appendRow(BaseRows::appendedSensorRow(data));
     m_modified = true;
@@ -422,7 +442,7 @@ void Pellmark::editSensor()
     if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(BaseRows::sensorData(m_sensorModel, row)),
             &NewSensorWizard::sensorData, data))
         return;
-    if (refuseDuplicate(tr("Edit sensor"), m_ui->sensorTableView, BaseRows::sensorValues(data)))
+    if (refuseDuplicate(tr("Edit sensor"), m_ui->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
         return;
     BaseRows::writeSensorRow(m_sensorModel, row, data);
     m_modified = true;

@@ -78,6 +78,9 @@ private:
     bool mayOverwrite(const QString &path);
     void setupCableTab();
     void setupSensorTab();
+    void setupTable(QTableView *table);
+    // Fits the columns to their contents, a long name no wider than a few dozen characters.
+    void fitColumns(QTableView *table);
     void connectSorting(QTableView *table);
     void setCableButtonsEnabled(bool enabled);
     void setSensorButtonsEnabled(bool enabled);
@@ -87,8 +90,8 @@ private:
     // false when it was cancelled, which also counts as a change of the base.
     template<typename Wizard, typename Data>
     bool runEntryDialog(Wizard *&member, Wizard *dialog, Data (Wizard::*read)() const, Data &data);
-    // When a row already holds the values, selects it after saying so; true then.
-    bool refuseDuplicate(const QString &title, QTableView *table, const QVariantList &values);
+    // When there is an existing row equal to the entered record, selects it after saying so; true then.
+    bool refuseDuplicate(const QString &title, QTableView *table, int existing);
 
     QScopedPointer<Ui::PellmarkClass> m_ui;
     DialogRunner m_runner;

@@ -68,7 +68,7 @@ void TestComponentBaseEditor::cableDialogRefusals()
     QFETCH(bool, accepted);
 
     NewCableWizard dialog;
-    NewCableWizard::CableData data;
+    CableRecord data;
     data.name = name;
     data.sizeMm = size;
     dialog.setCableData(data);
@@ -118,13 +118,13 @@ void TestComponentBaseEditor::dialogsReadShownValuesWhateverTheLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     NewCableWizard cableDialog;
-    NewCableWizard::CableData cable;
+    CableRecord cable;
     cable.name = QStringLiteral("K");
     cable.sizeMm = 0.8;
     cable.resistanceOhmPerKm = 48.256;
     cable.capacityNfPerKm = 12.5;
     cableDialog.setCableData(cable);
-    const NewCableWizard::CableData back = cableDialog.cableData();
+    const CableRecord back = cableDialog.cableData();
     QCOMPARE(back.sizeMm, 0.8);
     QCOMPARE(back.resistanceOhmPerKm, 48.26);
     QCOMPARE(back.capacityNfPerKm, 12.5);

@@ -36,6 +36,8 @@ private slots:
     void loadFailuresAreReported();
     void appendCable_data();
     void appendCable();
+    void duplicatesComparedAsStored_data();
+    void duplicatesComparedAsStored();
     void cancelledEntryDialogMarksModified();
     void editCableRefusesDuplicateAndWritesNumbers();
     void appendAndEditSensor();
@@ -44,6 +46,9 @@ private slots:
     void panelsFollowSelection();
     void kindWithoutValidTypeShowsEmptyType();
     void headerClickSorts();
+    void numberColumnsSortAsNumbers_data();
+    void numberColumnsSortAsNumbers();
+    void longNamesAreCutShortWithTooltip();
     void saveWritesBaseAndRaisesFlag();
     void saveWithRunningTarrowRaisesFlagSilently();
     void failedSaveKeepsChanges();

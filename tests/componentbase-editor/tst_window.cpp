@@ -3,6 +3,7 @@
 #include "addressunittypes.h"
 #include "apppaths.h"
 #include "basechangedflag.h"
+#include "baseitem.h"
 #include "baserows.h"
 #include "componentbasefile.h"
 #include "languagechoice.h"
@@ -17,8 +18,11 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -56,9 +60,9 @@ QStringList column(const QStandardItemModel *model, int col)
     return texts;
 }
 
-NewCableWizard::CableData cable(const QString &name, double size, double resistance, double capacity)
+CableRecord cable(const QString &name, double size, double resistance, double capacity)
 {
-    NewCableWizard::CableData data;
+    CableRecord data;
     data.name = name;
     data.sizeMm = size;
     data.resistanceOhmPerKm = resistance;
@@ -67,7 +71,7 @@ NewCableWizard::CableData cable(const QString &name, double size, double resista
 }
 
 // Enters the record into the dialog and presses "Add", as a user would.
-DialogRunner enterCable(const NewCableWizard::CableData &data, int *calls = nullptr)
+DialogRunner enterCable(const CableRecord &data, int *calls = nullptr)
 {
     return [data, calls](QDialog *dialog) {
         if (calls)
@@ -347,6 +351,39 @@ void TestComponentBaseEditor::appendCable()
     QVERIFY(window.isModified());
 }
 
+void TestComponentBaseEditor::duplicatesComparedAsStored_data()
+{
+    QTest::addColumn<QByteArray>("cableInFile");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("resistance");
+    QTest::addColumn<double>("capacity");
+    QTest::addColumn<bool>("duplicate");
+
+    QTest::newRow("size with a trailing zero")
+        << QByteArray(R"(Size="0.80" Resistance="12.5" Capacity="60")") << 0.8 << 12.5 << 60.0 << true;
+    QTest::newRow("capacity in exponent form")
+        << QByteArray(R"(Size="1" Resistance="12.5" Capacity="2.5e+06")") << 1.0 << 12.5 << 2.5e6 << true;
+    QTest::newRow("resistance the dialog rounds")
+        << QByteArray(R"(Size="1" Resistance="48.256" Capacity="60")") << 1.0 << 48.256 << 60.0 << false;
+}
+
+void TestComponentBaseEditor::duplicatesComparedAsStored()
+{
+    QFETCH(QByteArray, cableInFile);
+    QFETCH(double, size);
+    QFETCH(double, resistance);
+    QFETCH(double, capacity);
+    QFETCH(bool, duplicate);
+
+    writeBase(
+        "<ComponentsBase><Cables><Cable Name=\"Kab 2x1\" " + cableInFile + "/></Cables><Sensors/></ComponentsBase>");
+    Pellmark window;
+    window.setDialogRunner(enterCable(cable(QStringLiteral("Kab 2x1"), size, resistance, capacity)));
+    window.appendNewCable();
+    QCOMPARE(window.cableModel()->rowCount(), duplicate ? 1 : 2);
+    QCOMPARE(prompter().messages.size(), duplicate ? 1 : 0);
+}
+
 void TestComponentBaseEditor::cancelledEntryDialogMarksModified()
 {
     writeBase(kSampleBase);
@@ -364,6 +401,8 @@ void TestComponentBaseEditor::cancelledEntryDialogMarksModified()
 
 void TestComponentBaseEditor::editCableRefusesDuplicateAndWritesNumbers()
 {
+    // A locale with a decimal comma must not change how numbers are shown.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     writeBase(kSampleBase);
     Pellmark window;
     window.cableTable()->selectRow(0);
@@ -382,6 +421,10 @@ void TestComponentBaseEditor::editCableRefusesDuplicateAndWritesNumbers()
     const QVariant resistance = window.cableModel()->index(0, BaseRows::CableResistance).data();
     QCOMPARE(resistance.type(), QVariant::Double);
     QCOMPARE(resistance.toDouble(), 48.26);
+    // Shown with a point, as the numbers read from the file are.
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(window.cableTable()->itemDelegate());
+    QVERIFY(delegate);
+    QCOMPARE(delegate->displayText(resistance, window.cableTable()->locale()), QStringLiteral("48.26"));
     QVERIFY(window.isModified());
     QCOMPARE(valueText(window.cablePanel(), 2), QStringLiteral("48.26"));
 
@@ -539,6 +582,84 @@ void TestComponentBaseEditor::headerClickSorts()
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, nameSection);
     QCOMPARE(
         column(window.cableModel(), BaseRows::CableName), (QStringList { "Alpha 2x0.5", "Mid 2x1.5", "Zeta 2x0.8" }));
+}
+
+void TestComponentBaseEditor::numberColumnsSortAsNumbers_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("inFile");
+    // The first row edited to this number (held as a number, not as text); negative for none.
+    QTest::addColumn<double>("edited");
+    QTest::addColumn<QStringList>("ascending");
+
+    QTest::newRow("sizes") << int(BaseRows::CableSize) << QStringList { "1.78", "10", "2.5" } << -1.0
+                           << QStringList { "1.78", "2.5", "10" };
+    QTest::newRow("an edited size among texts")
+        << int(BaseRows::CableSize) << QStringList { "1.78", "10", "2.5" } << 20.0 << QStringList { "2.5", "10", "20" };
+    QTest::newRow("resistances") << int(BaseRows::CableResistance) << QStringList { "9.5", "100", "48.5" } << -1.0
+                                 << QStringList { "9.5", "48.5", "100" };
+    QTest::newRow("a size that is no number goes last")
+        << int(BaseRows::CableSize) << QStringList { "thick", "10", "2.5" } << -1.0
+        << QStringList { "2.5", "10", "thick" };
+}
+
+void TestComponentBaseEditor::numberColumnsSortAsNumbers()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, inFile);
+    QFETCH(double, edited);
+    QFETCH(QStringList, ascending);
+
+    QByteArray xml = "<ComponentsBase><Cables>";
+    for (int i = 0; i < inFile.size(); ++i) {
+        const QByteArray value = inFile.at(i).toUtf8();
+        const QByteArray size = column == BaseRows::CableSize ? value : QByteArray("1");
+        const QByteArray resistance = column == BaseRows::CableResistance ? value : QByteArray("1");
+        xml += "<Cable Name=\"C" + QByteArray::number(i) + "\" Size=\"" + size + "\" Resistance=\"" + resistance
+            + "\" Capacity=\"1\"/>";
+    }
+    writeBase(xml + "</Cables><Sensors/></ComponentsBase>");
+    Pellmark window;
+    if (edited >= 0) {
+        window.cableTable()->selectRow(0);
+        CableRecord data = BaseRows::cableRecord(window.cableModel(), 0);
+        data.sizeMm = edited;
+        window.setDialogRunner(enterCable(data));
+        window.editCable();
+        QCOMPARE(window.cableModel()->index(0, column).data().type(), QVariant::Double);
+    }
+
+    window.cableTable()->sortByColumn(column, Qt::AscendingOrder);
+    QStringList shown;
+    for (int row = 0; row < window.cableModel()->rowCount(); ++row)
+        shown << BaseItem::shownText(window.cableModel()->index(row, column).data());
+    QCOMPARE(shown, ascending);
+    window.cableTable()->sortByColumn(column, Qt::DescendingOrder);
+    QCOMPARE(BaseItem::shownText(window.cableModel()->index(0, column).data()), ascending.last());
+}
+
+void TestComponentBaseEditor::longNamesAreCutShortWithTooltip()
+{
+    const QString longName = QStringLiteral("Fire alarm cable with a very long brand name ").repeated(4).trimmed();
+    writeBase("<ComponentsBase><Cables><Cable Name=\"" + longName.toUtf8()
+        + "\" Size=\"0.8\" Resistance=\"35.7\" Capacity=\"75\"/></Cables><Sensors><Sensor Name=\"" + longName.toUtf8()
+        + "\" Consumption=\"1\" MaxCountAddress=\"1\" HasInsulator=\"0\" PathIcon=\"\" "
+        + "TypeAU=\"1\"/></Sensors></ComponentsBase>");
+    Pellmark window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("componentTab"));
+    for (QTableView *table : { window.sensorTable(), window.cableTable() }) {
+        tabs->setCurrentWidget(table->parentWidget());
+        QCoreApplication::processEvents();
+        // The name is cut short inside the table, the size column stays in sight.
+        QVERIFY(table->columnWidth(0) < table->fontMetrics().horizontalAdvance(longName));
+        QCOMPARE(table->textElideMode(), Qt::ElideRight);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(table->model()->index(0, 0).data(Qt::ToolTipRole).toString(), longName);
+    }
+    QVERIFY(
+        window.cableTable()->columnViewportPosition(BaseRows::CableSize) < window.cableTable()->viewport()->width());
 }
 
 void TestComponentBaseEditor::saveWritesBaseAndRaisesFlag()
