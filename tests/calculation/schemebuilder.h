@@ -11,9 +11,14 @@
 #include <QVector>
 #include <QtTest>
 
+// Each side is evaluated once: some engine operations count what they meet.
 #define COMPARE_NEAR(actual, expected)                                                                                 \
-    QVERIFY2(SchemeBuilder::near((actual), (expected)),                                                                \
-        qPrintable(QStringLiteral("%1 != %2").arg((actual), 0, 'g', 17).arg((expected), 0, 'g', 17)))
+    do {                                                                                                               \
+        const double actualValue = (actual);                                                                           \
+        const double expectedValue = (expected);                                                                       \
+        QVERIFY2(SchemeBuilder::near(actualValue, expectedValue),                                                      \
+            qPrintable(QStringLiteral("%1 != %2").arg(actualValue, 0, 'g', 17).arg(expectedValue, 0, 'g', 17)));       \
+    } while (false)
 
 // Tiles by their row paths with the drops expected there, V.
 using ExpectedDrops = QVector<QPair<RowPath, double>>;
