@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -49,16 +50,34 @@ QString load(ModelSolution &model, const QString &path)
     return failed.isEmpty() ? QString() : failed.join(QLatin1Char('\n'));
 }
 
-// Points the loaded solution at another folder, creating the project folders it refers to.
+// The stored path below outDir for a project folder: the same relative folder for one below the
+// solution's folder, "./outside" followed by the absolute folder for any other.
+QString storedPathBelow(const QString &solutionFolder, const QString &projectFolder)
+{
+    const QString relative = QDir(solutionFolder).relativeFilePath(projectFolder);
+    if (relative.isEmpty() || relative == QLatin1String("."))
+        return QStringLiteral("./");
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return QStringLiteral("./outside") + QDir::cleanPath(QDir(projectFolder).absolutePath()) + QLatin1Char('/');
+    return QStringLiteral("./") + relative + QLatin1Char('/');
+}
+
+// Points the loaded solution and every project at outDir, creating the project folders, so
+// that saving writes nothing outside it: a project's file was resolved when it was read.
 void moveSolution(ModelSolution &model, const QString &outDir)
 {
     QDir().mkpath(outDir);
     const QModelIndex top = model.index(0, 0);
+    const QString solutionFolder = top.data(SolutionRole::Folder).toString();
     model.setData(top, QDir(outDir).absolutePath(), SolutionRole::Folder);
     for (int row = 0; row < model.rowCount(top); ++row) {
-        const QString stored = model.index(row, 0, top).data(ProjectRole::StoredPath).toString();
-        if (stored.startsWith(QLatin1Char('.')))
-            QDir(outDir).mkpath(stored);
+        const QModelIndex project = model.index(row, 0, top);
+        const QString folder = project.data(ProjectRole::Folder).toString();
+        if (folder.isEmpty())
+            continue;
+        const QString stored = storedPathBelow(solutionFolder, folder);
+        QDir(outDir).mkpath(stored);
+        model.setData(project, stored, ProjectRole::StoredPath);
     }
 }
 
@@ -110,14 +129,20 @@ struct ParsedFiles
     QStringList paths;
 };
 
-// The XML work a load cannot avoid: reading each file and parsing it into a document.
-ParsedFiles parseOnly(const QString &solutionPath, const ModelSolution &model)
+// The solution file and the files of its projects.
+QStringList filesOf(const QString &solutionPath, const ModelSolution &model)
 {
-    ParsedFiles parsed;
     QStringList paths { solutionPath };
     const QModelIndex top = model.index(0, 0);
     for (int row = 0; row < model.rowCount(top); ++row)
         paths << model.index(row, 0, top).data(ProjectRole::FilePath).toString();
+    return paths;
+}
+
+// The XML work a load cannot avoid: reading each file and parsing it into a document.
+ParsedFiles parseOnly(const QStringList &paths)
+{
+    ParsedFiles parsed;
     for (const QString &path : paths) {
         // Plain reading and parsing, without the loader's own checks.
         QFile file(path);
@@ -128,6 +153,23 @@ ParsedFiles parseOnly(const QString &solutionPath, const ModelSolution &model)
         parsed.paths << path;
     }
     return parsed;
+}
+
+// Less still: reading each file and every token in it, building nothing.
+qint64 tokenizeOnly(const QStringList &paths)
+{
+    qint64 tokens = 0;
+    for (const QString &path : paths) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader reader(file.readAll());
+        while (!reader.atEnd()) {
+            reader.readNext();
+            ++tokens;
+        }
+    }
+    return tokens;
 }
 
 int time(const QStringList &args)
@@ -146,7 +188,10 @@ int time(const QStringList &args)
         ModelSolution fresh;
         load(fresh, path);
     });
-    const Timing parseTime = measure(repeat, [&] { parseOnly(path, model); });
+    const QStringList paths = filesOf(path, model);
+    const Timing parseTime = measure(repeat, [&] { parseOnly(paths); });
+    qint64 tokens = 0;
+    const Timing tokenizeTime = measure(repeat, [&] { tokens += tokenizeOnly(paths); });
 
     QTemporaryDir temp;
     moveSolution(model, temp.path());
@@ -201,14 +246,16 @@ int time(const QStringList &args)
 
     printTiming(QStringLiteral("load"), loadTime);
     printTiming(QStringLiteral("parse"), parseTime);
+    printTiming(QStringLiteral("tokenize"), tokenizeTime);
     printTiming(QStringLiteral("save"), saveTime);
     printTiming(QStringLiteral("serialize"), serializeTime);
     printTiming(QStringLiteral("calculate"), calculateTime);
     printTiming(QStringLiteral("walk"), walkTime);
     printRatio(QStringLiteral("load_vs_parse_ratio"), loadTime.medianMs, parseTime.medianMs);
+    printRatio(QStringLiteral("load_vs_tokenize_ratio"), loadTime.medianMs, tokenizeTime.medianMs);
     printRatio(QStringLiteral("save_vs_serialize_ratio"), saveTime.medianMs, serializeTime.medianMs);
     printRatio(QStringLiteral("calc_vs_walk_ratio"), calculateTime.medianMs, walkTime.medianMs);
-    if (walked < 0)
+    if (walked < 0 || tokens < 0)
         return 1;
     return 0;
 }

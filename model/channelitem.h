@@ -38,7 +38,7 @@ public:
     // The same element written to any sink, and read from a stream positioned at its start tag,
     // depth elements deep in the document (a file nested deeper than XmlFile::MaxDepth is refused).
     void write(XmlSink &sink) const;
-    void readFrom(QXmlStreamReader &reader, int depth);
+    void readFrom(QXmlStreamReader &reader, int depth, int *nonFinite = nullptr);
 
     // The rows from the index up to the top of its model, each followed by "-" ("2-0-1-0-").
     static QString pathText(const QModelIndex &index);

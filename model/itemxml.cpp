@@ -9,35 +9,11 @@
 #include "xmlio.h"
 
 #include <QXmlStreamReader>
-#include <cmath>
-#include <limits>
 
 namespace {
 
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
-
-// Controller values are stored with single precision, as the files have always been read.
-double readFloat(const XmlAttributes &attributes, const QString &name)
-{
-    bool ok = false;
-    const float value = attributes.value(name).toFloat(&ok);
-    return ok ? static_cast<double>(value) : 0.0;
-}
-
-int readFloatAsInt(const XmlAttributes &attributes, const QString &name)
-{
-    bool ok = false;
-    const float value = attributes.value(name).toFloat(&ok);
-    if (!ok || !std::isfinite(value))
-        return 0;
-    const double truncated = std::trunc(static_cast<double>(value));
-    if (truncated >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (truncated <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(truncated);
-}
 
 void writeDouble(XmlSink &sink, const QString &name, double value)
 {
@@ -56,11 +32,48 @@ template<typename Item> QDomElement buildElement(const Item &item, QDomDocument 
     return sink.result();
 }
 
+const TileItem *tileAt(const TreeItem &parent, int row)
+{
+    return static_cast<const TileItem *>(parent.child(row).data());
+}
+
+// Tiles nest as deep as the user builds them: the tile trees are walked with a stack of their
+// own, not with the call stack.
+struct WriteFrame
+{
+    const TileItem *tile;
+    int nextRow;
+};
+
+struct ReadFrame
+{
+    TileItem *tile;
+    QDomElement element;
+};
+
 } // namespace
 
 // ---- tiles ----
 
 void TileItem::write(XmlSink &sink) const
+{
+    if (!writeStart(sink))
+        return;
+    QVector<WriteFrame> open { { this, 0 } };
+    while (!open.isEmpty()) {
+        WriteFrame &top = open.last();
+        if (top.nextRow < top.tile->childCount()) {
+            const TileItem *tile = tileAt(*top.tile, top.nextRow++);
+            if (tile->writeStart(sink))
+                open.append({ tile, 0 });
+        } else {
+            sink.endElement();
+            open.removeLast();
+        }
+    }
+}
+
+bool TileItem::writeStart(XmlSink &sink) const
 {
     switch (m_type) {
     case TileAddressUnit:
@@ -83,7 +96,7 @@ void TileItem::write(XmlSink &sink) const
         break;
     default:
         // A tile without a known kind has no element, and neither has its subtree.
-        return;
+        return false;
     }
     if (m_type != TileNode) {
         sink.attribute(QStringLiteral("nameCable"), m_line.nameCable);
@@ -96,9 +109,28 @@ void TileItem::write(XmlSink &sink) const
     }
     if (m_type == TileAddressUnit)
         sink.attribute(QStringLiteral("show"), m_addressUnit.show ? QStringLiteral("true") : QStringLiteral("false"));
-    for (int row = 0; row < childCount(); ++row)
-        static_cast<const ::TileItem *>(child(row).data())->write(sink);
-    sink.endElement();
+    return true;
+}
+
+int TileItem::writtenDepth() const
+{
+    if (m_type != TileAddressUnit && m_type != TileNode && m_type != TileLine)
+        return 0;
+    int deepest = 1;
+    QVector<WriteFrame> open { { this, 0 } };
+    while (!open.isEmpty()) {
+        WriteFrame &top = open.last();
+        if (top.nextRow < top.tile->childCount()) {
+            const TileItem *tile = tileAt(*top.tile, top.nextRow++);
+            if (tile->m_type == TileAddressUnit || tile->m_type == TileNode || tile->m_type == TileLine) {
+                open.append({ tile, 0 });
+                deepest = qMax(deepest, open.size());
+            }
+        } else {
+            open.removeLast();
+        }
+    }
+    return deepest;
 }
 
 QDomElement TileItem::toXml(QDomDocument &document) const
@@ -116,11 +148,11 @@ void TileItem::readAttributes(const QString &tag, const XmlAttributes &attribute
         m_addressUnit.icon = attributes.value(QStringLiteral("icon"));
         m_contourPathText = attributes.value(QStringLiteral("conturePath"));
         m_line.nameCable = attributes.value(QStringLiteral("nameCable"));
-        m_addressUnit.consumption = attributes.value(QStringLiteral("consumption")).toDouble();
-        m_line.size = attributes.value(QStringLiteral("size")).toDouble();
-        m_line.resistance = attributes.value(QStringLiteral("resistance")).toDouble();
-        m_line.capacity = attributes.value(QStringLiteral("capacity")).toDouble();
-        m_line.length = attributes.value(QStringLiteral("length")).toDouble();
+        m_addressUnit.consumption = attributes.number(QStringLiteral("consumption"));
+        m_line.size = attributes.number(QStringLiteral("size"));
+        m_line.resistance = attributes.number(QStringLiteral("resistance"));
+        m_line.capacity = attributes.number(QStringLiteral("capacity"));
+        m_line.length = attributes.number(QStringLiteral("length"));
         m_addressUnit.count = attributes.value(QStringLiteral("count")).toInt(nullptr, 10);
         m_addressUnit.countBusyAddress = attributes.value(QStringLiteral("countBusyAddress")).toInt(nullptr, 10);
         m_addressUnit.typeAU = attributes.value(QStringLiteral("typeAU")).toInt(nullptr, 10);
@@ -139,10 +171,10 @@ void TileItem::readAttributes(const QString &tag, const XmlAttributes &attribute
         m_type = TileLine;
         m_addressUnit = DataAddressUnitStruct();
         m_line.nameCable = attributes.value(QStringLiteral("nameCable"));
-        m_line.size = attributes.value(QStringLiteral("size")).toDouble();
-        m_line.resistance = attributes.value(QStringLiteral("resistance")).toDouble();
-        m_line.capacity = attributes.value(QStringLiteral("capacity")).toDouble();
-        m_line.length = attributes.value(QStringLiteral("length")).toDouble();
+        m_line.size = attributes.number(QStringLiteral("size"));
+        m_line.resistance = attributes.number(QStringLiteral("resistance"));
+        m_line.capacity = attributes.number(QStringLiteral("capacity"));
+        m_line.length = attributes.number(QStringLiteral("length"));
         m_contourPathText = attributes.value(QStringLiteral("conturePath"));
     }
     // An unknown tag keeps the kind unset; its children are still read so nothing below is lost.
@@ -151,25 +183,49 @@ void TileItem::readAttributes(const QString &tag, const XmlAttributes &attribute
 void TileItem::fromXml(const QDomElement &element)
 {
     readAttributes(element.tagName(), DomAttributes(element));
-    for (QDomElement childElement = element.firstChildElement(); !childElement.isNull();
-         childElement = childElement.nextSiblingElement()) {
-        QSharedPointer<TreeItem> tile = createChild();
-        static_cast<::TileItem *>(tile.data())->fromXml(childElement);
-        appendChild(tile);
+    // Each frame holds the element whose next sibling is read next under the frame's tile.
+    QVector<ReadFrame> open { { this, element.firstChildElement() } };
+    while (!open.isEmpty()) {
+        ReadFrame &top = open.last();
+        if (top.element.isNull()) {
+            open.removeLast();
+            continue;
+        }
+        const QDomElement childElement = top.element;
+        top.element = childElement.nextSiblingElement();
+        QSharedPointer<TreeItem> child = top.tile->createChild();
+        auto *tile = static_cast<::TileItem *>(child.data());
+        tile->readAttributes(childElement.tagName(), DomAttributes(childElement));
+        top.tile->appendChild(child);
+        open.append({ tile, childElement.firstChildElement() });
     }
 }
 
-void TileItem::readFrom(QXmlStreamReader &reader, int depth)
+void TileItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
 {
     if (depth > XmlFile::MaxDepth) {
-        reader.raiseError(QStringLiteral("Elements nested too deep"));
+        reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth));
         return;
     }
-    readAttributes(reader.name().toString(), StreamAttributes(reader.attributes()));
-    while (reader.readNextStartElement()) {
-        QSharedPointer<TreeItem> tile = createChild();
-        static_cast<::TileItem *>(tile.data())->readFrom(reader, depth + 1);
-        appendChild(tile);
+    readAttributes(reader.name().toString(), StreamAttributes(reader.attributes(), nonFinite));
+    QVector<TileItem *> open { this };
+    while (!open.isEmpty()) {
+        if (!reader.readNextStartElement()) {
+            // The end tag of the last open tile, or an error, which ends the loop too.
+            if (reader.hasError())
+                return;
+            open.removeLast();
+            continue;
+        }
+        if (depth + open.size() > XmlFile::MaxDepth) {
+            reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth));
+            return;
+        }
+        QSharedPointer<TreeItem> child = open.last()->createChild();
+        auto *tile = static_cast<::TileItem *>(child.data());
+        tile->readAttributes(reader.name().toString(), StreamAttributes(reader.attributes(), nonFinite));
+        open.last()->appendChild(child);
+        open.append(tile);
     }
 }
 
@@ -208,12 +264,12 @@ void ChannelItem::fromXml(const QDomElement &element)
     }
 }
 
-void ChannelItem::readFrom(QXmlStreamReader &reader, int depth)
+void ChannelItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
 {
     readAttributes(StreamAttributes(reader.attributes()));
     while (reader.readNextStartElement()) {
         QSharedPointer<TreeItem> tile = createChild();
-        static_cast<::TileItem *>(tile.data())->readFrom(reader, depth + 1);
+        static_cast<::TileItem *>(tile.data())->readFrom(reader, depth + 1, nonFinite);
         appendChild(tile);
     }
 }
@@ -255,18 +311,18 @@ void VyxItem::readAttributes(const XmlAttributes &attributes)
 {
     m_name = attributes.value(QStringLiteral("name"));
     m_countSens = attributes.value(QStringLiteral("countSens")).toInt(nullptr, 10);
-    m_voltageDown = readFloat(attributes, QStringLiteral("voltageDown"));
-    m_capacity = readFloat(attributes, QStringLiteral("capacity"));
-    m_sumResistance = readFloat(attributes, QStringLiteral("sumResistance"));
-    m_sumConsumption = readFloat(attributes, QStringLiteral("sumConsumption"));
-    m_temperatureCoefficient = readFloat(attributes, QStringLiteral("temperatureCoefficient"));
-    m_temperature = readFloat(attributes, QStringLiteral("temperature"));
-    m_maxCountAddress = readFloatAsInt(attributes, QStringLiteral("maxCountAddress"));
+    m_voltageDown = attributes.floatNumber(QStringLiteral("voltageDown"));
+    m_capacity = attributes.floatNumber(QStringLiteral("capacity"));
+    m_sumResistance = attributes.floatNumber(QStringLiteral("sumResistance"));
+    m_sumConsumption = attributes.floatNumber(QStringLiteral("sumConsumption"));
+    m_temperatureCoefficient = attributes.floatNumber(QStringLiteral("temperatureCoefficient"));
+    m_temperature = attributes.floatNumber(QStringLiteral("temperature"));
+    m_maxCountAddress = attributes.floatNumberAsInt(QStringLiteral("maxCountAddress"));
     m_defaultLine.nameCable = attributes.value(QStringLiteral("DefaultLineData_name"));
-    m_defaultLine.size = readFloat(attributes, QStringLiteral("DefaultLineData_size"));
-    m_defaultLine.length = readFloat(attributes, QStringLiteral("DefaultLineData_lenth"));
-    m_defaultLine.resistance = readFloat(attributes, QStringLiteral("DefaultLineData_resistance"));
-    m_defaultLine.capacity = readFloat(attributes, QStringLiteral("DefaultLineData_capacity"));
+    m_defaultLine.size = attributes.floatNumber(QStringLiteral("DefaultLineData_size"));
+    m_defaultLine.length = attributes.floatNumber(QStringLiteral("DefaultLineData_lenth"));
+    m_defaultLine.resistance = attributes.floatNumber(QStringLiteral("DefaultLineData_resistance"));
+    m_defaultLine.capacity = attributes.floatNumber(QStringLiteral("DefaultLineData_capacity"));
     const QString first = attributes.value(QStringLiteral("Conture1stCh"));
     if (!first.isEmpty())
         m_contours.first = RowPaths::contourFromText(first);
@@ -286,18 +342,29 @@ void VyxItem::fromXml(const QDomElement &element)
     }
 }
 
-void VyxItem::readFrom(QXmlStreamReader &reader, int depth)
+void VyxItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
 {
-    readAttributes(StreamAttributes(reader.attributes()));
+    readAttributes(StreamAttributes(reader.attributes(), nonFinite));
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Channel")) {
             XmlFile::skipElement(reader, depth + 1);
             continue;
         }
         QSharedPointer<TreeItem> channel = createChild();
-        static_cast<::ChannelItem *>(channel.data())->readFrom(reader, depth + 1);
+        static_cast<::ChannelItem *>(channel.data())->readFrom(reader, depth + 1, nonFinite);
         appendChild(channel);
     }
+}
+
+int VyxItem::tileDepth() const
+{
+    int deepest = 0;
+    for (int channel = 0; channel < childCount(); ++channel) {
+        const TreeItem &channelItem = *child(channel);
+        for (int row = 0; row < channelItem.childCount(); ++row)
+            deepest = qMax(deepest, tileAt(channelItem, row)->writtenDepth());
+    }
+    return deepest;
 }
 
 void VyxItem::loadFromXml(const QDomElement &element)

@@ -54,6 +54,13 @@ bool ModelSolution::loadFromFile(const QString &path)
                 + failed.join(QLatin1Char('\n')),
             tr("Ok"));
     }
+    const QStringList outside = m_solution->outsideProjects();
+    if (!outside.isEmpty()) {
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"),
+            tr("These projects lie outside the solution's folder; saving the solution writes their files there:")
+                + QLatin1Char('\n') + outside.join(QLatin1Char('\n')),
+            tr("Ok"));
+    }
     return true;
 }
 

@@ -28,14 +28,13 @@ QVariant ProjectItem::data(int role) const
         return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/actionCreateProject.png")));
     case ProjectRole::StoredPath:
         return m_storedPath;
-    case ProjectRole::FilePath:
-        if (m_storedPath.isEmpty())
+    case ProjectRole::FilePath: {
+        const QString dir = m_storedPath.isEmpty() ? QString() : folder();
+        if (dir.isEmpty())
             return QString();
-        {
-            const QString dir = folder();
-            const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-            return QString(dir + separator + m_name + QStringLiteral(".pvorn"));
-        }
+        const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+        return QString(dir + separator + m_name + QStringLiteral(".pvorn"));
+    }
     case ProjectRole::Folder:
         return folder();
     case ProjectRole::SolutionEntry:
@@ -52,7 +51,12 @@ bool ProjectItem::setData(int role, const QVariant &value)
     case ProjectRole::Name:
         if (value.userType() != QMetaType::QString)
             return false;
-        (role == ProjectRole::Name ? m_name : m_storedPath) = value.toString();
+        if (role == ProjectRole::Name) {
+            m_name = value.toString();
+        } else {
+            m_storedPath = value.toString();
+            m_resolved = false;
+        }
         return true;
     default:
         // Other project roles accept any value and ignore it.
@@ -61,6 +65,11 @@ bool ProjectItem::setData(int role, const QVariant &value)
 }
 
 QString ProjectItem::folder() const
+{
+    return m_resolved ? m_resolvedFolder : resolveFolder();
+}
+
+QString ProjectItem::resolveFolder() const
 {
     if (m_storedPath.isEmpty())
         return QString();
@@ -77,6 +86,17 @@ QString ProjectItem::folder() const
     if (dotted && !QFileInfo(resolved).isDir())
         return solutionFolder;
     return resolved;
+}
+
+void ProjectItem::setDuplicate()
+{
+    m_loadFailed = true;
+    m_duplicate = true;
+}
+
+QString ProjectItem::solutionEntry() const
+{
+    return m_loadFailed ? m_entry : data(ProjectRole::SolutionEntry).toString();
 }
 
 void ProjectItem::setFromFilePath(const QString &path, QString &folder, QString &name)

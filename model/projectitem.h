@@ -29,7 +29,8 @@ public:
     QVariant data(int role) const override;
     int type() const override { return TreeItem::ProjectItem; }
 
-    // The project's folder resolved against the solution's folder.
+    // The project's folder resolved against the solution's folder; for a project read from a
+    // solution file, the folder as it was resolved when the file was read.
     QString folder() const;
 
     // Appends every directory part of path (each with "/") to folder and takes the file name
@@ -38,16 +39,41 @@ public:
 
     // Writes the project file; an empty text on success, else the error.
     QString save() const;
-    // Reads the project file named by projectPath (relative to the solution's folder).
+    // Reads the project file named by projectPath (relative to the solution's folder):
+    // setEntry() and then loadFile().
     QString load(const QString &projectPath);
+
+    // Takes the name and stored path from projectPath and resolves the project's file once:
+    // that file is read and saved until the stored path is set again, whatever appears on disk
+    // meanwhile. A path holding a control character names no file: an error text then.
+    QString setEntry(const QString &projectPath);
+    // Reads the file that setEntry() resolved.
+    QString loadFile();
+
+    // The error when a line controller holds more levels of tiles than a project file can be
+    // read back with; empty otherwise.
+    QString depthError() const;
 
     // True after a load that failed: the file on disk is the user's and holds more than this
     // empty project, so saving the solution must not overwrite it. Cleared when the user gives
     // the project a line controller.
     bool loadFailed() const { return m_loadFailed; }
+    // Marks a project whose entry names the file of an earlier project of the solution: it is
+    // kept, not read and not written.
+    void setDuplicate();
+    bool duplicate() const { return m_loadFailed && m_duplicate; }
+    // The text that the solution file stores: the entry as it was read while the project has
+    // not been loaded, else role 261.
+    QString solutionEntry() const;
 
 private:
+    QString resolveFolder() const;
+
     QString m_name;
     QString m_storedPath;
+    QString m_entry;
+    QString m_resolvedFolder;
+    bool m_resolved = false;
     bool m_loadFailed = false;
+    bool m_duplicate = false;
 };

@@ -6,8 +6,8 @@
 #include "xmlio.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -25,10 +25,50 @@ QString fileKey(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+bool isInside(const QString &file, const QString &folder)
+{
+    QString base = fileKey(folder);
+    QString dir = fileKey(QFileInfo(file).absolutePath());
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir.startsWith(base);
+}
+
+// Control characters in a path are not typed by anyone; they are a damaged or crafted file,
+// and would name a file other than the one the entry shows.
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString ProjectItem::depthError() const
+{
+    for (int row = 0; row < childCount(); ++row) {
+        const auto *vyx = static_cast<const ::VyxItem *>(child(row).data());
+        if (vyx->tileDepth() > ::VyxItem::MaxTileDepth) {
+            return QCoreApplication::translate("QObject",
+                "The line controller \"%1\" of the project \"%2\" has tiles nested deeper than %3 levels, "
+                "more than a project file can be read back with. Nothing was saved.")
+                .arg(vyx->data(VyxRole::Name).toString(), m_name)
+                .arg(::VyxItem::MaxTileDepth);
+        }
+    }
+    return QString();
+}
 
 QString ProjectItem::save() const
 {
+    const QString tooDeep = depthError();
+    if (!tooDeep.isEmpty())
+        return tooDeep;
     const bool written = XmlFile::writeStream(data(ProjectRole::FilePath).toString(), [this](QXmlStreamWriter &writer) {
         StreamSink sink(writer);
         sink.startElement(QStringLiteral("Project"));
@@ -42,13 +82,32 @@ QString ProjectItem::save() const
 
 QString ProjectItem::load(const QString &projectPath)
 {
+    const QString error = setEntry(projectPath);
+    return error.isEmpty() ? loadFile() : error;
+}
+
+QString ProjectItem::setEntry(const QString &projectPath)
+{
+    m_entry = projectPath;
+    m_duplicate = false;
     setFromFilePath(projectPath, m_storedPath, m_name);
+    const bool refused = hasControlCharacter(projectPath);
+    m_resolvedFolder = refused ? QString() : resolveFolder();
+    m_resolved = true;
+    m_loadFailed = refused;
+    return refused ? QCoreApplication::translate("QObject", "The project path holds a control character") : QString();
+}
+
+QString ProjectItem::loadFile()
+{
+    const QString file = data(ProjectRole::FilePath).toString();
     // Controllers are collected first and kept only when the whole file is well-formed.
     QVector<QSharedPointer<TreeItem>> controllers;
-    const QString error = XmlFile::readStream(data(ProjectRole::FilePath).toString(), [&](QXmlStreamReader &reader) {
+    int nonFinite = 0;
+    const QString error = XmlFile::readStream(file, [&](QXmlStreamReader &reader) {
         // Another document under a project's name is not ours to read, nor to overwrite.
         if (reader.name() != QLatin1String("Project")) {
-            reader.raiseError(QStringLiteral("Not a project"));
+            reader.raiseError(QStringLiteral("not a project"));
             return;
         }
         while (reader.readNextStartElement()) {
@@ -57,7 +116,7 @@ QString ProjectItem::load(const QString &projectPath)
                 continue;
             }
             QSharedPointer<TreeItem> vyx = createChild();
-            static_cast<::VyxItem *>(vyx.data())->readFrom(reader, 2);
+            static_cast<::VyxItem *>(vyx.data())->readFrom(reader, 2, &nonFinite);
             controllers.append(vyx);
         }
     });
@@ -65,6 +124,10 @@ QString ProjectItem::load(const QString &projectPath)
         m_loadFailed = true;
         return error;
     }
+    if (nonFinite > 0)
+        qWarning().noquote() << QStringLiteral("%1: %2 numbers that are infinite or not a number were read as 0")
+                                    .arg(file)
+                                    .arg(nonFinite);
     for (const auto &vyx : qAsConst(controllers))
         appendChild(vyx);
     m_loadFailed = false;
@@ -73,29 +136,44 @@ QString ProjectItem::load(const QString &projectPath)
 
 QString SolutionItem::save() const
 {
-    // Two projects written to one file would leave only the last of them.
-    QSet<QString> files;
-    for (int row = 0; row < childCount(); ++row) {
-        const QString file = child(row)->data(ProjectRole::FilePath).toString();
-        const QString key = fileKey(file);
-        if (key.isEmpty())
+    // Two projects written to one file would leave only the last of them, and a project that
+    // could not be read keeps its file as the user has it.
+    QSet<QString> written;
+    QSet<QString> kept;
+    QVector<const ::ProjectItem *> projects;
+    for (int row = 0; row < childCount(); ++row)
+        projects.append(static_cast<const ::ProjectItem *>(child(row).data()));
+    for (const auto *project : qAsConst(projects)) {
+        const QString key = fileKey(project->data(ProjectRole::FilePath).toString());
+        if (project->loadFailed()) {
+            if (!project->duplicate() && !key.isEmpty())
+                kept.insert(key);
             continue;
-        if (files.contains(key))
+        }
+        const QString tooDeep = project->depthError();
+        if (!tooDeep.isEmpty())
+            return tooDeep;
+    }
+    for (const auto *project : qAsConst(projects)) {
+        const QString file = project->data(ProjectRole::FilePath).toString();
+        const QString key = fileKey(file);
+        if (project->loadFailed() || key.isEmpty())
+            continue;
+        if (written.contains(key) || kept.contains(key))
             return QCoreApplication::translate("QObject", "Two projects of the solution use the file %1").arg(file);
-        files.insert(key);
+        written.insert(key);
     }
 
     QStringList entries;
-    for (int row = 0; row < childCount(); ++row) {
-        const auto *project = static_cast<const ::ProjectItem *>(child(row).data());
-        entries.append(project->data(ProjectRole::SolutionEntry).toString());
+    for (const auto *project : qAsConst(projects)) {
+        entries.append(project->solutionEntry());
         if (project->loadFailed())
             continue;
         const QString error = project->save();
         if (!error.isEmpty())
             return error;
     }
-    const bool written
+    const bool saved
         = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
               writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
               StreamSink sink(writer);
@@ -108,43 +186,57 @@ QString SolutionItem::save() const
               }
               sink.endElement();
           });
-    return written ? QString() : QStringLiteral("File not open!");
+    return saved ? QString() : QStringLiteral("File not open!");
 }
 
 QString SolutionItem::load(const QString &path)
 {
     m_failedProjects.clear();
+    m_outsideProjects.clear();
     // A relative path would leave "./" projects resolving against the file system's root.
     const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     ProjectItem::setFromFilePath(absolute, m_folder, m_name);
     if (path.isEmpty())
         return QCoreApplication::translate("QObject", "File name is empty!");
 
-    QDomDocument document;
-    const QString error = XmlFile::read(absolute, document);
+    QStringList entries;
+    const QString error = XmlFile::readStream(absolute, [&](QXmlStreamReader &reader) {
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1String("Project"))
+                entries.append(reader.attributes().value(QStringLiteral("projectPath")).toString());
+            XmlFile::skipElement(reader, 2);
+        }
+    });
     if (!error.isEmpty())
         return error;
 
-    const QDomElement root = document.documentElement();
     QSet<QString> files;
-    for (QDomElement element = root.firstChildElement(QStringLiteral("Project")); !element.isNull();
-         element = element.nextSiblingElement(QStringLiteral("Project"))) {
+    for (const QString &entry : qAsConst(entries)) {
         QSharedPointer<TreeItem> item = createChild();
         auto *project = static_cast<::ProjectItem *>(item.data());
-        const QString projectPath = element.attribute(QStringLiteral("projectPath"));
-        const QString projectError = project->load(projectPath);
+        QString projectError = project->setEntry(entry);
         const QString file = project->data(ProjectRole::FilePath).toString();
         const QString key = fileKey(file);
-        if (!key.isEmpty() && files.contains(key)) {
+        if (!projectError.isEmpty()) {
+            // Refused: the entry names no file.
+        } else if (!key.isEmpty() && files.contains(key)) {
             // A second entry for a file already in the solution would later overwrite the first
-            // project's changes with its own stale copy; the file stays with the first entry.
-            m_failedProjects.append(file + QStringLiteral(": ")
-                + QCoreApplication::translate("QObject", "The file is already a project of the solution"));
-            continue;
+            // project's changes with its own stale copy: it stays in the solution unread.
+            project->setDuplicate();
+            projectError = QCoreApplication::translate("QObject", "The file is already a project of the solution");
+        } else {
+            files.insert(key);
+            projectError = project->loadFile();
+            if (projectError.isEmpty() && !isInside(file, m_folder))
+                m_outsideProjects.append(file);
         }
-        files.insert(key);
-        if (!projectError.isEmpty())
-            m_failedProjects.append((file.isEmpty() ? projectPath : file) + QStringLiteral(": ") + projectError);
+        if (!projectError.isEmpty()) {
+            // The file that was read, and the entry too when the entry alone would not lead to it.
+            QString name = file.isEmpty() ? entry : file;
+            if (!file.isEmpty() && QDir::cleanPath(QDir(m_folder).absoluteFilePath(entry)) != file)
+                name += QStringLiteral(" (") + entry + QLatin1Char(')');
+            m_failedProjects.append(name + QStringLiteral(": ") + projectError);
+        }
         appendChild(item);
     }
     return QString();

@@ -38,9 +38,12 @@ public:
 
     // "<project file>: <error>" for every project that failed to load in the last load().
     QStringList failedProjects() const { return m_failedProjects; }
+    // The files of the projects loaded in the last load() that lie outside the solution's folder.
+    QStringList outsideProjects() const { return m_outsideProjects; }
 
 private:
     QString m_name;
     QString m_folder;
     QStringList m_failedProjects;
+    QStringList m_outsideProjects;
 };

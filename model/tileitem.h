@@ -99,11 +99,17 @@ public:
     void fromXml(const QDomElement &element);
     // The same element written to any sink, and read from a stream positioned at its start tag,
     // depth elements deep in the document (a file nested deeper than XmlFile::MaxDepth is refused).
+    // nonFinite counts the numbers that read as infinite or not a number (read as 0).
     void write(XmlSink &sink) const;
-    void readFrom(QXmlStreamReader &reader, int depth);
+    void readFrom(QXmlStreamReader &reader, int depth, int *nonFinite = nullptr);
+    // The levels of elements that write() makes: 1 for a tile without written children, 0 for
+    // a tile that writes nothing.
+    int writtenDepth() const;
 
 private:
     void readAttributes(const QString &tag, const XmlAttributes &attributes);
+    // The start tag and attributes of this tile's element; false for a kind that has none.
+    bool writeStart(XmlSink &sink) const;
     int m_type = TileNotSet;
     DataAddressUnitStruct m_addressUnit;
     DataLineStruct m_line;

@@ -3,6 +3,7 @@
 
 #include "tileitem.h"
 #include "treeitem.h"
+#include "xmlfile.h"
 
 #include <QIcon>
 #include <QPair>
@@ -92,8 +93,14 @@ public:
     void fromXml(const QDomElement &element);
     // The same element written to any sink, and read from a stream positioned at its start tag,
     // depth elements deep in the document (a file nested deeper than XmlFile::MaxDepth is refused).
+    // nonFinite counts the numbers that read as infinite or not a number (read as 0).
     void write(XmlSink &sink) const;
-    void readFrom(QXmlStreamReader &reader, int depth);
+    void readFrom(QXmlStreamReader &reader, int depth, int *nonFinite = nullptr);
+
+    // The deepest chain of tiles that write() writes below a channel. A project file nests them
+    // below its root, the controller and the channel, so a reader takes at most MaxTileDepth.
+    int tileDepth() const;
+    static constexpr int MaxTileDepth = XmlFile::MaxDepth - 3;
     // Replaces the channels and the attribute-backed fields with those of a snapshot element.
     void loadFromXml(const QDomElement &element);
 

@@ -2,6 +2,9 @@
 
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 bool isXmlChar(ushort c)
@@ -37,6 +40,40 @@ QString xmlSafeText(const QString &text)
 
 XmlSink::~XmlSink() = default;
 XmlAttributes::~XmlAttributes() = default;
+
+double XmlAttributes::finite(double value) const
+{
+    if (std::isfinite(value))
+        return value;
+    if (m_nonFinite)
+        ++*m_nonFinite;
+    return 0.0;
+}
+
+double XmlAttributes::number(const QString &name) const
+{
+    // Text that overflows reads as infinite even though it is reported as not a number.
+    bool ok = false;
+    const double read = finite(value(name).toDouble(&ok));
+    return ok ? read : 0.0;
+}
+
+double XmlAttributes::floatNumber(const QString &name) const
+{
+    bool ok = false;
+    const double read = finite(static_cast<double>(value(name).toFloat(&ok)));
+    return ok ? read : 0.0;
+}
+
+int XmlAttributes::floatNumberAsInt(const QString &name) const
+{
+    const double truncated = std::trunc(floatNumber(name));
+    if (truncated >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (truncated <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(truncated);
+}
 
 void DomSink::startElement(const QString &tag)
 {

@@ -62,15 +62,33 @@ private:
 class XmlAttributes
 {
 public:
+    // nonFinite, when given, counts the numbers read that were infinite or not a number.
+    explicit XmlAttributes(int *nonFinite = nullptr)
+        : m_nonFinite(nonFinite)
+    {
+    }
     virtual ~XmlAttributes();
     virtual QString value(const QString &name) const = 0;
+
+    // A number; text that is not a finite number reads as 0, as an unreadable value does.
+    double number(const QString &name) const;
+    // The same at single precision, widened to double.
+    double floatNumber(const QString &name) const;
+    // A single-precision number truncated toward zero, clamped to the range of int.
+    int floatNumberAsInt(const QString &name) const;
+
+private:
+    double finite(double value) const;
+
+    int *m_nonFinite;
 };
 
 class DomAttributes : public XmlAttributes
 {
 public:
-    explicit DomAttributes(const QDomElement &element)
-        : m_element(element)
+    explicit DomAttributes(const QDomElement &element, int *nonFinite = nullptr)
+        : XmlAttributes(nonFinite)
+        , m_element(element)
     {
     }
     QString value(const QString &name) const override { return m_element.attribute(name); }
@@ -82,8 +100,9 @@ private:
 class StreamAttributes : public XmlAttributes
 {
 public:
-    explicit StreamAttributes(const QXmlStreamAttributes &attributes)
-        : m_attributes(attributes)
+    explicit StreamAttributes(const QXmlStreamAttributes &attributes, int *nonFinite = nullptr)
+        : XmlAttributes(nonFinite)
+        , m_attributes(attributes)
     {
     }
     QString value(const QString &name) const override { return m_attributes.value(name).toString(); }

@@ -94,6 +94,10 @@
         <source>These projects could not be read; their files will not be overwritten:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -263,6 +267,14 @@
     </message>
     <message>
         <source>The file is already a project of the solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project path holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line controller &quot;%1&quot; of the project &quot;%2&quot; has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -93,6 +93,10 @@
         <source>These projects could not be read; their files will not be overwritten:</source>
         <translation>Эти проекты не удалось прочитать; их файлы не будут перезаписаны:</translation>
     </message>
+    <message>
+        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
+        <translation>Эти проекты находятся вне папки решения; при сохранении решения их файлы будут записаны там:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -263,6 +267,14 @@
     <message>
         <source>The file is already a project of the solution</source>
         <translation>Этот файл уже является проектом решения</translation>
+    </message>
+    <message>
+        <source>The project path holds a control character</source>
+        <translation>Путь проекта содержит управляющий символ</translation>
+    </message>
+    <message>
+        <source>The line controller &quot;%1&quot; of the project &quot;%2&quot; has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
+        <translation>В линейном контроллере «%1» проекта «%2» плитки вложены глубже %3 уровней — больше, чем можно прочитать из файла проекта. Ничего не сохранено.</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace ModelFixture;
@@ -71,6 +73,34 @@ QByteArray nestedProject(int depth)
         + QByteArray("</Line>").repeated(depth) + "</Channel><Channel/></VYX></Project>";
 }
 
+// A chain of count tiles under parent, each the only child of the one before; the last one.
+QModelIndex addChain(QAbstractItemModel &model, const QModelIndex &parent, int count)
+{
+    QModelIndex last = parent;
+    for (int i = 0; i < count; ++i)
+        last = addTile(model, last, TileItem::TileLine);
+    return last;
+}
+
+// The projectPath attributes of a solution file, in order.
+QStringList solutionEntries(const QString &path)
+{
+    QDomDocument document;
+    XmlFile::readDocument(path, document);
+    QStringList entries;
+    for (QDomElement e = document.documentElement().firstChildElement(QStringLiteral("Project")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("Project")))
+        entries << e.attribute(QStringLiteral("projectPath"));
+    return entries;
+}
+
+// A warning of the strict reader, which starts with the file's name.
+void expectReaderWarning(const QString &path)
+{
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(path) + QStringLiteral(": ")));
+}
+
 QDomElement vyxElement(const QString &attributes, const QString &channels = QString())
 {
     QDomDocument document;
@@ -103,7 +133,17 @@ private slots:
     void specialCharactersRoundTrip();
     void projectFileReading_data();
     void projectFileReading();
-    void oneFileForTwoProjects();
+    void collidingEntriesAreKept();
+    void hostileFiles_data();
+    void hostileFiles();
+    void tooDeepTilesAreRefusedAtSave_data();
+    void tooDeepTilesAreRefusedAtSave();
+    void projectFileIsResolvedOnce();
+    void projectsOutsideTheFolderAreNamed();
+    void nonFiniteNumbersAreNotRead_data();
+    void nonFiniteNumbersAreNotRead();
+    void writtenNumbersReadBack_data();
+    void writtenNumbersReadBack();
 
 private:
     QString buildFixture(ModelSolution &model);
@@ -427,6 +467,8 @@ void TestFiles::loadErrors()
     const QString path = fileName.isEmpty() ? QString() : tempPath(fileName);
     if (!content.isEmpty())
         QVERIFY(writeBytes(path, content));
+    if (!path.isEmpty())
+        expectReaderWarning(path);
     ModelSolution model;
     QVERIFY(!model.loadFromFile(path));
     QCOMPARE(prompter().messages.size(), 1);
@@ -446,6 +488,8 @@ void TestFiles::brokenProjectIsReportedAndKept()
         "<Project projectPath=\"./broken.pvorn\"/><Project/><Other/></SolutionVyx>"));
     ModelSolution model;
     QDir::setCurrent(tempPath());
+    expectReaderWarning(tempPath(QStringLiteral("broken.pvorn")));
+    QTest::ignoreMessage(QtWarningMsg, ": no file name");
     // A relative path is taken from the working folder, not from the root.
     QVERIFY(model.loadFromFile(QStringLiteral("s.svorn")));
     const QModelIndex top = model.index(0, 0);
@@ -483,6 +527,7 @@ void TestFiles::unwritableProjectFolderKeepsSolutionFile()
     const QModelIndex p2 = model.index(1, 0, model.index(0, 0));
     model.setData(p2, QStringLiteral("/nonexistent/folder/"), ProjectRole::StoredPath);
 
+    expectReaderWarning(QStringLiteral("/nonexistent/folder/Project 1.2.pvorn"));
     QVERIFY(!model.save());
     QCOMPARE(prompter().messages.last().title, QStringLiteral("Save"));
     QCOMPARE(prompter().messages.last().text, QStringLiteral("File not open!"));
@@ -571,7 +616,12 @@ void TestFiles::projectFileReading_data()
     QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << true;
     QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0 << true;
     QTest::newRow("deep branches") << nestedProject(500) << 1 << false;
+    QTest::newRow("branches at the limit") << nestedProject(VyxItem::MaxTileDepth) << 1 << false;
+    QTest::newRow("branches past the limit") << nestedProject(VyxItem::MaxTileDepth + 1) << 0 << true;
     QTest::newRow("nested too deep") << nestedProject(200000) << 0 << true;
+    QTest::newRow("deep in a skipped element") << "<Project><Other>" + QByteArray("<a>").repeated(2000)
+            + QByteArray("</a>").repeated(2000)
+            + "</Other></Project>" << 0 << true;
 }
 
 void TestFiles::projectFileReading()
@@ -582,6 +632,8 @@ void TestFiles::projectFileReading()
     QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), content));
     QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
+    if (failed)
+        expectReaderWarning(tempPath(QStringLiteral("p.pvorn")));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), controllers);
@@ -592,32 +644,330 @@ void TestFiles::projectFileReading()
         QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), content);
 }
 
-void TestFiles::oneFileForTwoProjects()
+void TestFiles::collidingEntriesAreKept()
 {
     QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")),
         "<Project Name=\"p\"><VYX name=\"old\"><Channel/><Channel/></VYX></Project>"));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
-        "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/><Project projectPath=\"./p.pvorn\"/>"
-        "<Project projectPath=\"./missing/p.pvorn\"/></SolutionVyx>"));
+    const QStringList entries { QStringLiteral("./p.pvorn"), QStringLiteral("./p.pvorn"),
+        QStringLiteral("./missing/p.pvorn"), QStringLiteral("./absent.txt") };
+    QByteArray solution("<SolutionVyx Name=\"s\">");
+    for (const QString &entry : entries)
+        solution += "<Project projectPath=\"" + entry.toUtf8() + "\"/>";
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), solution + "</SolutionVyx>"));
+    expectReaderWarning(tempPath(QStringLiteral("absent.pvorn")));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     const QModelIndex top = model.index(0, 0);
-    // The later entries name the same file; only the first one becomes a project.
-    QCOMPARE(model.rowCount(top), 1);
-    QCOMPARE(model.failedProjects().size(), 2);
+    // The later entries for the same file stay in the solution, unread.
+    QCOMPARE(model.rowCount(top), 4);
+    QCOMPARE(model.rowCount(model.index(0, 0, top)), 1);
+    QCOMPARE(model.rowCount(model.index(1, 0, top)), 0);
+    QCOMPARE(model.failedProjects().size(), 3);
+    // The file that the entry led to, and the entry where it alone would not lead there.
+    QCOMPARE(model.failedProjects().at(1),
+        tempPath(QStringLiteral("p.pvorn")) + QStringLiteral(" (./missing/p.pvorn): ")
+            + QStringLiteral("The file is already a project of the solution"));
+    QVERIFY(prompter().messages.at(0).text.contains(model.failedProjects().at(1)));
+
     addController(model, model.index(0, 0, top), QStringLiteral("new"));
     QVERIFY(model.save());
     const QByteArray saved = readBytes(tempPath(QStringLiteral("p.pvorn")));
     QVERIFY(saved.contains("old"));
     QVERIFY(saved.contains("new"));
-    QCOMPARE(readBytes(tempPath(QStringLiteral("s.svorn"))).count("p.pvorn"), 1);
+    QCOMPARE(solutionEntries(tempPath(QStringLiteral("s.svorn"))), entries);
+    QVERIFY(!QFile::exists(tempPath(QStringLiteral("absent.pvorn"))));
 
-    // A second project that resolves to the same file stops the save before anything is written.
-    addController(model, addProject(model, QStringLiteral("p"), QStringLiteral("./gone/")), QStringLiteral("other"));
+    // A second project that resolves to the same file stops the save before anything is written,
+    // and so does an entry kept unread that the user gives a controller.
+    const QModelIndex other = addProject(model, QStringLiteral("p"), QStringLiteral("./gone/"));
+    addController(model, other, QStringLiteral("other"));
     QVERIFY(!model.save());
     QCOMPARE(prompter().messages.last().title, QStringLiteral("Save"));
     QVERIFY(prompter().messages.last().text.contains(QStringLiteral("p.pvorn")));
+    QVERIFY(model.removeRows(other.row(), 1, top));
+    addController(model, model.index(1, 0, top), QStringLiteral("second"));
+    QVERIFY(!model.save());
+    QVERIFY(prompter().messages.last().text.contains(QStringLiteral("p.pvorn")));
     QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), saved);
+}
+
+void TestFiles::hostileFiles_data()
+{
+    QTest::addColumn<QByteArray>("solution");
+    QTest::addColumn<QString>("projectFile");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("project");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("logged");
+    const QByteArray solution("<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>");
+    const QByteArray project("<Project Name=\"p\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>");
+    const QByteArray bomb("<!DOCTYPE r [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>");
+    const QString p = QStringLiteral("p.pvorn");
+    const QString file = QStringLiteral("file");
+    const QString unread = QStringLiteral("Dom document not open!");
+    const QByteArray nested = QByteArray("<a>").repeated(50000) + QByteArray("</a>").repeated(50000);
+
+    QTest::newRow("plain") << solution << p << file << project << QString() << false << false;
+    QTest::newRow("duplicate attribute in the solution")
+        << QByteArray("<SolutionVyx Name=\"s\" Name=\"t\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>") << p
+        << file << project << unread << false << true;
+    QTest::newRow("undeclared entity in the solution")
+        << QByteArray("<SolutionVyx Name=\"&s;\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>") << p << file
+        << project << unread << false << true;
+    QTest::newRow("entity bomb in the solution")
+        << bomb + "<SolutionVyx Name=\"&b;\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>" << p << file << project
+        << unread << false << true;
+    QTest::newRow("NUL reference in a project path")
+        << QByteArray("<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn&#0;.old\"/></SolutionVyx>") << p << file
+        << project << unread << false << true;
+    QTest::newRow("control character reference in a project path")
+        << QByteArray("<SolutionVyx Name=\"s\"><Project projectPath=\"./p&#1;.pvorn\"/></SolutionVyx>") << p << file
+        << project << unread << false << true;
+    QTest::newRow("tab in a project path")
+        << QByteArray("<SolutionVyx Name=\"s\"><Project projectPath=\"./p&#9;.pvorn\"/></SolutionVyx>")
+        << QStringLiteral("p\t.pvorn") << file << project << QString() << true << false;
+    QTest::newRow("deep solution after a broken start")
+        << "<SolutionVyx Name=\"s\" Name=\"s\">" + nested + "</SolutionVyx>" << p << file << project << unread << false
+        << true;
+    QTest::newRow("entity bomb in a project")
+        << solution << p << file << bomb + "<Project Name=\"&b;\"><VYX name=\"&b;\"/></Project>" << QString() << true
+        << true;
+    QTest::newRow("external document type in a project")
+        << solution << p << file << "<!DOCTYPE Project SYSTEM \"/etc/hostname\">" + project << QString() << true
+        << true;
+    QTest::newRow("duplicate attribute in a project")
+        << solution << p << file << QByteArray("<Project><VYX name=\"a\" name=\"b\"/></Project>") << QString() << true
+        << true;
+    QTest::newRow("project is a FIFO") << solution << p << QStringLiteral("fifo") << QByteArray() << QString() << true
+                                       << true;
+    QTest::newRow("project is a directory")
+        << solution << p << QStringLiteral("directory") << QByteArray() << QString() << true << true;
+    QTest::newRow("project is an endless device")
+        << solution << p << QStringLiteral("device") << QByteArray() << QString() << true << true;
+}
+
+void TestFiles::hostileFiles()
+{
+    QFETCH(QByteArray, solution);
+    QFETCH(QString, projectFile);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, project);
+    QFETCH(QString, error);
+    QFETCH(bool, failed);
+    QFETCH(bool, logged);
+    const QString projectPath = tempPath(projectFile);
+    if (kind == QLatin1String("file")) {
+        QVERIFY(writeBytes(projectPath, project));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(projectPath).constData(), 0600), 0);
+    } else if (kind == QLatin1String("directory")) {
+        QVERIFY(QDir().mkpath(projectPath));
+    } else {
+        if (!QFileInfo::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), projectPath));
+    }
+    const QString solutionPath = tempPath(QStringLiteral("s.svorn"));
+    QVERIFY(writeBytes(solutionPath, solution));
+    if (logged)
+        expectReaderWarning(error.isEmpty() ? projectPath : solutionPath);
+
+    ModelSolution model;
+    QCOMPARE(model.loadFromFile(solutionPath), error.isEmpty());
+    if (!error.isEmpty()) {
+        QCOMPARE(prompter().messages.size(), 1);
+        QCOMPARE(prompter().messages.at(0).text, error);
+        return;
+    }
+    const QModelIndex top = model.index(0, 0);
+    QCOMPARE(model.rowCount(top), 1);
+    QCOMPARE(model.rowCount(model.index(0, 0, top)), failed ? 0 : 1);
+    QCOMPARE(model.failedProjects().size(), failed ? 1 : 0);
+    if (!failed)
+        return;
+    // What could not be read stays as it is, and stays in the solution as it was written there.
+    const QStringList entries = solutionEntries(solutionPath);
+    QVERIFY(model.save());
+    QCOMPARE(solutionEntries(solutionPath), entries);
+    if (kind == QLatin1String("file"))
+        QCOMPARE(readBytes(projectPath), project);
+}
+
+void TestFiles::tooDeepTilesAreRefusedAtSave_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("at the limit") << int(VyxItem::MaxTileDepth) << true;
+    QTest::newRow("one level deeper") << VyxItem::MaxTileDepth + 1 << false;
+}
+
+void TestFiles::tooDeepTilesAreRefusedAtSave()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, saved);
+    ModelSolution model;
+    const QModelIndex top = model.index(0, 0);
+    model.setData(top, QStringLiteral("s"), SolutionRole::Name);
+    model.setData(top, tempPath(), SolutionRole::Folder);
+    addController(model, addProject(model, QStringLiteral("a")), QStringLiteral("shallow"));
+    const QModelIndex deep = addController(model, addProject(model, QStringLiteral("b")), QStringLiteral("deep"));
+    addChain(model, model.index(1, 0, deep), depth);
+    const QByteArray old("<SolutionVyx Name=\"s\"/>");
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), old));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("a.pvorn")), old));
+
+    QCOMPARE(model.save(), saved);
+    if (!saved) {
+        // Nothing is written, not even the projects before the deep one.
+        QCOMPARE(prompter().messages.size(), 1);
+        QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Save"));
+        QVERIFY(prompter().messages.at(0).text.contains(QStringLiteral("\"deep\"")));
+        QCOMPARE(readBytes(tempPath(QStringLiteral("s.svorn"))), old);
+        QCOMPARE(readBytes(tempPath(QStringLiteral("a.pvorn"))), old);
+        QVERIFY(!QFile::exists(tempPath(QStringLiteral("b.pvorn"))));
+        return;
+    }
+    // What was written reads back whole.
+    ModelSolution loaded;
+    QVERIFY(loaded.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    QVERIFY(loaded.failedProjects().isEmpty());
+    QModelIndex tile = loaded.index(1, 0, loaded.index(0, 0, loaded.index(1, 0, loaded.index(0, 0))));
+    for (int level = 0; level < depth; ++level)
+        tile = loaded.index(0, 0, tile);
+    QVERIFY(tile.isValid());
+    QCOMPARE(loaded.rowCount(tile), 0);
+}
+
+void TestFiles::projectFileIsResolvedOnce()
+{
+    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")),
+        "<Project Name=\"p\"><VYX name=\"first\"><Channel/><Channel/></VYX></Project>"));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"./sub/p.pvorn\"/></SolutionVyx>"));
+    ModelSolution model;
+    // The missing folder leads to the solution's own folder.
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    QVERIFY(model.failedProjects().isEmpty());
+    const QModelIndex project = model.index(0, 0, model.index(0, 0));
+    QCOMPARE(model.rowCount(project), 1);
+
+    // The folder appears with another project in it while the solution is open.
+    const QByteArray other("<Project Name=\"p\"><VYX name=\"other\"><Channel/><Channel/></VYX></Project>");
+    QVERIFY(QDir().mkpath(tempPath(QStringLiteral("sub"))));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("sub/p.pvorn")), other));
+    QCOMPARE(project.data(ProjectRole::FilePath).toString(), tempPath(QStringLiteral("p.pvorn")));
+    addController(model, project, QStringLiteral("added"));
+    QVERIFY(model.save());
+    QCOMPARE(readBytes(tempPath(QStringLiteral("sub/p.pvorn"))), other);
+    QVERIFY(readBytes(tempPath(QStringLiteral("p.pvorn"))).contains("added"));
+    QCOMPARE(solutionEntries(tempPath(QStringLiteral("s.svorn"))), QStringList { QStringLiteral("./sub/p.pvorn") });
+}
+
+void TestFiles::projectsOutsideTheFolderAreNamed()
+{
+    const QByteArray project("<Project><VYX name=\"v\"><Channel/><Channel/></VYX></Project>");
+    QVERIFY(QDir().mkpath(tempPath(QStringLiteral("solution"))));
+    QVERIFY(QDir().mkpath(tempPath(QStringLiteral("other"))));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("solution/in.pvorn")), project));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("up.pvorn")), project));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("other/far.pvorn")), project));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("solution/s.svorn")),
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"./in.pvorn\"/><Project projectPath=\"../up.pvorn\"/>"
+        "<Project projectPath=\""
+            + tempPath(QStringLiteral("other/far.pvorn")).toUtf8() + "\"/></SolutionVyx>"));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("solution/s.svorn"))));
+    QVERIFY(model.failedProjects().isEmpty());
+    QCOMPARE(prompter().messages.size(), 1);
+    const Prompter::Message &warning = prompter().messages.at(0);
+    QCOMPARE(warning.icon, Prompter::Icon::Warning);
+    QCOMPARE(warning.title, QStringLiteral("Load from file"));
+    QVERIFY(warning.text.contains(tempPath(QStringLiteral("up.pvorn"))));
+    QVERIFY(warning.text.contains(tempPath(QStringLiteral("other/far.pvorn"))));
+    QVERIFY(!warning.text.contains(QStringLiteral("in.pvorn")));
+}
+
+void TestFiles::nonFiniteNumbersAreNotRead_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("onTile");
+    QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<int>("nonFinite");
+    const QString line = QStringLiteral("<Line/>");
+    QTest::newRow("finite length") << QString() << "<Line length=\"12.5\"/>" << int(TileRole::LengthUnclamped) << true
+                                   << QVariant(12.5) << 0;
+    QTest::newRow("infinite length") << QString() << "<Line length=\"inf\"/>" << int(TileRole::LengthUnclamped) << true
+                                     << QVariant(0.0) << 1;
+    QTest::newRow("length past the largest double")
+        << QString() << "<Line length=\"1e400\"/>" << int(TileRole::LengthUnclamped) << true << QVariant(0.0) << 1;
+    QTest::newRow("largest double written with 16 digits")
+        << QString() << "<Line resistance=\"1.797693134862316e+308\"/>" << int(TileRole::Resistance) << true
+        << QVariant(0.0) << 1;
+    QTest::newRow("consumption not a number")
+        << QString() << "<Sensor consumption=\"nan\"/>" << int(TileRole::Consumption) << true << QVariant(0.0) << 1;
+    QTest::newRow("controller limit not a number")
+        << "voltageDown=\"NaN\"" << line << int(VyxRole::VoltageDown) << false << QVariant(0.0) << 1;
+    QTest::newRow("controller limit past single precision")
+        << "capacity=\"1e39\"" << line << int(VyxRole::Capacity) << false << QVariant(0.0) << 1;
+    QTest::newRow("address count infinite")
+        << "maxCountAddress=\"-inf\"" << line << int(VyxRole::MaxCountAddress) << false << QVariant(0) << 1;
+    QTest::newRow("several in one file") << "voltageDown=\"inf\" temperature=\"nan\""
+                                         << "<Line length=\"inf\"/>" << int(VyxRole::Temperature) << false
+                                         << QVariant(0.0) << 3;
+}
+
+void TestFiles::nonFiniteNumbersAreNotRead()
+{
+    QFETCH(QString, controller);
+    QFETCH(QString, tile);
+    QFETCH(int, role);
+    QFETCH(bool, onTile);
+    QFETCH(QVariant, expected);
+    QFETCH(int, nonFinite);
+    const QString projectPath = tempPath(QStringLiteral("p.pvorn"));
+    QVERIFY(writeBytes(projectPath,
+        QStringLiteral("<Project><VYX %1><Channel>%2</Channel><Channel/></VYX></Project>")
+            .arg(controller, tile)
+            .toUtf8()));
+    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
+    // One warning for the file, however many values it holds.
+    if (nonFinite > 0)
+        QTest::ignoreMessage(QtWarningMsg,
+            qPrintable(QStringLiteral("%1: %2 numbers that are infinite or not a number were read as 0")
+                           .arg(projectPath)
+                           .arg(nonFinite)));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
+    QVERIFY(model.failedProjects().isEmpty());
+    const QModelIndex vyx = model.index(0, 0, model.index(0, 0, model.index(0, 0)));
+    const QModelIndex index = onTile ? model.index(0, 0, model.index(0, 0, vyx)) : vyx;
+    QCOMPARE(index.data(role), expected);
+}
+
+void TestFiles::writtenNumbersReadBack_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << 0.1 << "0.1";
+    QTest::newRow("whole") << 200.0 << "200";
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
+    QTest::newRow("lowest double") << std::numeric_limits<double>::lowest() << "-1.7976931348623157e+308";
+    // A value that is not finite is written as it would be read back.
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << "0";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0";
+}
+
+void TestFiles::writtenNumbersReadBack()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(XmlFile::formatDouble(value), text);
+    if (std::isfinite(value))
+        QCOMPARE(text.toDouble(), value);
 }
 
 QTEST_GUILESS_MAIN(TestFiles)
