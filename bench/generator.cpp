@@ -37,10 +37,10 @@ struct CableKind
 };
 
 const CableKind kCables[] = {
-    { "KSV-B 2x0.5", 0.5, 89.0, 60.0 },
-    { "KSV-B 2x0.8", 0.8, 36.6, 70.0 },
-    { "KPSng 1x2x1.0", 1.0, 18.1, 80.0 },
-    { "KPSng 1x2x1.5", 1.5, 12.1, 95.0 },
+    { "Brelyn Signal 2x0.5", 0.5, 89.0, 60.0 },
+    { "Brelyn Signal 2x0.8", 0.8, 36.6, 70.0 },
+    { "Mesklan Loop 1x2x1.0", 1.0, 18.1, 80.0 },
+    { "Mesklan Loop 1x2x1.5", 1.5, 12.1, 95.0 },
 };
 
 struct UnitKind
@@ -54,9 +54,9 @@ struct UnitKind
 
 const UnitKind kUnits[] = {
     { "Smoke detector SD-2", 0.25, 1, true, 20 },
-    { "Heat detector TH-1", 0.2, 1, false, 19 },
-    { "Manual call point MC-3", 0.3, 1, true, 22 },
-    { "Relay unit RU-4", 1.2, 1, false, 35 },
+    { "Heat detector HD-1", 0.2, 1, false, 19 },
+    { "Manual call point MCP-1", 0.3, 1, true, 22 },
+    { "Relay unit RU-2", 1.2, 1, false, 35 },
     { "Address extender AE-2", 0.9, 2, true, 32 },
 };
 

@@ -6,6 +6,10 @@ namespace SchemeCalc {
 
 namespace {
 
+// What the insulator of one address unit adds to the line.
+constexpr double kInsulatorCapacitanceUf = 0.0005;
+constexpr double kInsulatorResistanceOhm = 0.025;
+
 double resistanceOf(const SchemeSnapshot::Tile &t, const CableOverride &cable)
 {
     return cable.set ? cable.resistanceOhmPerKm : t.resistanceOhmPerKm;
@@ -57,8 +61,8 @@ void computeSums(const SchemeSnapshot &scheme, const CableOverride &cable, doubl
                     r += t.lengthM * 2.0 * (resistanceOf(t, cable) / 1000.0) * (n - 1) * factor;
                 }
                 if (t.insulator) {
-                    c += n * 0.0005;
-                    r += n * 0.025;
+                    c += n * kInsulatorCapacitanceUf;
+                    r += n * kInsulatorResistanceOhm;
                 }
                 break;
             }

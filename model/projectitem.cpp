@@ -1,6 +1,7 @@
 #include "projectitem.h"
 
 #include "apppaths.h"
+#include "solutionitem.h"
 #include "vyxitem.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ QString ProjectItem::resolveFolder() const
     const bool dotted = m_storedPath.startsWith(QLatin1Char('.'));
     if (!dotted && QDir::isAbsolutePath(m_storedPath))
         return m_storedPath;
-    const QString solutionFolder = parent() ? parent()->data(257).toString() : QString();
+    const QString solutionFolder = parent() ? parent()->data(SolutionRole::Folder).toString() : QString();
     if (m_storedPath == QLatin1String("./"))
         return solutionFolder;
     const QString resolved = QDir::cleanPath(QDir(solutionFolder).absoluteFilePath(m_storedPath));

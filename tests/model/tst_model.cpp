@@ -80,12 +80,13 @@ void TestModel::tileRoleRoundTrip_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("nameCable") << int(TileRole::NameCable) << QVariant(QStringLiteral("KSPV 2x0.8"))
-                               << QVariant(QStringLiteral("KSPV 2x0.8"));
+    QTest::newRow("nameCable") << int(TileRole::NameCable) << QVariant(QStringLiteral("Brelyn Signal 2x0.8"))
+                               << QVariant(QStringLiteral("Brelyn Signal 2x0.8"));
     QTest::newRow("size") << int(TileRole::Size) << QVariant(0.8) << QVariant(0.8);
     QTest::newRow("size from text") << int(TileRole::Size) << QVariant(QStringLiteral("1.5")) << QVariant(1.5);
     QTest::newRow("size not a number") << int(TileRole::Size) << QVariant(QStringLiteral("abc")) << QVariant(0.0);
-    QTest::newRow("kind") << int(TileRole::TypeTile) << QVariant(2) << QVariant(2);
+    QTest::newRow("kind") << int(TileRole::TypeTile) << QVariant(int(TileItem::TileLine))
+                          << QVariant(int(TileItem::TileLine));
     QTest::newRow("capacity") << int(TileRole::Capacity) << QVariant(70.5) << QVariant(70.5);
     QTest::newRow("resistance") << int(TileRole::Resistance) << QVariant(36.6) << QVariant(36.6);
     QTest::newRow("consumption") << int(TileRole::Consumption) << QVariant(0.35) << QVariant(0.35);
@@ -132,10 +133,10 @@ void TestModel::tileRefusedWrites()
     QFETCH(int, role);
     QSharedPointer<TreeItem> holder;
     TileItem *tile = newTile(holder);
-    tile->setData(TileRole::TypeTile, 2);
+    tile->setData(TileRole::TypeTile, int(TileItem::TileLine));
     const QVariant before = tile->data(TileRole::AllData);
     QVERIFY(!tile->setData(role, QStringLiteral("x")));
-    QCOMPARE(tile->data(TileRole::TypeTile).toInt(), 2);
+    QCOMPARE(tile->data(TileRole::TypeTile).toInt(), int(TileItem::TileLine));
     QCOMPARE(tile->data(TileRole::NameCable), before.value<TileItem::AllDataTile>().line.nameCable);
 }
 
@@ -202,12 +203,12 @@ void TestModel::tileDisplayText_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("group") << 0 << "Smoke" << QVariant(QStringLiteral("Smoke<Sens>"));
-    QTest::newRow("group without name") << 0 << "" << QVariant(QStringLiteral("<Sens>"));
-    QTest::newRow("node") << 1 << "Smoke" << QVariant(QStringLiteral("<Node>"));
-    QTest::newRow("line") << 2 << "Smoke" << QVariant(QStringLiteral("Smoke<Line>"));
+    QTest::newRow("group") << int(TileItem::TileAddressUnit) << "Smoke" << QVariant(QStringLiteral("Smoke<Sens>"));
+    QTest::newRow("group without name") << int(TileItem::TileAddressUnit) << "" << QVariant(QStringLiteral("<Sens>"));
+    QTest::newRow("node") << int(TileItem::TileNode) << "Smoke" << QVariant(QStringLiteral("<Node>"));
+    QTest::newRow("line") << int(TileItem::TileLine) << "Smoke" << QVariant(QStringLiteral("Smoke<Line>"));
     QTest::newRow("unknown kind") << 7 << "Smoke" << QVariant(7);
-    QTest::newRow("kind not set") << -1 << "Smoke" << QVariant(QStringLiteral("<Unknown>"));
+    QTest::newRow("kind not set") << int(TileItem::TileNotSet) << "Smoke" << QVariant(QStringLiteral("<Unknown>"));
 }
 
 void TestModel::tileDisplayText()
@@ -220,7 +221,7 @@ void TestModel::tileDisplayText()
     tile->setData(TileRole::TypeTile, kind);
     tile->setData(TileRole::Name, name);
     tile->setData(TileRole::NameCable, name);
-    if (kind == -1)
+    if (kind == TileItem::TileNotSet)
         QTest::ignoreMessage(QtWarningMsg, "Display text asked of a tile without a kind");
     QCOMPARE(tile->data(TileRole::Display), expected);
 }
@@ -252,9 +253,9 @@ void TestModel::channelRoles()
     VORNViewModel view(vyx);
     const QModelIndex viewChannel = view.index(1, 0, view.index(0, 0));
     const QModelIndex node = addTile(view, viewChannel, TileItem::TileNode);
-    addTile(view, node, 2);
-    addTile(view, node, 2);
-    const QModelIndex tile = addTile(view, node, 2);
+    addTile(view, node, TileItem::TileLine);
+    addTile(view, node, TileItem::TileLine);
+    const QModelIndex tile = addTile(view, node, TileItem::TileLine);
     QVERIFY(item->setData(ChannelRole::ContourIndex, QVariant::fromValue(tile)));
     QCOMPARE(channel.data(ChannelRole::ContourPathText).toString(), QStringLiteral("2-0-1-0"));
     QCOMPARE(channel.data(ChannelRole::ContourIndex).value<QModelIndex>(), tile);
@@ -719,7 +720,8 @@ void TestModel::viewModelWhenItsControllerGoes()
 void TestModel::viewModelOutlivesItsSourceModel()
 {
     auto *solution = new ModelSolution;
-    const QModelIndex controller = addController(*solution, addProject(*solution, QStringLiteral("p")), QStringLiteral("v"));
+    const QModelIndex controller
+        = addController(*solution, addProject(*solution, QStringLiteral("p")), QStringLiteral("v"));
     VORNViewModel view(controller);
     const QPersistentModelIndex heldChannel(view.index(1, 0, view.index(0, 0)));
     QSignalSpy reset(&view, &QAbstractItemModel::modelReset);
@@ -769,8 +771,8 @@ void TestModel::insertAndRemoveRangeChecks()
     ModelSolution model;
     const QModelIndex vyx = addController(model, addProject(model, QStringLiteral("p")), QStringLiteral("v"));
     const QModelIndex channel = model.index(0, 0, vyx);
-    addTile(model, channel, 1);
-    addTile(model, channel, 2);
+    addTile(model, channel, TileItem::TileNode);
+    addTile(model, channel, TileItem::TileLine);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsAboutToBeInserted);
     QSignalSpy removed(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
     const bool result = insert ? model.insertRows(row, count, channel) : model.removeRows(row, count, channel);
@@ -788,7 +790,7 @@ void TestModel::solutionFlagsAndRecentElement()
     const QModelIndex project = addProject(model, QStringLiteral("p"));
     const QModelIndex vyx = addController(model, project, QStringLiteral("v"));
     const QModelIndex channel = model.index(0, 0, vyx);
-    const QModelIndex tile = addTile(model, channel, 1);
+    const QModelIndex tile = addTile(model, channel, TileItem::TileNode);
     const Qt::ItemFlags usable = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     QCOMPARE(model.flags(top), usable);
     QCOMPARE(model.flags(project), usable);
