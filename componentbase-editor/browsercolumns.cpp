@@ -1,40 +1,39 @@
 #include "browsercolumns.h"
 
+#include "qtproperty.h"
 #include "qttreepropertybrowser.h"
 
 #include <QFontMetrics>
-#include <QHeaderView>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
+#include <QStyle>
 
 namespace BrowserColumns {
 
+namespace {
+
+int widestLabel(const QList<QtProperty *> &properties, int depth, const QFontMetrics &metrics, int indentation)
+{
+    int widest = 0;
+    for (const QtProperty *property : properties) {
+        // Group rows span both columns and need no room in the first.
+        if (property->hasValue())
+            widest = qMax(widest, metrics.horizontalAdvance(property->propertyName()) + depth * indentation);
+        widest = qMax(widest, widestLabel(property->subProperties(), depth + 1, metrics, indentation));
+    }
+    return widest;
+}
+
+} // namespace
+
 void fitNames(QtTreePropertyBrowser *browser, int maxWidth)
 {
-    auto *tree = browser->findChild<QTreeWidget *>();
-    if (!tree)
-        return;
-    int widest = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        const QTreeWidgetItem *item = *it;
-        // Group rows span both columns and need no room in the first.
-        if (item->isFirstColumnSpanned())
-            continue;
-        int depth = 0;
-        for (const QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
-            ++depth;
-        const QFontMetrics metrics(item->font(0));
-        widest = qMax(widest, metrics.horizontalAdvance(item->text(0)) + depth * tree->indentation());
-    }
+    QStyle *style = browser->style();
+    const int widest = widestLabel(browser->properties(), browser->rootIsDecorated() ? 1 : 0,
+        QFontMetrics(browser->font()), style->pixelMetric(QStyle::PM_TreeViewIndentation, nullptr, browser));
     if (widest == 0)
         return;
     // Room for the cell's margins and the grid line.
-    const int width = qMin(widest + 3 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12, maxWidth);
-    QHeaderView *header = tree->header();
-    header->setStretchLastSection(true);
-    header->setSectionResizeMode(0, QHeaderView::Interactive);
-    header->setSectionResizeMode(1, QHeaderView::Stretch);
-    header->resizeSection(0, width);
+    const int margins = 3 * style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, browser) + 12;
+    browser->setSplitterPosition(qMin(widest + margins, maxWidth));
 }
 
 } // namespace BrowserColumns

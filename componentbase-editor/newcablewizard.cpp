@@ -3,6 +3,7 @@
 #include "browsercolumns.h"
 #include "editorresources.h"
 #include "prompter.h"
+#include "returnpressesdefault.h"
 #include "shownvalue.h"
 
 #include "qttreepropertybrowser.h"
@@ -70,6 +71,7 @@ void NewCableWizard::setupUi()
     layout->addWidget(m_browser);
     layout->addLayout(buttons);
 
+    new ReturnPressesDefault(m_browser, m_addButton);
     connect(m_addButton, &QPushButton::clicked, this, &NewCableWizard::acceptButtonIsPush);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -5,6 +5,7 @@
 #include "browsercolumns.h"
 #include "editorresources.h"
 #include "prompter.h"
+#include "returnpressesdefault.h"
 #include "shownvalue.h"
 #include "ui_newsensorwizard.h"
 
@@ -63,6 +64,7 @@ void NewSensorWizard::setup()
     retranslatePropertyNames();
     m_ui->verticalLayout->insertWidget(0, m_browser);
 
+    new ReturnPressesDefault(m_browser, m_ui->buttonAdd);
     connect(m_ui->buttonAdd, &QPushButton::clicked, this, &NewSensorWizard::acceptButtonIsPush);
     connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->buttonSelectIcon, &QPushButton::clicked, this, &NewSensorWizard::selectIcon);

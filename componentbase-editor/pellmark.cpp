@@ -87,6 +87,7 @@ void Pellmark::setupCableTab()
     m_cablePanel->setFixedWidth(300);
     BrowserColumns::fitNames(m_cablePanel, 185);
     m_cablePanel->setEnabled(false);
+    m_cablePanel->setRecordShown(false);
     m_ui->cableTabLayout->addWidget(m_cablePanel);
 
     m_cableModel = new QStandardItemModel(0, BaseRows::CableColumnCount, this);
@@ -121,6 +122,7 @@ void Pellmark::setupSensorTab()
     m_sensorPanel->setFixedWidth(300);
     BrowserColumns::fitNames(m_sensorPanel, 185);
     m_sensorPanel->setEnabled(false);
+    m_sensorPanel->setRecordShown(false);
     m_ui->sensorTabLayout->addWidget(m_sensorPanel);
 
     m_sensorModel = new QStandardItemModel(0, BaseRows::SensorColumnCount, this);
@@ -402,6 +404,7 @@ void Pellmark::currentCableProperties(const QItemSelection &selected, const QIte
         return;
     }
     const int row = indexes.first().row();
+    m_cablePanel->setRecordShown(true);
     m_cablePanel->setEnabled(true);
     setCableButtonsEnabled(true);
     const CableRecord data = BaseRows::cableRecord(m_cableModel, row);
@@ -418,6 +421,7 @@ void Pellmark::clearCablePanel()
     m_cableResistance->setValue(0.0);
     m_cableCapacity->setValue(0.0);
     m_cablePanel->setEnabled(false);
+    m_cablePanel->setRecordShown(false);
     setCableButtonsEnabled(false);
 }
 
@@ -467,6 +471,7 @@ void Pellmark::currentSensorProperties(const QItemSelection &selected, const QIt
         return;
     }
     const int row = indexes.first().row();
+    m_sensorPanel->setRecordShown(true);
     m_sensorPanel->setEnabled(true);
     setSensorButtonsEnabled(true);
     const NewSensorWizard::SensorData data = BaseRows::sensorData(m_sensorModel, row);
@@ -487,6 +492,7 @@ void Pellmark::clearSensorPanel()
     m_sensorIconPath->setValue(QString());
     RecordPanel::setEnumValue(m_sensorType, AddressUnitTypes::typeList(), -1);
     m_sensorPanel->setEnabled(false);
+    m_sensorPanel->setRecordShown(false);
     setSensorButtonsEnabled(false);
 }
 

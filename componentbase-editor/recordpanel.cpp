@@ -27,6 +27,21 @@ QtVariantProperty *RecordPanel::addValue(int propertyType, const QString &label)
     return property;
 }
 
+void RecordPanel::setRecordShown(bool shown)
+{
+    if (shown == isRecordShown())
+        return;
+    if (shown)
+        addProperty(m_group);
+    else
+        removeProperty(m_group);
+}
+
+bool RecordPanel::isRecordShown() const
+{
+    return !topLevelItems().isEmpty();
+}
+
 void RecordPanel::setEnumValue(QtVariantProperty *property, const QStringList &names, int index)
 {
     const QString namesAttribute = QStringLiteral("enumNames");

@@ -21,6 +21,10 @@ public:
     QtVariantProperty *group() const { return m_group; }
     QList<QtVariantProperty *> values() const { return m_values; }
 
+    // Shows the group and its values, or nothing at all while no record is selected.
+    void setRecordShown(bool shown);
+    bool isRecordShown() const;
+
     // Shows an enumeration's entry, or an empty text for an index outside the names.
     static void setEnumValue(QtVariantProperty *property, const QStringList &names, int index);
 

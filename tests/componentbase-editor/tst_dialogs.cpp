@@ -8,7 +8,11 @@
 #include "newsensorwizard.h"
 #include "shownvalue.h"
 
+#include "qtbrowseritem.h"
+#include "qttreepropertybrowser.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,6 +116,70 @@ void TestComponentBaseEditor::sensorDialogRefusals()
     QCOMPARE(prompter().messages.size(), accepted ? 0 : 1);
     if (!accepted)
         QCOMPARE(prompter().messages.at(0).text, QStringLiteral("Sensor data is null. Enter data or click \"cancel\""));
+}
+
+void TestComponentBaseEditor::returnPressesAdd_data()
+{
+    QTest::addColumn<bool>("sensor");
+    QTest::addColumn<bool>("typing");
+
+    QTest::newRow("cable, name typed") << false << true;
+    QTest::newRow("cable, list focused") << false << false;
+    QTest::newRow("sensor, name typed") << true << true;
+    QTest::newRow("sensor, list focused") << true << false;
+}
+
+void TestComponentBaseEditor::returnPressesAdd()
+{
+    QFETCH(bool, sensor);
+    QFETCH(bool, typing);
+
+    QScopedPointer<QDialog> dialog;
+    QtTreePropertyBrowser *browser = nullptr;
+    if (sensor) {
+        auto *wizard = new NewSensorWizard;
+        browser = wizard->browser();
+        dialog.reset(wizard);
+    } else {
+        auto *wizard = new NewCableWizard;
+        CableRecord data;
+        data.sizeMm = 1.5;
+        wizard->setCableData(data);
+        browser = wizard->browser();
+        dialog.reset(wizard);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->activateWindow();
+    QtBrowserItem *name = browser->topLevelItems().first()->children().first();
+    if (typing) {
+        browser->editItem(name);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("Kab 2x1.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else {
+        if (sensor) {
+            NewSensorWizard::SensorData data;
+            data.name = QStringLiteral("Unit");
+            static_cast<NewSensorWizard *>(dialog.data())->setSensorData(data);
+        } else {
+            CableRecord data;
+            data.name = QStringLiteral("Kab 2x1.5");
+            data.sizeMm = 1.5;
+            static_cast<NewCableWizard *>(dialog.data())->setCableData(data);
+        }
+        browser->setFocus();
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(prompter().messages.isEmpty());
+    const QString entered = sensor ? static_cast<NewSensorWizard *>(dialog.data())->sensorData().name
+                                   : static_cast<NewCableWizard *>(dialog.data())->cableData().name;
+    QCOMPARE(entered, sensor && !typing ? QStringLiteral("Unit") : QStringLiteral("Kab 2x1.5"));
 }
 
 void TestComponentBaseEditor::dialogsReadShownValuesWhateverTheLocale()

@@ -65,6 +65,8 @@ private slots:
     void cableDialogRefusals();
     void sensorDialogRefusals_data();
     void sensorDialogRefusals();
+    void returnPressesAdd_data();
+    void returnPressesAdd();
     void dialogsReadShownValuesWhateverTheLocale();
     void sensorDialogReadsBackItsRecord();
     void selectIconKeepsIconUnlessChosen_data();

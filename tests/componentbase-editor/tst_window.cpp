@@ -516,6 +516,7 @@ void TestComponentBaseEditor::removeRows()
     const QString shown = selected.isEmpty() ? QString() : selected.first().data().toString();
     QCOMPARE(valueText(window.cablePanel(), 0), shown);
     QCOMPARE(window.cablePanel()->isEnabled(), !selected.isEmpty());
+    QCOMPARE(window.cablePanel()->isRecordShown(), !selected.isEmpty());
     window.sensorTable()->selectRow(0);
     window.removeCurrentSensor();
     QCOMPARE(window.sensorModel()->rowCount(), 3);
@@ -527,9 +528,13 @@ void TestComponentBaseEditor::panelsFollowSelection()
 {
     writeBase(kSampleBase);
     Pellmark window;
+    // With no row selected the panels show nothing, not zeros.
     QVERIFY(!window.cablePanel()->isEnabled());
+    QVERIFY(window.cablePanel()->topLevelItems().isEmpty());
+    QVERIFY(window.sensorPanel()->topLevelItems().isEmpty());
     window.cableTable()->selectRow(0);
     QVERIFY(window.cablePanel()->isEnabled());
+    QCOMPARE(window.cablePanel()->topLevelItems().size(), 1);
     QVERIFY(window.findChild<QPushButton *>(QStringLiteral("editCable_pushButton"))->isEnabled());
     QCOMPARE(valueText(window.cablePanel(), 0), QStringLiteral("Alpha 2x0.5"));
     QCOMPARE(valueText(window.cablePanel(), 1), QStringLiteral("0.50"));
@@ -546,7 +551,14 @@ void TestComponentBaseEditor::panelsFollowSelection()
     QVERIFY(!window.cablePanel()->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("editCable_pushButton"))->isEnabled());
     QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("removeCable_pushButton"))->isEnabled());
-    QCOMPARE(valueText(window.cablePanel(), 0), QString());
+    QVERIFY(window.cablePanel()->topLevelItems().isEmpty());
+
+    // Shown again, every label fits its column.
+    window.cableTable()->selectRow(1);
+    QCOMPARE(valueText(window.cablePanel(), 0), QStringLiteral("Mid 2x1.5"));
+    const QFontMetrics metrics(window.cablePanel()->font());
+    for (const QtVariantProperty *property : window.cablePanel()->values())
+        QVERIFY(metrics.horizontalAdvance(property->propertyName()) < window.cablePanel()->splitterPosition());
 }
 
 void TestComponentBaseEditor::kindWithoutValidTypeShowsEmptyType()
