@@ -593,6 +593,27 @@ private slots:
         }
     }
 
+    void controllerRemovedUnderTheView()
+    {
+        SchemeBuilder b;
+        buildSimpleLoop(b);
+        VORNViewModel view(b.controller());
+        CalculateVyx calc(&view);
+        const QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(&view);
+        calc.setPoints(ends.first, ends.second);
+        calc.prepareAll();
+        QVERIFY(!calc.dropsOrdinary().isEmpty());
+
+        const QModelIndex controller = b.controller();
+        QVERIFY(b.model().removeRows(controller.row(), 1, controller.parent()));
+        // The view is empty now: nothing to sum, no points to walk between.
+        calc.prepareAll();
+        QVERIFY(calc.dropsOrdinary().isEmpty());
+        compareVerdict(calc.results(view.index(0, 0)), kEmptyScheme);
+        QVERIFY(!calc.calcBetweenPoints());
+        QVERIFY(prompter().messages.isEmpty());
+    }
+
     void swappedLeavesPointsExchanged()
     {
         SchemeBuilder b;
