@@ -114,7 +114,10 @@ bool TileItem::writeStart(XmlSink &sink) const
 
 int TileItem::writtenDepth() const
 {
-    if (m_type != TileAddressUnit && m_type != TileNode && m_type != TileLine)
+    const auto hasElement = [](const TileItem *tile) {
+        return tile->m_type == TileAddressUnit || tile->m_type == TileNode || tile->m_type == TileLine;
+    };
+    if (!hasElement(this))
         return 0;
     int deepest = 1;
     QVector<WriteFrame> open { { this, 0 } };
@@ -122,7 +125,7 @@ int TileItem::writtenDepth() const
         WriteFrame &top = open.last();
         if (top.nextRow < top.tile->childCount()) {
             const TileItem *tile = tileAt(*top.tile, top.nextRow++);
-            if (tile->m_type == TileAddressUnit || tile->m_type == TileNode || tile->m_type == TileLine) {
+            if (hasElement(tile)) {
                 open.append({ tile, 0 });
                 deepest = qMax(deepest, open.size());
             }
@@ -183,7 +186,7 @@ void TileItem::readAttributes(const QString &tag, const XmlAttributes &attribute
 void TileItem::fromXml(const QDomElement &element)
 {
     readAttributes(element.tagName(), DomAttributes(element));
-    // Each frame holds the element whose next sibling is read next under the frame's tile.
+    // Each frame holds the next child element of its tile still to be read.
     QVector<ReadFrame> open { { this, element.firstChildElement() } };
     while (!open.isEmpty()) {
         ReadFrame &top = open.last();
@@ -203,10 +206,8 @@ void TileItem::fromXml(const QDomElement &element)
 
 void TileItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
 {
-    if (depth > XmlFile::MaxDepth) {
-        reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth));
+    if (!XmlFile::checkDepth(reader, depth))
         return;
-    }
     readAttributes(reader.name().toString(), StreamAttributes(reader.attributes(), nonFinite));
     QVector<TileItem *> open { this };
     while (!open.isEmpty()) {
@@ -217,10 +218,8 @@ void TileItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
             open.removeLast();
             continue;
         }
-        if (depth + open.size() > XmlFile::MaxDepth) {
-            reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth));
+        if (!XmlFile::checkDepth(reader, depth + open.size()))
             return;
-        }
         QSharedPointer<TreeItem> child = open.last()->createChild();
         auto *tile = static_cast<::TileItem *>(child.data());
         tile->readAttributes(reader.name().toString(), StreamAttributes(reader.attributes(), nonFinite));

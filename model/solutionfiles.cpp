@@ -218,7 +218,7 @@ QString SolutionItem::load(const QString &path)
         const QString file = project->data(ProjectRole::FilePath).toString();
         const QString key = fileKey(file);
         if (!projectError.isEmpty()) {
-            // Refused: the entry names no file.
+            // The entry names no file.
         } else if (!key.isEmpty() && files.contains(key)) {
             // A second entry for a file already in the solution would later overwrite the first
             // project's changes with its own stale copy: it stays in the solution unread.

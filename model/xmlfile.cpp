@@ -62,8 +62,7 @@ void readRest(QXmlStreamReader &reader, int depth)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > XmlFile::MaxDepth)
-                reader.raiseError(kTooDeep);
+            XmlFile::checkDepth(reader, ++depth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -260,16 +259,22 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
     return QString();
 }
 
+bool checkDepth(QXmlStreamReader &reader, int depth)
+{
+    if (depth <= MaxDepth)
+        return true;
+    reader.raiseError(kTooDeep);
+    return false;
+}
+
 void skipElement(QXmlStreamReader &reader, int depth)
 {
     const int start = depth;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (++depth > MaxDepth) {
-                reader.raiseError(kTooDeep);
+            if (!checkDepth(reader, ++depth))
                 return;
-            }
             break;
         case QXmlStreamReader::EndElement:
             if (--depth < start)

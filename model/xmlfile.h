@@ -47,6 +47,10 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
 // Returns the texts of read(), with the file name and the reason logged.
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body);
 
+// False, with the reader's error raised, when an element depth elements deep (the root is 1)
+// is deeper than MaxDepth.
+bool checkDepth(QXmlStreamReader &reader, int depth);
+
 // Skips the element whose start tag the reader is on, depth elements deep in the document
 // (the root is 1), refusing nesting deeper than MaxDepth as checkStrict does.
 void skipElement(QXmlStreamReader &reader, int depth);

@@ -179,6 +179,8 @@ void TestFiles::strictReaders_data()
     QTest::newRow("non-character reference") << QByteArray("<a>&#xFFFE;</a>") << false;
     QTest::newRow("broken UTF-8") << QByteArray("<a x=\"\xC0\xAF\"/>") << false;
     QTest::newRow("deep after a broken start") << "<r x=\"1\" x=\"2\">" + nested + "</r>" << false;
+    QTest::newRow("XML 1.1") << QByteArray("<?xml version=\"1.1\"?><a/>") << false;
+    QTest::newRow("unknown encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"x-none\"?><a/>") << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 
