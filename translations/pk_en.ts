@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
     <name>AddIconAU</name>
@@ -38,6 +37,14 @@
     <message>
         <source>Select icon file</source>
         <translation>Select icon files</translation>
+    </message>
+    <message>
+        <source>Pellmark cannot write images of this kind; store it as PNG first.</source>
+        <translation>Pellmark cannot write images of this kind; store it as PNG first.</translation>
+    </message>
+    <message>
+        <source>Image is not saved!</source>
+        <translation>Image is not saved!</translation>
     </message>
 </context>
 <context>
@@ -87,7 +94,11 @@
     </message>
     <message>
         <source>These projects could not be read; their files will not be overwritten:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -129,8 +140,8 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Cable data is null. Enter data or click &quot;cancel&quot;</source>
-        <translation>The cable has no name or size. Enter them or click &quot;Cancel&quot;.</translation>
+        <source>Cable data is null. Enter data or click "cancel"</source>
+        <translation>The cable has no name or size. Enter them or click "Cancel".</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -188,8 +199,8 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Sensor data is null. Enter data or click &quot;cancel&quot;</source>
-        <translation>The address unit has no name. Enter it or click &quot;Cancel&quot;.</translation>
+        <source>Sensor data is null. Enter data or click "cancel"</source>
+        <translation>The address unit has no name. Enter it or click "Cancel".</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -219,12 +230,12 @@
         <translation>The component base file could not be saved!</translation>
     </message>
     <message>
-        <source>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
-        <translation>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</translation>
+        <source>Cable "%1" has a negative, unreadable or infinite value: %2</source>
+        <translation>Cable "%1" has a negative, unreadable or infinite value: %2</translation>
     </message>
     <message>
-        <source>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
-        <translation>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</translation>
+        <source>Address unit "%1" has a negative, unreadable or infinite value: %2</source>
+        <translation>Address unit "%1" has a negative, unreadable or infinite value: %2</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -332,11 +343,43 @@
     </message>
     <message>
         <source>Not save</source>
-        <translation>Don&apos;t save</translation>
+        <translation>Don't save</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read, and no copy of it could be kept (%2). Pellmark shows the starter base and will not save over the file without asking.</source>
+        <translation>The component base %1 could not be read, and no copy of it could be kept (%2). Pellmark shows the starter base and will not save over the file without asking.</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read. It is kept as %2. Pellmark shows the starter base and will not save over the file without asking.</source>
+        <translation>The component base %1 could not be read. It is kept as %2. Pellmark shows the starter base and will not save over the file without asking.</translation>
+    </message>
+    <message>
+        <source>These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its calculations until they are corrected:</source>
+        <translation>These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its calculations until they are corrected:</translation>
+    </message>
+    <message>
+        <source>The base cannot be saved: the folder %1 does not exist. Tarrow creates it when it starts; start Tarrow once, then save again.</source>
+        <translation>The base cannot be saved: the folder %1 does not exist. Tarrow creates it when it starts; start Tarrow once, then save again.</translation>
+    </message>
+    <message>
+        <source>The component base %1 has been changed since Pellmark read it, perhaps by another copy of Pellmark. Replace it with the base shown here?</source>
+        <translation>The component base %1 has been changed since Pellmark read it, perhaps by another copy of Pellmark. Replace it with the base shown here?</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read when Pellmark started, and no copy of it was kept. Replace it with the base shown here?</source>
+        <translation>The component base %1 could not be read when Pellmark started, and no copy of it was kept. Replace it with the base shown here?</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read when Pellmark started; a copy is kept as %2. Replace it with the base shown here?</source>
+        <translation>The component base %1 could not be read when Pellmark started; a copy is kept as %2. Replace it with the base shown here?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>
@@ -546,33 +589,41 @@
     </message>
     <message>
         <source>Two projects of the solution use the file %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>The file is already a project of the solution</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The line controller "%1" of the project "%2" has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The project path holds a control character</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>QtTreePropertyBrowser</name>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -582,8 +633,8 @@
         <translation>Empty</translation>
     </message>
     <message>
-        <source>Solution &apos;%1&apos;(%2 %3)</source>
-        <translation>Solution &apos;%1&apos;(%2 %3)</translation>
+        <source>Solution '%1'(%2 %3)</source>
+        <translation>Solution '%1'(%2 %3)</translation>
     </message>
     <message>
         <source>project</source>

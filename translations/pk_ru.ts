@@ -38,6 +38,14 @@
         <source>Select icon file</source>
         <translation>Выберите файлы значков</translation>
     </message>
+    <message>
+        <source>Pellmark cannot write images of this kind; store it as PNG first.</source>
+        <translation>Pellmark не умеет записывать изображения этого формата; сначала сохраните его в PNG.</translation>
+    </message>
+    <message>
+        <source>Image is not saved!</source>
+        <translation>Не удалось сохранить изображение!</translation>
+    </message>
 </context>
 <context>
     <name>ListViewImage</name>
@@ -87,6 +95,10 @@
     <message>
         <source>These projects could not be read; their files will not be overwritten:</source>
         <translation>Эти проекты не удалось прочитать; их файлы не будут перезаписаны:</translation>
+    </message>
+    <message>
+        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
+        <translation>Эти проекты находятся вне папки решения; при сохранении решения их файлы будут записаны там:</translation>
     </message>
 </context>
 <context>
@@ -218,11 +230,11 @@
         <translation>Не удалось сохранить файл базы компонентов!</translation>
     </message>
     <message>
-        <source>Cable &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <source>Cable "%1" has a negative, unreadable or infinite value: %2</source>
         <translation>Кабель «%1»: отрицательное, нечитаемое или бесконечное значение: %2</translation>
     </message>
     <message>
-        <source>Address unit &quot;%1&quot; has a negative, unreadable or infinite value: %2</source>
+        <source>Address unit "%1" has a negative, unreadable or infinite value: %2</source>
         <translation>Адресное устройство «%1»: отрицательное, нечитаемое или бесконечное значение: %2</translation>
     </message>
     <message>
@@ -336,6 +348,38 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read, and no copy of it could be kept (%2). Pellmark shows the starter base and will not save over the file without asking.</source>
+        <translation>Не удалось прочитать базу компонентов %1, и сохранить её копию тоже не удалось (%2). Pellmark показывает начальную базу и не запишет её поверх файла, не спросив вас.</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read. It is kept as %2. Pellmark shows the starter base and will not save over the file without asking.</source>
+        <translation>Не удалось прочитать базу компонентов %1. Её копия сохранена как %2. Pellmark показывает начальную базу и не запишет её поверх файла, не спросив вас.</translation>
+    </message>
+    <message>
+        <source>These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its calculations until they are corrected:</source>
+        <translation>Эти записи файла %1 содержат отрицательные, нечитаемые или бесконечные числа; Tarrow не использует их в расчётах, пока они не исправлены:</translation>
+    </message>
+    <message>
+        <source>The base cannot be saved: the folder %1 does not exist. Tarrow creates it when it starts; start Tarrow once, then save again.</source>
+        <translation>Базу нельзя сохранить: папка %1 не существует. Её создаёт Tarrow при запуске; запустите Tarrow один раз, затем сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The component base %1 has been changed since Pellmark read it, perhaps by another copy of Pellmark. Replace it with the base shown here?</source>
+        <translation>База компонентов %1 изменилась после того, как Pellmark её прочитал (возможно, её сохранила другая копия Pellmark). Заменить её базой, показанной здесь?</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read when Pellmark started, and no copy of it was kept. Replace it with the base shown here?</source>
+        <translation>Базу компонентов %1 не удалось прочитать при запуске Pellmark, и её копия не сохранена. Заменить её базой, показанной здесь?</translation>
+    </message>
+    <message>
+        <source>The component base %1 could not be read when Pellmark started; a copy is kept as %2. Replace it with the base shown here?</source>
+        <translation>Базу компонентов %1 не удалось прочитать при запуске Pellmark; её копия сохранена как %2. Заменить её базой, показанной здесь?</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
     </message>
 </context>
 <context>
@@ -550,6 +594,14 @@
     <message>
         <source>The file is already a project of the solution</source>
         <translation>Этот файл уже является проектом решения</translation>
+    </message>
+    <message>
+        <source>The line controller "%1" of the project "%2" has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
+        <translation>В линейном контроллере «%1» проекта «%2» плитки вложены глубже %3 уровней — больше, чем можно прочитать из файла проекта. Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The project path holds a control character</source>
+        <translation>Путь проекта содержит управляющий символ</translation>
     </message>
 </context>
 <context>
