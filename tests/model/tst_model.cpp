@@ -33,6 +33,26 @@ TileItem *newTile(QSharedPointer<TreeItem> &holder)
     return static_cast<TileItem *>(holder.data());
 }
 
+// Controller "c" at row 2 of its project; channel 1 holds a line and a node with three lines.
+struct PathFixture
+{
+    ModelSolution solution;
+    QModelIndex controller;
+
+    PathFixture()
+    {
+        const QModelIndex project = addProject(solution, QStringLiteral("p"));
+        addController(solution, project, QStringLiteral("a"));
+        addController(solution, project, QStringLiteral("b"));
+        controller = addController(solution, project, QStringLiteral("c"));
+        const QModelIndex channel = solution.index(1, 0, controller);
+        addLine(solution, channel, QStringLiteral("c"), 1);
+        const QModelIndex node = addTile(solution, channel, TileItem::TileNode);
+        for (int i = 0; i < 3; ++i)
+            addLine(solution, node, QStringLiteral("c"), i + 1);
+    }
+};
+
 } // namespace
 
 class TestModel : public TestFixture
@@ -545,30 +565,6 @@ void TestModel::contourAttributesMatchGoldenFile()
         QCOMPARE(written.attribute(name), goldenVyx.attribute(name));
     }
 }
-
-namespace {
-
-// Controller "c" at row 2 of its project; channel 1 holds a line and a node with three lines.
-struct PathFixture
-{
-    ModelSolution solution;
-    QModelIndex controller;
-
-    PathFixture()
-    {
-        const QModelIndex project = addProject(solution, QStringLiteral("p"));
-        addController(solution, project, QStringLiteral("a"));
-        addController(solution, project, QStringLiteral("b"));
-        controller = addController(solution, project, QStringLiteral("c"));
-        const QModelIndex channel = solution.index(1, 0, controller);
-        addLine(solution, channel, QStringLiteral("c"), 1);
-        const QModelIndex node = addTile(solution, channel, TileItem::TileNode);
-        for (int i = 0; i < 3; ++i)
-            addLine(solution, node, QStringLiteral("c"), i + 1);
-    }
-};
-
-} // namespace
 
 void TestModel::rowPathsBothWays_data()
 {
