@@ -160,7 +160,7 @@ void Pellmark::setupTable(QTableView *table)
 void Pellmark::fitColumns(QTableView *table)
 {
     table->resizeColumnsToContents();
-    const int widest = table->fontMetrics().averageCharWidth() * 24;
+    const int widest = table->fontMetrics().averageCharWidth() * 32;
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         if (!table->isColumnHidden(column) && table->columnWidth(column) > widest)
             table->setColumnWidth(column, widest);
