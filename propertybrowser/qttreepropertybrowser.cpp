@@ -317,11 +317,17 @@ void QtTreePropertyBrowser::setExpanded(QtBrowserItem *item, bool expanded)
 void QtTreePropertyBrowser::editItem(QtBrowserItem *item)
 {
     Q_D(QtTreePropertyBrowser);
+    if (!d->m_indexToItem.contains(item))
+        return;
+    // Closing the editor open now commits it, and a listener of that may remove this very row.
+    d->m_delegate->closeEditorAt(nullptr, true);
     QTreeWidgetItem *treeItem = d->m_indexToItem.value(item);
     if (!treeItem)
         return;
     d->m_treeWidget->setCurrentItem(treeItem, 1);
-    d->m_treeWidget->editValue(treeItem);
+    treeItem = d->m_indexToItem.value(item);
+    if (treeItem)
+        d->m_treeWidget->editValue(treeItem);
 }
 
 void QtTreePropertyBrowser::commitEditors(QtBrowserItem *item)

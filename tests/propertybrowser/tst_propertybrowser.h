@@ -57,4 +57,7 @@ private slots:
     void factoryDeletedInsideItsEditorsSignal();
     void editorOfDestroyedPropertyWritesNowhere();
     void replacedFactoryLeavesManager();
+
+    // Random sequences of edits, removals and deletions (tst_propertybrowser_stress.cpp).
+    void randomSequencesKeepBrowserWhole();
 };

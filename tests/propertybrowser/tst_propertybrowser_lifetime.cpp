@@ -52,7 +52,9 @@ void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener_data()
     QTest::addColumn<QString>("removal");
     QTest::addColumn<QString>("reaction");
     QTest::addColumn<bool>("commits");
-    const QStringList removals { "remove group", "clear", "remove sub-property", "delete group", "delete property" };
+    // Opening another editor closes the open one, as a removal does.
+    const QStringList removals { "remove group", "clear", "remove sub-property", "delete group", "delete property",
+        "open another editor" };
     const QStringList reactions { "nothing", "delete group", "delete property", "clear", "remove group",
         "remove sub-property" };
     for (const QString &removal : removals) {
@@ -122,9 +124,11 @@ void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener()
     } else if (removal == "delete group") {
         delete g;
         g = nullptr;
-    } else {
+    } else if (removal == "delete property") {
         delete n;
         n = nullptr;
+    } else {
+        browser.editItem(browser.items(m).value(0));
     }
 
     QCOMPARE(committed, commits);
@@ -137,8 +141,13 @@ void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener()
     const bool groupShown = g && !groupRemoved;
     QCOMPARE(browser.properties().size(), groupShown ? 1 : 0);
     QCOMPARE(tree->topLevelItemCount(), groupShown ? 1 : 0);
-    if (groupShown)
-        QCOMPARE(rowNames(tree->topLevelItem(0)), QStringList { "m" });
+    if (groupShown) {
+        QStringList names;
+        for (QtProperty *sub : g->subProperties())
+            names << sub->propertyName();
+        QCOMPARE(rowNames(tree->topLevelItem(0)), names);
+    }
+
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor);
 
