@@ -100,7 +100,6 @@ void Pellmark::setupCableTab()
     table->setColumnHidden(BaseRows::CableCapacity, true);
     setupTable(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setStretchLastSection(true);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentCableProperties);
 
     connect(m_ui->newCable_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewCable);
@@ -137,7 +136,6 @@ void Pellmark::setupSensorTab()
         table->setColumnHidden(column, true);
     setupTable(table);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->horizontalHeader()->setStretchLastSection(true);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentSensorProperties);
 
     connect(m_ui->newSensor_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewSensor);
@@ -151,20 +149,14 @@ void Pellmark::setupTable(QTableView *table)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Edited numbers are held as numbers: show them with a decimal point, as the file's texts are.
     table->setLocale(QLocale::c());
-    // A long name is cut short with "..." (its tooltip shows it whole) instead of pushing the other
-    // columns out of sight.
+    // The name takes the width the numbers leave, so a long one is cut short with "..." (its tooltip
+    // shows it whole) instead of pushing the other columns out of sight.
     table->setTextElideMode(Qt::ElideRight);
     table->setWordWrap(false);
-}
-
-void Pellmark::fitColumns(QTableView *table)
-{
-    table->resizeColumnsToContents();
-    const int widest = table->fontMetrics().averageCharWidth() * 32;
-    for (int column = 0; column < table->model()->columnCount(); ++column) {
-        if (!table->isColumnHidden(column) && table->columnWidth(column) > widest)
-            table->setColumnWidth(column, widest);
-    }
+    QHeaderView *header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void Pellmark::connectSorting(QTableView *table)
@@ -248,8 +240,6 @@ bool Pellmark::loadBase(const QString &path)
     for (const AddressUnitKind &kind : result.base.kinds)
         m_sensorModel->appendRow(BaseRows::sensorRow(kind));
 
-    fitColumns(m_ui->cableTableView);
-    fitColumns(m_ui->sensorTableView);
     if (!result.invalidRecords.isEmpty()) {
         showBox(Prompter::Icon::Warning, tr("Load model from file"),
             tr("These records of %1 hold negative, unreadable or infinite numbers; Tarrow leaves them out of its "

@@ -79,8 +79,6 @@ private:
     void setupCableTab();
     void setupSensorTab();
     void setupTable(QTableView *table);
-    // Fits the columns to their contents, a long name no wider than a few dozen characters.
-    void fitColumns(QTableView *table);
     void connectSorting(QTableView *table);
     void setCableButtonsEnabled(bool enabled);
     void setSensorButtonsEnabled(bool enabled);
