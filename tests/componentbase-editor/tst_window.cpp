@@ -631,6 +631,15 @@ void TestComponentBaseEditor::numberColumnsSortAsNumbers()
             + "\" Capacity=\"1\"/>";
     }
     writeBase(xml + "</Cables><Sensors/></ComponentsBase>");
+    bool allNumbers = true;
+    for (const QString &value : inFile) {
+        bool ok = false;
+        value.toDouble(&ok);
+        allNumbers = allNumbers && ok;
+    }
+    // A record with an unreadable number is reported at load, and still listed.
+    if (!allNumbers)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("records with invalid values")));
     Pellmark window;
     if (edited >= 0) {
         window.cableTable()->selectRow(0);
