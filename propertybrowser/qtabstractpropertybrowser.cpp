@@ -2,6 +2,7 @@
 
 #include "qtbrowseritem_p.h"
 
+#include <QHash>
 #include <QMap>
 
 class QtAbstractPropertyBrowserPrivate
@@ -42,7 +43,8 @@ public:
     QtAbstractPropertyBrowser *q_ptr = nullptr;
     // Top-level properties in the order shown.
     QList<QtProperty *> m_subItems;
-    QMap<QtAbstractPropertyManager *, QList<QtProperty *>> m_managerToProperties;
+    // How many properties of each manager are on show: the browser listens to a manager while any is.
+    QHash<QtAbstractPropertyManager *, int> m_managerToProperties;
     // Every property shown, with the parents it is shown under (null for top level).
     QMap<QtProperty *, QList<QtProperty *>> m_propertyToParents;
     QMap<QtProperty *, QtBrowserItem *> m_topLevelPropertyToIndex;
@@ -61,7 +63,7 @@ void QtAbstractPropertyBrowserPrivate::insertSubTree(QtProperty *property, QtPro
         return;
     }
     QtAbstractPropertyManager *manager = property->propertyManager();
-    if (m_managerToProperties.value(manager).isEmpty()) {
+    if (m_managerToProperties.value(manager) == 0) {
         QObject::connect(manager, SIGNAL(propertyInserted(QtProperty *, QtProperty *, QtProperty *)), q_ptr,
             SLOT(slotPropertyInserted(QtProperty *, QtProperty *, QtProperty *)));
         QObject::connect(manager, SIGNAL(propertyRemoved(QtProperty *, QtProperty *)), q_ptr,
@@ -71,7 +73,7 @@ void QtAbstractPropertyBrowserPrivate::insertSubTree(QtProperty *property, QtPro
         QObject::connect(
             manager, SIGNAL(propertyChanged(QtProperty *)), q_ptr, SLOT(slotPropertyDataChanged(QtProperty *)));
     }
-    m_managerToProperties[manager].append(property);
+    ++m_managerToProperties[manager];
     m_propertyToParents[property].append(parentProperty);
 
     const QList<QtProperty *> subList = property->subProperties();
@@ -92,8 +94,7 @@ void QtAbstractPropertyBrowserPrivate::removeSubTree(QtProperty *property, QtPro
     QtAbstractPropertyManager *manager = property->propertyManager();
     const auto mit = m_managerToProperties.find(manager);
     if (mit != m_managerToProperties.end()) {
-        mit->removeAll(property);
-        if (mit->isEmpty()) {
+        if (--mit.value() <= 0) {
             m_managerToProperties.erase(mit);
             QObject::disconnect(manager, SIGNAL(propertyInserted(QtProperty *, QtProperty *, QtProperty *)), q_ptr,
                 SLOT(slotPropertyInserted(QtProperty *, QtProperty *, QtProperty *)));
@@ -249,11 +250,11 @@ void QtAbstractPropertyBrowserPrivate::removeBrowserIndexes(QtProperty *property
 
 void QtAbstractPropertyBrowserPrivate::removeBrowserIndex(QtBrowserItem *index)
 {
+    // The item goes before its children, so that a view can drop a whole branch at once.
+    q_ptr->itemRemoved(index);
     const QList<QtBrowserItem *> children = index->children();
     for (int i = children.size() - 1; i >= 0; --i)
         removeBrowserIndex(children.at(i));
-
-    q_ptr->itemRemoved(index);
 
     if (index->parent()) {
         index->parent()->d_func()->removeChild(index);

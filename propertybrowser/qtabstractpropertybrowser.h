@@ -41,6 +41,7 @@ public slots:
     void removeProperty(QtProperty *property);
 
 protected:
+    // An item is inserted before its children and removed before them.
     virtual void itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem) = 0;
     virtual void itemRemoved(QtBrowserItem *item) = 0;
     virtual void itemChanged(QtBrowserItem *item) = 0;

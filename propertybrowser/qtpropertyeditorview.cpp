@@ -28,6 +28,17 @@ bool QtPropertyEditorView::editValue(QTreeWidgetItem *item)
     return edit(indexFromItem(item, 1), QAbstractItemView::AllEditTriggers, nullptr);
 }
 
+void QtPropertyEditorView::setFirstColumnSpanned(QTreeWidgetItem *item, bool span)
+{
+    // The tree lays out all its rows before it records a span, so that building a tree of groups would take
+    // time quadratic in its rows. A new row is laid out later anyway, and the layout reads the spans then; while
+    // the tree believes it is collapsing, it leaves the layout for later.
+    const State previous = state();
+    setState(CollapsingState);
+    item->setFirstColumnSpanned(span);
+    setState(previous);
+}
+
 void QtPropertyEditorView::mousePressEvent(QMouseEvent *event)
 {
     QTreeWidget::mousePressEvent(event);

@@ -17,6 +17,8 @@ public:
     QTreeWidgetItem *indexToItem(const QModelIndex &index) const { return itemFromIndex(index); }
     // Opens the value editor; a row without one (no factory, a group) is simply not edited.
     bool editValue(QTreeWidgetItem *item);
+    // Like QTreeWidgetItem::setFirstColumnSpanned, without laying out every row at once.
+    void setFirstColumnSpanned(QTreeWidgetItem *item, bool span);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -87,12 +87,24 @@ void QtTreePropertyBrowserPrivate::propertyInserted(QtBrowserItem *index, QtBrow
 {
     QTreeWidgetItem *afterItem = m_indexToItem.value(afterIndex);
     QTreeWidgetItem *parentItem = m_indexToItem.value(index->parent());
-    QTreeWidgetItem *newItem
-        = parentItem ? new QTreeWidgetItem(parentItem, afterItem) : new QTreeWidgetItem(m_treeWidget, afterItem);
+    auto *newItem = new QTreeWidgetItem;
+    newItem->setFlags(newItem->flags() | Qt::ItemIsEditable);
     m_itemToIndex[newItem] = index;
     m_indexToItem[index] = newItem;
-    newItem->setFlags(newItem->flags() | Qt::ItemIsEditable);
-    newItem->setExpanded(true);
+    // Appending is the common case, and then no search is needed.
+    if (parentItem) {
+        const int count = parentItem->childCount();
+        const bool last = afterItem && count > 0 && parentItem->child(count - 1) == afterItem;
+        parentItem->insertChild(last ? count : (afterItem ? parentItem->indexOfChild(afterItem) + 1 : 0), newItem);
+        // Each expanded row costs the tree on every later change of rows: only rows with children are.
+        if (count == 0)
+            parentItem->setExpanded(true);
+    } else {
+        const int count = m_treeWidget->topLevelItemCount();
+        const bool last = afterItem && count > 0 && m_treeWidget->topLevelItem(count - 1) == afterItem;
+        m_treeWidget->insertTopLevelItem(
+            last ? count : (afterItem ? m_treeWidget->indexOfTopLevelItem(afterItem) + 1 : 0), newItem);
+    }
     updateItem(newItem);
 }
 
@@ -101,12 +113,33 @@ void QtTreePropertyBrowserPrivate::propertyRemoved(QtBrowserItem *index)
     QTreeWidgetItem *item = m_indexToItem.take(index);
     if (!item)
         return;
-    m_itemToIndex.remove(item);
+    // The rows below go with this one, at once; their items are removed after it.
+    forgetRows(item);
     // The editor had its chance to commit before the removal began; nothing may run listeners now.
     m_delegate->closeEditorAt(item, false);
     if (m_treeWidget->currentItem() == item)
         m_treeWidget->setCurrentItem(nullptr);
+    // Taken out by position when it is the last row, so that emptying a long list needs no search.
+    QTreeWidgetItem *parent = item->parent();
+    const int count = parent ? parent->childCount() : m_treeWidget->topLevelItemCount();
+    if (count > 0 && (parent ? parent->child(count - 1) : m_treeWidget->topLevelItem(count - 1)) == item) {
+        if (parent)
+            parent->takeChild(count - 1);
+        else
+            m_treeWidget->takeTopLevelItem(count - 1);
+    }
     delete item;
+}
+
+void QtTreePropertyBrowserPrivate::forgetRows(QTreeWidgetItem *item)
+{
+    m_itemToIndex.remove(item);
+    m_spannedItems.remove(item);
+    for (int i = 0; i < item->childCount(); ++i) {
+        QTreeWidgetItem *child = item->child(i);
+        m_indexToItem.remove(m_itemToIndex.value(child));
+        forgetRows(child);
+    }
 }
 
 void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
@@ -130,9 +163,13 @@ void QtTreePropertyBrowserPrivate::updateItem(QTreeWidgetItem *item)
         expandIcon = item->isExpanded() ? m_expandedIcon : m_collapsedIcon;
     }
     item->setIcon(0, expandIcon);
-    // The tree lays out all its rows again on each change of a span: only real changes.
-    if (item->isFirstColumnSpanned() == hasValue)
-        item->setFirstColumnSpanned(!hasValue);
+    if (m_spannedItems.contains(item) == hasValue) {
+        if (hasValue)
+            m_spannedItems.remove(item);
+        else
+            m_spannedItems.insert(item);
+        m_treeWidget->setFirstColumnSpanned(item, !hasValue);
+    }
     item->setToolTip(0, property->propertyName());
     item->setStatusTip(0, property->statusTip());
     item->setWhatsThis(0, property->whatsThis());

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QModelIndex>
+#include <QSet>
 
 class QTreeWidgetItem;
 class QtBrowserItem;
@@ -27,6 +28,8 @@ public:
 
     void propertyInserted(QtBrowserItem *index, QtBrowserItem *afterIndex);
     void propertyRemoved(QtBrowserItem *index);
+    // Unmaps a row and every row below it.
+    void forgetRows(QTreeWidgetItem *item);
     void updateItem(QTreeWidgetItem *item);
     void updateAllItems();
     void enableItem(QTreeWidgetItem *item) const;
@@ -37,6 +40,8 @@ public:
     QtPropertyEditorDelegate *m_delegate = nullptr;
     QMap<QtBrowserItem *, QTreeWidgetItem *> m_indexToItem;
     QMap<QTreeWidgetItem *, QtBrowserItem *> m_itemToIndex;
+    // Rows that span both columns; asking the tree costs a search through all of them.
+    QSet<QTreeWidgetItem *> m_spannedItems;
     QtTreePropertyBrowser::ResizeMode m_resizeMode = QtTreePropertyBrowser::Stretch;
     bool m_headerVisible = true;
     bool m_markPropertiesWithoutValue = false;

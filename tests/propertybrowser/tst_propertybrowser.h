@@ -47,6 +47,8 @@ private slots:
     void clearingFromEditorSignalDefersDeletion_data();
     void clearingFromEditorSignalDefersDeletion();
     void demonstrationEditsEveryType();
+    void buildingAndClearingGrowLinearly();
+    void groupRowsSpanBothColumnsOnceLaidOut();
     void splitterSetsNameColumnAndStaysDraggable_data();
     void splitterSetsNameColumnAndStaysDraggable();
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -19,6 +20,42 @@
 using namespace TreeTest;
 
 namespace {
+// Counts how often the tree asks for a row's size: each layout of all rows asks again for many of them.
+class CountingDelegate : public QItemDelegate
+{
+public:
+    mutable int sizeHints = 0;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++sizeHints;
+        return QItemDelegate::sizeHint(option, index);
+    }
+};
+
+// Row sizes asked for while groups of four rows are shown and then cleared.
+int sizeHintsToBuildAndClear(int groupCount)
+{
+    QtGroupPropertyManager groups;
+    QtDoublePropertyManager doubles;
+    CountingDelegate delegate;
+    QtTreePropertyBrowser browser;
+    treeOf(browser)->setItemDelegate(&delegate);
+    showBrowser(browser);
+    QList<QtProperty *> shown;
+    for (int g = 0; g < groupCount; ++g) {
+        QtProperty *group = groups.addProperty(QStringLiteral("g%1").arg(g));
+        for (int i = 0; i < 4; ++i)
+            group->addSubProperty(doubles.addProperty(QStringLiteral("v%1").arg(i)));
+        shown.append(group);
+    }
+    for (QtProperty *group : qAsConst(shown))
+        browser.addProperty(group);
+    QCoreApplication::processEvents();
+    browser.clear();
+    QCoreApplication::processEvents();
+    return delegate.sizeHints;
+}
+
 class CountingLineEditFactory : public QtLineEditFactory
 {
 public:
@@ -481,4 +518,36 @@ void TestPropertyBrowser::splitterSetsNameColumnAndStaysDraggable()
 
     browser.setSplitterPosition(-5);
     QCOMPARE(browser.splitterPosition(), header->minimumSectionSize());
+}
+
+void TestPropertyBrowser::buildingAndClearingGrowLinearly()
+{
+    // Four times the rows may cost four times the work, give or take what a screenful of rows costs.
+    const int small = sizeHintsToBuildAndClear(50);
+    const int large = sizeHintsToBuildAndClear(200);
+    QVERIFY2(large < 5 * small + 200, qPrintable(QStringLiteral("%1 then %2").arg(small).arg(large)));
+}
+
+void TestPropertyBrowser::groupRowsSpanBothColumnsOnceLaidOut()
+{
+    QtGroupPropertyManager groups;
+    QtStringPropertyManager strings;
+    QtTreePropertyBrowser browser;
+    showBrowser(browser);
+    for (int g = 0; g < 3; ++g) {
+        QtProperty *group = groups.addProperty(QStringLiteral("G%1").arg(g));
+        group->addSubProperty(strings.addProperty(QStringLiteral("s%1").arg(g)));
+        browser.addProperty(group);
+    }
+    QTreeWidget *tree = treeOf(browser);
+    QCoreApplication::processEvents();
+    for (int g = 0; g < 3; ++g) {
+        QTreeWidgetItem *groupRow = tree->topLevelItem(g);
+        QVERIFY(groupRow->isFirstColumnSpanned());
+        QVERIFY(groupRow->isExpanded());
+        QCOMPARE(tree->visualItemRect(groupRow).width(), tree->header()->length());
+        QVERIFY(!groupRow->child(0)->isFirstColumnSpanned());
+        const QModelIndex valueRowName = tree->model()->index(0, 0, tree->model()->index(g, 0));
+        QVERIFY(tree->visualRect(valueRowName).width() <= tree->header()->sectionSize(0));
+    }
 }
