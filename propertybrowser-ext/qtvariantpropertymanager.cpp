@@ -7,32 +7,76 @@
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager_p.h"
 
-namespace {
-// Attributes, identifier, tips, flags, value and sub-properties of source, into target of manager.
-void copyProperty(QtVariantPropertyManager *manager, QtVariantProperty *target, QtVariantProperty *source)
-{
-    const QStringList attributeNames = manager->attributes(target->propertyType());
-    for (const QString &attribute : attributeNames)
-        target->setAttribute(attribute, source->attributeValue(attribute));
-    target->setPropertyId(source->propertyId());
-    target->setStatusTip(source->statusTip());
-    target->setWhatsThis(source->whatsThis());
-    target->setModified(source->isModified());
-    target->setEnabled(source->isEnabled());
-    target->setValue(source->value());
+#include <functional>
 
-    auto *sourceManager = qobject_cast<QtVariantPropertyManager *>(source->propertyManager());
-    const QList<QtProperty *> subProperties = source->subProperties();
-    for (QtProperty *sub : subProperties) {
-        QtVariantProperty *subSource = sourceManager->variantProperty(sub);
-        // A sub-property of a type this manager cannot create is left out.
-        QtVariantProperty *created = manager->addProperty(sourceManager->propertyType(sub), sub->propertyName());
-        if (!created || !subSource) {
-            delete created;
-            continue;
+namespace {
+// What setProperties copies of one property, read in full before anything changes: listeners of what follows
+// may clear the source's manager.
+struct PropertyCopy
+{
+    int type = 0;
+    QString name;
+    QList<QPair<QString, QVariant>> attributes;
+    QString id;
+    QString statusTip;
+    QString whatsThis;
+    bool modified = false;
+    bool enabled = true;
+    QVariant value;
+    // The free text of a name list, which its index alone does not carry.
+    QString freeText;
+    QList<PropertyCopy> children;
+};
+
+PropertyCopy copyOf(const QtVariantPropertyManager *manager, const QtVariantProperty *source, const QtProperty *wrapped)
+{
+    PropertyCopy copy;
+    copy.type = source->propertyType();
+    copy.name = source->propertyName();
+    const QStringList attributeNames = manager->attributes(copy.type);
+    for (const QString &attribute : attributeNames)
+        copy.attributes.append(qMakePair(attribute, source->attributeValue(attribute)));
+    copy.id = source->propertyId();
+    copy.statusTip = source->statusTip();
+    copy.whatsThis = source->whatsThis();
+    copy.modified = source->isModified();
+    copy.enabled = source->isEnabled();
+    copy.value = source->value();
+    if (auto *names = wrapped ? qobject_cast<QtNameEnumComboPropertyManager *>(wrapped->propertyManager()) : nullptr)
+        copy.freeText = names->text(wrapped);
+    return copy;
+}
+
+void paste(QtVariantPropertyManager *manager, QtVariantProperty *target, const PropertyCopy &copy)
+{
+    for (const auto &attribute : copy.attributes)
+        target->setAttribute(attribute.first, attribute.second);
+    target->setPropertyId(copy.id);
+    target->setStatusTip(copy.statusTip);
+    target->setWhatsThis(copy.whatsThis);
+    target->setModified(copy.modified);
+    target->setEnabled(copy.enabled);
+    if (copy.type == QtVariantPropertyManager::nameEnumComboTypeId()) {
+        // The text first, which points the value past the names; then the index if one was chosen after it.
+        const int nameCount = target->attributeValue(QStringLiteral("nameEnum")).toStringList().size();
+        if (!copy.freeText.isEmpty()) {
+            target->setValue(copy.freeText);
+        } else if (copy.value.toInt() == nameCount) {
+            // An emptied text: only a change of the text points the value past the names.
+            target->setValue(QStringLiteral(" "));
+            target->setValue(QString());
         }
+        if (copy.value.toInt() != nameCount)
+            target->setValue(copy.value);
+    } else {
+        target->setValue(copy.value);
+    }
+    for (const PropertyCopy &child : copy.children) {
+        QtVariantProperty *created = manager->addProperty(child.type, child.name);
+        if (!created)
+            continue;
         target->addSubProperty(created);
-        copyProperty(manager, created, subSource);
+        paste(manager, created, child);
     }
 }
 } // namespace
@@ -452,19 +496,32 @@ QtProperty *QtVariantPropertyManager::createProperty()
 
 void QtVariantPropertyManager::setProperties(QSet<QtProperty *> properties)
 {
-    // Sources are picked before clear(): this manager's own properties die there, so they are skipped.
-    QList<QtVariantProperty *> sources;
+    // Everything is read before clear(): this manager's own properties die there, so they are skipped, and
+    // listeners of what clear() and the copying emit may clear the sources' managers.
+    const std::function<PropertyCopy(const QtVariantPropertyManager *, const QtVariantProperty *)> read
+        = [this, &read](const QtVariantPropertyManager *sourceManager, const QtVariantProperty *source) {
+              PropertyCopy copy = copyOf(this, source, sourceManager->d_func()->m_propertyToWrapped.value(source));
+              const QList<QtProperty *> subProperties = source->subProperties();
+              for (QtProperty *sub : subProperties) {
+                  // A sub-property of another manager, or of a type this manager cannot create, is left out.
+                  const QtVariantProperty *subSource = sourceManager->variantProperty(sub);
+                  if (subSource && isPropertyTypeSupported(subSource->propertyType()))
+                      copy.children.append(read(sourceManager, subSource));
+              }
+              return copy;
+          };
+    QList<PropertyCopy> copies;
     for (QtProperty *property : qAsConst(properties)) {
         if (!property || property->propertyManager() == this || !property->d_func()->m_parentItems.isEmpty())
             continue;
         auto *manager = qobject_cast<QtVariantPropertyManager *>(property->propertyManager());
-        if (QtVariantProperty *source = manager ? manager->variantProperty(property) : nullptr)
-            sources.append(source);
+        if (const QtVariantProperty *source = manager ? manager->variantProperty(property) : nullptr)
+            copies.append(read(manager, source));
     }
     clear();
-    for (QtVariantProperty *source : qAsConst(sources)) {
-        if (QtVariantProperty *target = addProperty(source->propertyType(), source->propertyName()))
-            copyProperty(this, target, source);
+    for (const PropertyCopy &copy : qAsConst(copies)) {
+        if (QtVariantProperty *target = addProperty(copy.type, copy.name))
+            paste(this, target, copy);
     }
 }
 

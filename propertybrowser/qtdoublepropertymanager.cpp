@@ -1,6 +1,7 @@
 #include "qtdoublepropertymanager.h"
 
 #include <QMap>
+#include <QtMath>
 
 #include <cfloat>
 
@@ -58,7 +59,8 @@ void QtDoublePropertyManager::setValue(QtProperty *property, double value)
 {
     Q_D(QtDoublePropertyManager);
     const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
+    // NaN would pass every bound and show as the largest number; the user's value stays instead.
+    if (it == d->m_values.end() || !qIsFinite(value))
         return;
     const double bounded = qBound(it->minimum, value, it->maximum);
     if (it->value == bounded)
@@ -70,6 +72,8 @@ void QtDoublePropertyManager::setValue(QtProperty *property, double value)
 
 void QtDoublePropertyManager::setMinimum(QtProperty *property, double minimum)
 {
+    if (!qIsFinite(minimum))
+        return;
     const auto it = d_func()->m_values.constFind(property);
     if (it != d_func()->m_values.constEnd())
         applyRange(property, minimum, qMax(minimum, it->maximum));
@@ -77,6 +81,8 @@ void QtDoublePropertyManager::setMinimum(QtProperty *property, double minimum)
 
 void QtDoublePropertyManager::setMaximum(QtProperty *property, double maximum)
 {
+    if (!qIsFinite(maximum))
+        return;
     const auto it = d_func()->m_values.constFind(property);
     if (it != d_func()->m_values.constEnd())
         applyRange(property, qMin(maximum, it->minimum), maximum);
@@ -84,6 +90,8 @@ void QtDoublePropertyManager::setMaximum(QtProperty *property, double maximum)
 
 void QtDoublePropertyManager::setRange(QtProperty *property, double minimum, double maximum)
 {
+    if (!qIsFinite(minimum) || !qIsFinite(maximum))
+        return;
     if (minimum > maximum)
         qSwap(minimum, maximum);
     applyRange(property, minimum, maximum);
@@ -111,7 +119,7 @@ void QtDoublePropertyManager::setSingleStep(QtProperty *property, double step)
 {
     Q_D(QtDoublePropertyManager);
     const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
+    if (it == d->m_values.end() || !qIsFinite(step))
         return;
     step = qMax(step, 0.0);
     if (it->singleStep == step)

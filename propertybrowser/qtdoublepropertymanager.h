@@ -20,6 +20,7 @@ public:
     int decimals(const QtProperty *property) const;
 
 public slots:
+    // A NaN or infinite number is refused: value, range and step stay as they were.
     void setValue(QtProperty *property, double value);
     void setMinimum(QtProperty *property, double minimum);
     void setMaximum(QtProperty *property, double maximum);

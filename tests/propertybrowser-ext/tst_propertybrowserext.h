@@ -30,4 +30,5 @@ private slots:
     void destroyingEditedPropertyReportsNoChange();
     void identifiersAndCompare();
     void setPropertiesCopiesOtherManagers();
+    void setPropertiesKeepsFreeTextsWhenSourceGoes();
 };

@@ -445,3 +445,53 @@ void TestPropertyBrowserExt::setPropertiesCopiesOtherManagers()
     kind->setToolTip(QString());
     QVERIFY(kindCopy->compare(kind));
 }
+
+void TestPropertyBrowserExt::setPropertiesKeepsFreeTextsWhenSourceGoes()
+{
+    auto *source = new QtVariantPropertyManager;
+    const auto addCable = [&](const QString &id) {
+        QtVariantProperty *cable = source->addProperty(QtVariantPropertyManager::nameEnumComboTypeId(), "Cable");
+        cable->setPropertyId(id);
+        cable->setAttribute("nameEnum", QStringList { "a", "b", "c" });
+        return cable;
+    };
+    addCable("typed")->setValue(QStringLiteral("KSPV 4x0.8"));
+    QtVariantProperty *typedThenChosen = addCable("typed then chosen");
+    typedThenChosen->setValue(QStringLiteral("own"));
+    typedThenChosen->setValue(1);
+    QtVariantProperty *emptied = addCable("emptied");
+    emptied->setValue(QStringLiteral("x"));
+    emptied->setValue(QString());
+    addCable("chosen")->setValue(2);
+    QtVariantProperty *group = source->addProperty(QtVariantPropertyManager::groupTypeId(), "G");
+    group->setPropertyId("group");
+    group->addSubProperty(source->addProperty(QVariant::Double, "Len"));
+    source->variantProperty(group->subProperties().first())->setValue(2.5);
+
+    // A listener of the copy clears the source's manager as soon as anything happens.
+    QtVariantPropertyManager target;
+    target.addProperty(QVariant::Int, "Own");
+    const auto dropSource = [&] {
+        delete source;
+        source = nullptr;
+    };
+    connect(&target, &QtAbstractPropertyManager::propertyDestroyed, this, [&] {
+        if (source)
+            dropSource();
+    });
+    target.setProperties(source->properties());
+    QVERIFY(!source);
+
+    const auto copy = [&](const QString &id) { return target.variantProperty(target.qtProperty(id)); };
+    QCOMPARE(target.properties().size(), 6);
+    QCOMPARE(copy("typed")->value(), QVariant(3));
+    QCOMPARE(copy("typed")->valueText(), QStringLiteral("KSPV 4x0.8"));
+    QCOMPARE(copy("typed then chosen")->value(), QVariant(1));
+    QCOMPARE(copy("typed then chosen")->valueText(), QStringLiteral("own"));
+    QCOMPARE(copy("emptied")->value(), QVariant(3));
+    QCOMPARE(copy("emptied")->valueText(), QStringLiteral("a"));
+    QCOMPARE(copy("chosen")->value(), QVariant(2));
+    QCOMPARE(copy("chosen")->valueText(), QStringLiteral("c"));
+    QCOMPARE(copy("group")->subProperties().size(), 1);
+    QCOMPARE(target.variantProperty(copy("group")->subProperties().first())->value(), QVariant(2.5));
+}

@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 QString nameOf(QtProperty *property)
 {
@@ -236,6 +238,55 @@ void TestPropertyBrowser::doubleManagerStoresUnroundedValue()
     QCOMPARE(editor->maximum(), 60.0);
     QCOMPARE(editor->value(), -45.25);
     QCOMPARE(manager.value(p), -45.25);
+}
+
+void TestPropertyBrowser::doubleManagerRefusesNonFiniteNumbers_data()
+{
+    QTest::addColumn<QString>("setter");
+    QTest::addColumn<double>("number");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("value NaN") << "value" << nan;
+    QTest::newRow("value +inf") << "value" << inf;
+    QTest::newRow("value -inf") << "value" << -inf;
+    QTest::newRow("minimum NaN") << "minimum" << nan;
+    QTest::newRow("minimum +inf") << "minimum" << inf;
+    QTest::newRow("maximum -inf") << "maximum" << -inf;
+    QTest::newRow("range up to NaN") << "range" << nan;
+    QTest::newRow("step NaN") << "step" << nan;
+    QTest::newRow("step +inf") << "step" << inf;
+}
+
+void TestPropertyBrowser::doubleManagerRefusesNonFiniteNumbers()
+{
+    QFETCH(QString, setter);
+    QFETCH(double, number);
+    QtDoublePropertyManager manager;
+    QtProperty *p = manager.addProperty("p");
+    manager.setRange(p, -100.0, 100.0);
+    manager.setValue(p, 12.5);
+    manager.setSingleStep(p, 0.5);
+    QSignalSpy changes(&manager, &QtAbstractPropertyManager::propertyChanged);
+    QSignalSpy ranges(&manager, &QtDoublePropertyManager::rangeChanged);
+    QSignalSpy steps(&manager, &QtDoublePropertyManager::singleStepChanged);
+
+    if (setter == "value")
+        manager.setValue(p, number);
+    else if (setter == "minimum")
+        manager.setMinimum(p, number);
+    else if (setter == "maximum")
+        manager.setMaximum(p, number);
+    else if (setter == "range")
+        manager.setRange(p, 0.0, number);
+    else
+        manager.setSingleStep(p, number);
+
+    QCOMPARE(manager.value(p), 12.5);
+    QCOMPARE(manager.minimum(p), -100.0);
+    QCOMPARE(manager.maximum(p), 100.0);
+    QCOMPARE(manager.singleStep(p), 0.5);
+    QCOMPARE(p->valueText(), QStringLiteral("12.50"));
+    QCOMPARE(changes.count() + ranges.count() + steps.count(), 0);
 }
 
 void TestPropertyBrowser::numberTextsIgnoreLocale()

@@ -29,6 +29,8 @@ private slots:
     void intManagerKeepsValueInRange_data();
     void intManagerKeepsValueInRange();
     void doubleManagerStoresUnroundedValue();
+    void doubleManagerRefusesNonFiniteNumbers_data();
+    void doubleManagerRefusesNonFiniteNumbers();
     void numberTextsIgnoreLocale();
     void enumManagerValueRules_data();
     void enumManagerValueRules();
