@@ -110,6 +110,28 @@ private slots:
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             COMPARE_NEAR(drops.value(it.key()), it.value());
     }
+
+    void snapshotFindsOnlyItsOwnTiles()
+    {
+        SchemeBuilder b;
+        buildScheme(b);
+        // A second controller of the same project with a tile at the same path.
+        ModelSolution &model = b.model();
+        const QModelIndex project = b.controller().parent();
+        QVERIFY(model.insertRows(1, 1, project));
+        const QModelIndex other = model.index(1, 0, project);
+        QVERIFY(model.insertRows(0, 2, other));
+        QVERIFY(model.insertRows(0, 1, model.index(0, 0, other)));
+
+        const SchemeSnapshot snapshot(&model, b.controller());
+        const RowPath path { 0, 0 };
+        const int own = snapshot.find(RowPaths::indexAt(&model, b.controller(), path));
+        QVERIFY(own > 0);
+        QCOMPARE(snapshot.tile(own).kind, SchemeSnapshot::Line);
+        QCOMPARE(snapshot.find(b.controller()), 0);
+        QCOMPARE(snapshot.find(RowPaths::indexAt(&model, other, path)), -1);
+        QCOMPARE(snapshot.find(QModelIndex()), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCalculationOps)
