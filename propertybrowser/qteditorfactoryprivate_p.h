@@ -70,8 +70,11 @@ public:
     void forgetManager(const QtAbstractPropertyManager *manager)
     {
         const QSet<QtProperty *> properties = manager->properties();
-        for (QtProperty *property : properties)
-            slotPropertyDestroyed(property);
+        const QList<QtProperty *> edited = m_createdEditors.keys();
+        for (QtProperty *property : edited) {
+            if (properties.contains(property))
+                slotPropertyDestroyed(property);
+        }
     }
 
     // Editors still open when their factory goes away. The factory may be deleted from inside an editor's own

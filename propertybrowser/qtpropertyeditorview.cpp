@@ -100,7 +100,6 @@ QWidget *QtPropertyEditorDelegate::createEditor(
         return nullptr;
     editor->setAutoFillBackground(true);
     connect(editor, &QObject::destroyed, this, &QtPropertyEditorDelegate::slotEditorDestroyed);
-    m_editorToProperty.insert(editor, property);
     m_editedItem = item;
     m_editedWidget = editor;
     return editor;
@@ -161,12 +160,6 @@ void QtPropertyEditorDelegate::slotEditorDestroyed(QObject *object)
 
 void QtPropertyEditorDelegate::forget(QObject *editor) const
 {
-    for (auto it = m_editorToProperty.begin(); it != m_editorToProperty.end(); ++it) {
-        if (static_cast<QObject *>(it.key()) == editor) {
-            m_editorToProperty.erase(it);
-            break;
-        }
-    }
     if (static_cast<QObject *>(m_editedWidget) == editor) {
         m_editedWidget = nullptr;
         m_editedItem = nullptr;

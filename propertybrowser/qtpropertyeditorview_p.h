@@ -2,10 +2,8 @@
 #pragma once
 
 #include <QItemDelegate>
-#include <QMap>
 #include <QTreeWidget>
 
-class QtProperty;
 class QtTreePropertyBrowserPrivate;
 
 class QtPropertyEditorView : public QTreeWidget
@@ -57,7 +55,6 @@ private:
     void forget(QObject *editor) const;
 
     QtTreePropertyBrowserPrivate *m_browser;
-    mutable QMap<QWidget *, QtProperty *> m_editorToProperty;
     mutable QTreeWidgetItem *m_editedItem = nullptr;
     mutable QWidget *m_editedWidget = nullptr;
 };
