@@ -98,8 +98,8 @@ void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener()
         if (property != n || value != 7 || committed)
             return;
         committed = true;
-        // Whatever the listener does, the removal must not be under way yet.
-        QVERIFY(browser.topLevelItem(g) || removal != "remove group");
+        // The editor commits before anything is removed: its row is still on show.
+        QCOMPARE(browser.items(n).size(), 1);
         if (reaction == "delete group") {
             delete g;
             g = nullptr;
