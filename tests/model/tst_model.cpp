@@ -828,5 +828,6 @@ void TestModel::typeListTranslation()
     QCOMPARE(AddressUnitTypes::makeTypeList().at(13), QStringLiteral("13 - Optoelectronic active double block 1"));
 }
 
-QTEST_GUILESS_MAIN(TestModel)
+// Decoration roles hand out icons, which need a GUI application to load their pictures.
+QTEST_MAIN(TestModel)
 #include "tst_model.moc"
