@@ -141,11 +141,11 @@ void TestModel::tileRefusedWrites_data()
     QTest::newRow("display") << 0;
     QTest::newRow("decoration") << 1;
     QTest::newRow("item type") << int(TreeItem::RoleItemType);
-    QTest::newRow("257") << 257;
+    QTest::newRow("role 257, unused by tiles") << 257;
     QTest::newRow("contour index") << int(TileRole::ContourIndex);
     QTest::newRow("contour path text") << int(TileRole::ContourPathText);
     QTest::newRow("no cable data") << int(TileRole::NoCableData);
-    QTest::newRow("279") << 279;
+    QTest::newRow("role 279, unused by tiles") << 279;
 }
 
 void TestModel::tileRefusedWrites()
