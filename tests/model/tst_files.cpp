@@ -264,7 +264,7 @@ QString TestFiles::buildFixture(ModelSolution &model)
         model.setData(vyx, 127, VyxRole::MaxCountAddress);
         model.setData(vyx, 12, VyxRole::CountSens);
         TileItem::DataLineStruct cable;
-        cable.nameCable = QStringLiteral("КСПВ 2х0,8");
+        cable.nameCable = QStringLiteral("Дравик КЛ 2х0,8");
         cable.size = 0.8;
         cable.resistance = 36.6;
         cable.capacity = 70;
@@ -273,8 +273,8 @@ QString TestFiles::buildFixture(ModelSolution &model)
 
         const QModelIndex ch0 = model.index(0, 0, vyx);
         const QModelIndex ch1 = model.index(1, 0, vyx);
-        addLine(model, ch0, QStringLiteral("КСПВ 2х0,8"), 120.5);
-        const QModelIndex group = addGroup(model, ch0, QStringLiteral("ИП 212 дымовой"), 3);
+        addLine(model, ch0, QStringLiteral("Дравик КЛ 2х0,8"), 120.5);
+        const QModelIndex group = addGroup(model, ch0, QStringLiteral("Ольвер ДД-3 дымовой"), 3);
         const QModelIndex node = addTile(model, group, TileItem::TileNode);
         addLine(model, node, QStringLiteral("Cable"), 0.1);
         const QModelIndex nested = addGroup(model, node, QStringLiteral("Relay"), 1);
