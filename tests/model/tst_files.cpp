@@ -1,4 +1,5 @@
 #include "modelfixture.h"
+#include "rowpath.h"
 #include "testfixture.h"
 #include "xmlfile.h"
 
@@ -31,9 +32,13 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 // Every role value of every item below index, one line each, for comparing two trees.
 void describe(const QAbstractItemModel &model, const QModelIndex &index, QStringList &out, const QString &path)
 {
-    static const int tileRoles[]
-        = { 0, 258, 259, 260, 261, 262, 263, 264, 265, 266, 267, 268, 270, 271, 272, 280, 281 };
-    static const int vyxRoles[] = { 257, 258, 259, 260, 261, 262, 263, 264, 266 };
+    static const int tileRoles[] = { TileRole::Display, TileRole::NameCable, TileRole::Size, TileRole::Length,
+        TileRole::TypeTile, TileRole::Capacity, TileRole::Resistance, TileRole::Consumption, TileRole::Count,
+        TileRole::CountBusyAddress, TileRole::TypeAU, TileRole::Name, TileRole::Label, TileRole::Icon, TileRole::Show,
+        TileRole::BusyAddressesStr, TileRole::HasInsulator };
+    static const int vyxRoles[] = { VyxRole::Name, VyxRole::CountSens, VyxRole::VoltageDown, VyxRole::Capacity,
+        VyxRole::SumResistance, VyxRole::SumConsumption, VyxRole::TemperatureCoefficient, VyxRole::Temperature,
+        VyxRole::MaxCountAddress };
     const int kind = index.data(TreeItem::RoleItemType).toInt();
     QStringList values;
     if (kind == TreeItem::TileItem) {
@@ -45,14 +50,10 @@ void describe(const QAbstractItemModel &model, const QModelIndex &index, QString
         const auto line = index.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>();
         values << line.nameCable << QString::number(line.resistance, 'g', 7) << QString::number(line.length, 'g', 7);
         const auto paths = index.data(VyxRole::ConturePaths).value<VyxItem::ConturePaths>();
-        for (const auto &p : { paths.first, paths.second }) {
-            QStringList rows;
-            for (int r : p)
-                rows << QString::number(r);
-            values << rows.join(QLatin1Char(':'));
-        }
+        values << RowPaths::contourText(paths.first) << RowPaths::contourText(paths.second);
     } else {
-        values << index.data(0).toString() << index.data(258).toString();
+        // Solutions, projects and channels: the display text and the name where the item has one.
+        values << index.data(Qt::DisplayRole).toString() << index.data(ProjectRole::Name).toString();
     }
     out << path + QLatin1Char('|') + values.join(QLatin1Char('|'));
     for (int row = 0; row < model.rowCount(index); ++row)
