@@ -267,7 +267,7 @@ void TestPropertyBrowserExt::panelRebuildFromEditorChange()
         delete group;
         group = manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Line param");
         QtVariantProperty *cable = manager.addProperty(QtVariantPropertyManager::nameEnumComboTypeId(), "Cable model");
-        cable->setAttribute("nameEnum", QStringList { "KSPV 2x0.5", "KSPV 2x0.8" });
+        cable->setAttribute("nameEnum", QStringList { "Dravik KL 2x0.5", "Dravik KL 2x0.8" });
         cable->setValue(cableName);
         group->addSubProperty(cable);
         QtVariantProperty *length = manager.addProperty(QVariant::Double, "Length, m");
@@ -455,7 +455,7 @@ void TestPropertyBrowserExt::setPropertiesKeepsFreeTextsWhenSourceGoes()
         cable->setAttribute("nameEnum", QStringList { "a", "b", "c" });
         return cable;
     };
-    addCable("typed")->setValue(QStringLiteral("KSPV 4x0.8"));
+    addCable("typed")->setValue(QStringLiteral("Dravik KL 4x0.8"));
     QtVariantProperty *typedThenChosen = addCable("typed then chosen");
     typedThenChosen->setValue(QStringLiteral("own"));
     typedThenChosen->setValue(1);
@@ -485,7 +485,7 @@ void TestPropertyBrowserExt::setPropertiesKeepsFreeTextsWhenSourceGoes()
     const auto copy = [&](const QString &id) { return target.variantProperty(target.qtProperty(id)); };
     QCOMPARE(target.properties().size(), 6);
     QCOMPARE(copy("typed")->value(), QVariant(3));
-    QCOMPARE(copy("typed")->valueText(), QStringLiteral("KSPV 4x0.8"));
+    QCOMPARE(copy("typed")->valueText(), QStringLiteral("Dravik KL 4x0.8"));
     QCOMPARE(copy("typed then chosen")->value(), QVariant(1));
     QCOMPARE(copy("typed then chosen")->valueText(), QStringLiteral("own"));
     QCOMPARE(copy("emptied")->value(), QVariant(3));
