@@ -135,12 +135,9 @@ ComponentBaseFile::ReadResult read(const QString &path, Part part)
     QString reason;
     if (!XmlFile::readFile(path, bytes, &reason))
         return refuse(result, ReadStatus::OpenFailed, path, reason);
-    if (!XmlFile::checkStrict(bytes, &reason))
-        return refuse(result, ReadStatus::NoCables, path, reason);
     QDomDocument doc;
-    QString parseError;
-    if (!doc.setContent(bytes, &parseError))
-        return refuse(result, ReadStatus::NoCables, path, parseError);
+    if (!XmlFile::parseDocument(bytes, doc, &reason))
+        return refuse(result, ReadStatus::NoCables, path, reason);
 
     // The document's first node is taken as the root, whatever its name: a declaration or a
     // comment in front of it makes the base unreadable for every reader.

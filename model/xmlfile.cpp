@@ -87,21 +87,6 @@ void setUp(QXmlStreamReader &reader)
     reader.setNamespaceProcessing(false);
 }
 
-// The document parser accepts duplicate attributes, undeclared entities and forbidden
-// characters, and recurses once per level: it only ever sees bytes that passed checkStrict.
-bool parseDocument(const QByteArray &bytes, QDomDocument &document, QString *reason)
-{
-    if (!XmlFile::checkStrict(bytes, reason))
-        return false;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (document.setContent(bytes, false, &message, &line, &column))
-        return true;
-    setReason(reason, QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message));
-    return false;
-}
-
 void logFailure(const QString &path, const QString &reason)
 {
     qWarning().noquote() << QStringLiteral("%1: %2").arg(path, reason);
@@ -168,6 +153,21 @@ bool checkStrict(const QByteArray &bytes, QString *reason)
     if (!reader.hasError())
         return true;
     setReason(reason, position(reader) + reader.errorString());
+    return false;
+}
+
+// The document parser accepts duplicate attributes, undeclared entities and forbidden
+// characters, and recurses once per level: it only ever sees bytes that passed checkStrict.
+bool parseDocument(const QByteArray &bytes, QDomDocument &document, QString *reason)
+{
+    if (!checkStrict(bytes, reason))
+        return false;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (document.setContent(bytes, false, &message, &line, &column))
+        return true;
+    setReason(reason, QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message));
     return false;
 }
 
@@ -291,8 +291,11 @@ QString formatDouble(double value)
     if (!std::isfinite(value))
         return QStringLiteral("0");
     const QString text = QString::number(value, 'g', 16);
-    // The largest doubles round up past the largest finite one at 16 digits.
-    return std::isfinite(text.toDouble()) ? text : QString::number(value, 'g', 17);
+    // Only the very largest doubles round up past the largest finite one at 16 digits; the
+    // check reads the text back for those alone, as every tile of every snapshot passes here.
+    if (std::fabs(value) < 1e308 || std::isfinite(text.toDouble()))
+        return text;
+    return QString::number(value, 'g', 17);
 }
 
 } // namespace XmlFile

@@ -25,7 +25,9 @@ bool readFile(const QString &path, QByteArray &bytes, QString *reason = nullptr)
 // deeper than MaxDepth. reason: English text with line/column for the log.
 bool checkStrict(const QByteArray &bytes, QString *reason = nullptr);
 
-// readFile + checkStrict + DOM parse (for callers that want a QDomDocument).
+// checkStrict + DOM parse: the document parser only ever sees bytes that pass the check.
+bool parseDocument(const QByteArray &bytes, QDomDocument &document, QString *reason = nullptr);
+// readFile + parseDocument.
 bool readDocument(const QString &path, QDomDocument &document, QString *reason = nullptr);
 
 // The one safe writer: QSaveFile, write, check, commit. reason: the system's error text.
