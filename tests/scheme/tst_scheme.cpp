@@ -1,0 +1,1100 @@
+// Tests of the scheme view: where the tile trees land on the grid, the cells' pictures, the labels,
+// the contour loop, the marks of calculate mode and the rebuilds between them.
+#include "../calculation/schemebuilder.h"
+
+#include "apppaths.h"
+#include "blockingmousescrollbar.h"
+#include "cablelengthitem.h"
+#include "calculatevyx.h"
+#include "projectitem.h"
+#include "qtile.h"
+#include "testfixture.h"
+#include "tileviewwidget.h"
+
+#include <QDirIterator>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int Cell = TileViewWidget::GridSize;
+
+QString textOf(const QGraphicsItem *item)
+{
+    if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item))
+        return text->toPlainText();
+    if (const auto *simple = dynamic_cast<const QGraphicsSimpleTextItem *>(item))
+        return simple->text();
+    return QString();
+}
+
+// Pixmaps compared pixel by pixel, whatever format each was kept in.
+QImage pixels(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool samePicture(const QPixmap &a, const QPixmap &b)
+{
+    return pixels(a) == pixels(b);
+}
+
+// A picture whose four quadrants differ and whose 2x2 blocks are uniform, so that any way of
+// drawing it at half size gives the same pixels.
+QImage quadrants(const QColor &topLeft, const QColor &topRight, const QColor &bottomLeft, const QColor &bottomRight)
+{
+    QImage image(Cell, Cell, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const int half = Cell / 2;
+    painter.fillRect(0, 0, half, half, topLeft);
+    painter.fillRect(half, 0, half, half, topRight);
+    painter.fillRect(0, half, half, half, bottomLeft);
+    painter.fillRect(half, half, half, half, bottomRight);
+    return image;
+}
+
+QPixmap fourCopies(const QPixmap &picture, bool smooth)
+{
+    QPixmap result(Cell, Cell);
+    result.fill(Qt::white);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    const int half = Cell / 2;
+    for (const QPoint &corner : { QPoint(0, 0), QPoint(0, half), QPoint(half, 0), QPoint(half, half) })
+        painter.drawPixmap(QRect(corner, QSize(half, half)), picture);
+    return result;
+}
+
+QString pathText(const QModelIndex &index)
+{
+    QStringList rows;
+    for (int row : RowPaths::pathOf(index))
+        rows.append(QString::number(row));
+    return rows.join(QLatin1Char('.'));
+}
+
+QTile *tileOf(QGraphicsItem *item)
+{
+    return dynamic_cast<QTile *>(item);
+}
+
+// Every cell as "gx,gy:kind@row path of its index", sorted, so that a missing or an extra cell
+// shows in the comparison.
+QStringList cellList(const TileViewWidget &view)
+{
+    QStringList cells;
+    for (QGraphicsItem *item : view.cells()) {
+        const QTile *tile = tileOf(item);
+        if (!tile)
+            return { QStringLiteral("a cell that is no QTile") };
+        cells.append(
+            QStringLiteral("%1,%2:%3@%4")
+                .arg(QString::number(tile->position().x() / Cell), QString::number(tile->position().y() / Cell))
+                .arg(tile->kind())
+                .arg(pathText(tile->index())));
+    }
+    cells.sort();
+    return cells;
+}
+
+// The view's project files load through the product's reader into a new project of solution.
+QModelIndex loadProject(ModelSolution &solution, const QString &file)
+{
+    const QModelIndex top = solution.index(0, 0);
+    const int row = solution.rowCount(top);
+    solution.insertRows(row, 1, top);
+    const QModelIndex project = solution.index(row, 0, top);
+    auto *item = static_cast<ProjectItem *>(static_cast<TreeItem *>(project.internalPointer()));
+    const QString error = item->load(file);
+    if (!error.isEmpty())
+        qWarning().noquote() << file << error;
+    return error.isEmpty() ? project : QModelIndex();
+}
+
+// The cell that stands for a tile: a node's own cell (not its connectors), else the one cell.
+QTile *cellOfTile(const TileViewWidget &view, const QModelIndex &index)
+{
+    if (index.data(TileRole::TypeTile).toInt() != TileItem::TileNode)
+        return view.cellFor(index);
+    for (QGraphicsItem *item : view.cellsFor(index)) {
+        if (dynamic_cast<NodeTile *>(item))
+            return static_cast<QTile *>(item);
+    }
+    return nullptr;
+}
+
+QPoint gridOf(const QTile *tile)
+{
+    return QPoint(qRound(tile->position().x() / Cell), qRound(tile->position().y() / Cell));
+}
+
+struct TreeCount
+{
+    int lines = 0;
+    int groups = 0;
+    int nodes = 0;
+};
+
+// Checks where every tile below parent stands and what its node cells hold. top is the grid
+// point of the cell under which the first child stands (the channel cell or a node's corner).
+void checkChildren(
+    const TileViewWidget &view, const QModelIndex &parent, const QPoint &top, int direction, TreeCount &count)
+{
+    const QAbstractItemModel *model = parent.model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex child = model->index(row, 0, parent);
+        const QTile *cell = cellOfTile(view, child);
+        QVERIFY2(cell, qPrintable(QStringLiteral("no cell for the tile at %1").arg(pathText(child))));
+        QCOMPARE(gridOf(cell), top + QPoint(0, row + 1));
+        switch (child.data(TileRole::TypeTile).toInt()) {
+        case TileItem::TileLine:
+            ++count.lines;
+            QCOMPARE(cell->kind(), int(QTile::Vertical));
+            QCOMPARE(view.cellsFor(child).size(), 1);
+            break;
+        case TileItem::TileAddressUnit:
+            ++count.groups;
+            QCOMPARE(cell->kind(), int(QTile::AddressUnit));
+            QCOMPARE(view.cellsFor(child).size(), 1);
+            break;
+        case TileItem::TileNode: {
+            ++count.nodes;
+            const auto *node = static_cast<const NodeTile *>(cell);
+            QCOMPARE(node->kind(), int(direction < 0 ? QTile::NodeLeft : QTile::NodeRight));
+            QCOMPARE(node->connectedAt(0), static_cast<const QGraphicsItem *>(node));
+            // The branch: a corner on the node's row and a connector in every column between them.
+            const QTile *corner = nullptr;
+            QSet<int> connectorColumns;
+            for (int i = 1; i < node->connectedCount(); ++i) {
+                const QTile *part = tileOf(node->connectedAt(i));
+                QVERIFY(part);
+                QCOMPARE(part->index(), child);
+                QCOMPARE(part->attachedItem(), static_cast<const QGraphicsItem *>(node));
+                QCOMPARE(gridOf(part).y(), gridOf(node).y());
+                if (part->kind() == QTile::Horizontal) {
+                    QVERIFY(!connectorColumns.contains(gridOf(part).x()));
+                    connectorColumns.insert(gridOf(part).x());
+                } else {
+                    QCOMPARE(part->kind(), int(direction < 0 ? QTile::CornerLeft : QTile::CornerRight));
+                    QVERIFY2(!corner, "two corners on one branch");
+                    corner = part;
+                }
+            }
+            QVERIFY2(corner, "a branch without its corner");
+            QCOMPARE(view.cellsFor(child).size(), node->connectedCount());
+            const int steps = (gridOf(corner).x() - gridOf(node).x()) * direction;
+            QVERIFY(steps >= 2);
+            QCOMPARE(connectorColumns.size(), steps - 1);
+            for (int step = 1; step < steps; ++step)
+                QVERIFY(connectorColumns.contains(gridOf(node).x() + step * direction));
+            checkChildren(view, child, gridOf(corner), direction, count);
+            break;
+        }
+        default:
+            QFAIL("a tile of no kind");
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// What holds for every laid out scheme: no two cells on one grid point, every cell on the grid
+// where the layout put it, every tile under its channel or its node's corner in row order, each
+// channel on its own side, and nothing more or less than the tree holds.
+void checkLayout(const TileViewWidget &view, VORNViewModel &model)
+{
+    QSet<QString> taken;
+    for (QGraphicsItem *item : view.cells()) {
+        const QTile *tile = tileOf(item);
+        QVERIFY(tile);
+        QCOMPARE(tile->pos(), tile->position());
+        QCOMPARE(tile->position(), QPointF(gridOf(tile) * Cell));
+        const QString point = QStringLiteral("%1,%2").arg(gridOf(tile).x()).arg(gridOf(tile).y());
+        QVERIFY2(!taken.contains(point), qPrintable(QStringLiteral("two cells at ") + point));
+        taken.insert(point);
+        // Channel row 0 and its branches stay left of the controller, row 1 right of it.
+        RowPath path = RowPaths::pathOf(tile->index());
+        QVERIFY(!path.isEmpty());
+        QVERIFY2(path.first() == 0 ? gridOf(tile).x() < 0 : gridOf(tile).x() > 0, qPrintable(pathText(tile->index())));
+    }
+    const QModelIndex controller = model.index(0, 0);
+    TreeCount count;
+    for (int channel = 0; channel < qMin(2, model.rowCount(controller)); ++channel) {
+        const QModelIndex channelIndex = model.index(channel, 0, controller);
+        const int direction = channel == 0 ? -1 : 1;
+        const QTile *channelCell = view.cellFor(channelIndex);
+        QVERIFY(channelCell);
+        QCOMPARE(channelCell->kind(), int(QTile::Vertical));
+        QCOMPARE(gridOf(channelCell), QPoint(direction, 1));
+        checkChildren(view, channelIndex, gridOf(channelCell), direction, count);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    int branchCells = 0;
+    for (QGraphicsItem *item : view.cells()) {
+        const int kind = tileOf(item)->kind();
+        if (kind != QTile::Vertical && kind != QTile::AddressUnit)
+            ++branchCells;
+    }
+    int laidOut = 0;
+    for (QGraphicsItem *item : view.cells()) {
+        const int kind = tileOf(item)->kind();
+        if (kind == QTile::Vertical || kind == QTile::AddressUnit)
+            ++laidOut;
+    }
+    QCOMPARE(laidOut, count.lines + count.groups + qMin(2, model.rowCount(controller)));
+    QVERIFY(branchCells >= 3 * count.nodes);
+}
+
+// Each node with a long branch and nested nodes below it, one under another, as engineers draw
+// a floor of rooms off one riser.
+void buildComb(SchemeBuilder &builder, int channel)
+{
+    const RowPath channelPath { channel };
+    for (int i = 0; i < 3; ++i) {
+        const RowPath node = builder.node(channelPath);
+        builder.line(node, 36.6, 70, 10);
+        const RowPath inner = builder.node(node);
+        builder.line(inner, 36.6, 70, 10);
+        builder.group(inner, 0.3, 1);
+        const RowPath deep = builder.node(inner);
+        builder.group(deep, 0.3, 2);
+        builder.line(deep, 36.6, 70, 5);
+        builder.group(deep, 0.3, 1);
+        builder.line(inner, 36.6, 70, 10);
+        builder.line(node, 36.6, 70, 10);
+        const RowPath second = builder.node(node);
+        builder.group(second, 0.3, 1);
+        builder.group(node, 0.3, 1);
+        builder.line(channelPath, 36.6, 70, 20);
+    }
+}
+
+QList<QGraphicsPixmapItem *> pixmapItemsAt(const QVector<QGraphicsItem *> &items, const QPointF &position)
+{
+    QList<QGraphicsPixmapItem *> found;
+    for (QGraphicsItem *item : items) {
+        auto *pixmapItem = dynamic_cast<QGraphicsPixmapItem *>(item);
+        if (pixmapItem && pixmapItem->pos() == position)
+            found.append(pixmapItem);
+    }
+    return found;
+}
+
+QStringList positions(const QVector<QGraphicsItem *> &items)
+{
+    QStringList list;
+    for (const QGraphicsItem *item : items)
+        list.append(QStringLiteral("%1,%2").arg(item->pos().x()).arg(item->pos().y()));
+    list.sort();
+    return list;
+}
+
+QGraphicsTextItem *addressLabel(const TileViewWidget &view)
+{
+    for (QGraphicsItem *item : view.scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->toPlainText().contains(QStringLiteral("Count address au:")))
+            return text;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestScheme : public TestFixture
+{
+    Q_OBJECT
+
+private slots:
+    void layoutOfFixtureFiles_data();
+    void layoutOfFixtureFiles();
+    void combKeepsCellsApart();
+    void extraChannelsAreLeftOut();
+    void groupPictures_data();
+    void groupPictures();
+    void labelsShowPlainText_data();
+    void labelsShowPlainText();
+    void addressLabelColour_data();
+    void addressLabelColour();
+    void grid_data();
+    void grid();
+    void contourLoop_data();
+    void contourLoop();
+    void dropMarks_data();
+    void dropMarks();
+    void rebuildsReleaseEveryItem();
+    void wheelLeavesHorizontalScrollBar();
+    void cellItems_data();
+    void cellItems();
+
+private:
+    // An application directory of the test's own: the view's images copied from the build, and
+    // pictures where the cases' icon paths lead, inside "Resources/IconAU/" and outside it.
+    QString makeAppDir();
+};
+
+QString TestScheme::makeAppDir()
+{
+    const QString root = tempPath(QStringLiteral("root"));
+    const QString app = root + QStringLiteral("/app");
+    const QString source = appDir() + QStringLiteral("/Resources/IconTileView");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString target = app + QStringLiteral("/Resources/IconTileView/") + QDir(source).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+    QDir().mkpath(app + QStringLiteral("/Resources/IconAU/sub"));
+    quadrants(Qt::red, Qt::green, Qt::blue, Qt::yellow).save(app + QStringLiteral("/Resources/IconAU/own.png"));
+    // The same kind of picture, so that only the path's place decides whether it is shown.
+    const QImage outside = quadrants(Qt::black, Qt::cyan, Qt::magenta, Qt::gray);
+    outside.save(root + QStringLiteral("/x.png"));
+    outside.save(app + QStringLiteral("/Resources/IconAU/sub/deep.png"));
+    QFile broken(app + QStringLiteral("/Resources/IconAU/broken.png"));
+    if (broken.open(QIODevice::WriteOnly))
+        broken.write("not a picture");
+    broken.close();
+    AppPaths::setApplicationDir(app);
+    return app;
+}
+
+void TestScheme::layoutOfFixtureFiles_data()
+{
+    QTest::addColumn<int>("controller");
+    QTest::addColumn<QStringList>("cells");
+
+    QTest::newRow("two empty channels") << 0 << QStringList { "-1,1:1@0", "1,1:1@1" };
+    QTest::newRow("node first in channel 0") << 1
+                                             << QStringList { "-1,1:1@0", "-1,2:2@0.0", "-2,2:0@0.0", "-3,2:4@0.0",
+                                                    "-3,3:6@0.0.0", "-3,4:1@0.0.1", "1,1:1@1" };
+    // The lower node's corner would stand on the upper branch's first line: the upper branch moves
+    // two columns out and its connector run grows by two.
+    QTest::newRow("upper branch pushed left")
+        << 2
+        << QStringList { "-1,1:1@0", "-1,2:2@0.0", "-2,2:0@0.0", "-3,2:0@0.0", "-4,2:0@0.0", "-5,2:4@0.0",
+               "-5,3:1@0.0.0", "-5,4:1@0.0.1", "-1,3:2@0.1", "-2,3:0@0.1", "-3,3:4@0.1", "-3,4:6@0.1.0", "1,1:1@1" };
+    QTest::newRow("upper branch pushed right")
+        << 3
+        << QStringList { "1,1:1@1", "1,2:3@1.0", "2,2:0@1.0", "3,2:0@1.0", "4,2:0@1.0", "5,2:5@1.0", "5,3:1@1.0.0",
+               "5,4:1@1.0.1", "1,3:3@1.1", "2,3:0@1.1", "3,3:5@1.1", "3,4:6@1.1.0", "-1,1:1@0" };
+}
+
+void TestScheme::layoutOfFixtureFiles()
+{
+    QFETCH(int, controller);
+    QFETCH(QStringList, cells);
+
+    ModelSolution solution;
+    const QModelIndex project = loadProject(solution, QFINDTESTDATA("layouts.pvorn"));
+    QVERIFY(project.isValid());
+    VORNViewModel lineModel(solution.index(controller, 0, project));
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    cells.sort();
+    QCOMPARE(cellList(view), cells);
+    checkLayout(view, lineModel);
+}
+
+void TestScheme::combKeepsCellsApart()
+{
+    SchemeBuilder builder;
+    buildComb(builder, 0);
+    buildComb(builder, 1);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    checkLayout(view, lineModel);
+    if (QTest::currentTestFailed())
+        return;
+    // Both channels hold the same comb, so the right one is the left one's mirror image.
+    QStringList left;
+    QStringList right;
+    for (QGraphicsItem *item : view.cells()) {
+        const QTile *tile = tileOf(item);
+        RowPath path = RowPaths::pathOf(tile->index());
+        const int channel = path.takeFirst();
+        int kind = tile->kind();
+        if (channel == 1 && (kind == QTile::NodeRight || kind == QTile::CornerRight))
+            --kind;
+        const QPoint grid = gridOf(tile);
+        const QString path0
+            = QStringLiteral("%1,%2:%3@").arg(channel == 0 ? grid.x() : -grid.x()).arg(grid.y()).arg(kind);
+        QStringList rows;
+        for (int row : path)
+            rows.append(QString::number(row));
+        (channel == 0 ? left : right).append(path0 + rows.join(QLatin1Char('.')));
+    }
+    left.sort();
+    right.sort();
+    QCOMPARE(right, left);
+
+    // Rebuilt from the same model, the scheme stands where it stood.
+    const QStringList before = cellList(view);
+    view.repaint();
+    QCOMPARE(cellList(view), before);
+}
+
+void TestScheme::extraChannelsAreLeftOut()
+{
+    ModelSolution solution;
+    const QModelIndex project = loadProject(solution, QFINDTESTDATA("three_channels.pvorn"));
+    QVERIFY(project.isValid());
+    const QModelIndex controller = solution.index(0, 0, project);
+    QCOMPARE(solution.rowCount(controller), 3);
+    VORNViewModel lineModel(controller);
+    TileViewWidget view;
+
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("channel"), QRegularExpression::CaseInsensitiveOption));
+    view.setModel(&lineModel);
+    QCOMPARE(cellList(view), (QStringList { "-1,1:1@0", "-1,2:1@0.0", "1,1:1@1", "1,2:6@1.0" }));
+    checkLayout(view, lineModel);
+
+    // Once per view: the rebuilds after it stay quiet.
+    static int warnings;
+    warnings = 0;
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+              if (type == QtWarningMsg)
+                  ++warnings;
+          });
+    view.repaint();
+    view.viewVoltageDown(true);
+    view.viewVoltageDown(false);
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, 0);
+    QCOMPARE(cellList(view).size(), 4);
+}
+
+void TestScheme::groupPictures_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("typeCode");
+    QTest::addColumn<bool>("standardIcons");
+    QTest::addColumn<int>("count");
+    // "own", "none" or "standard": the picture the group's cell shows, before any copies.
+    QTest::addColumn<QString>("picture");
+
+    const QString own = QStringLiteral("./Resources/IconAU/own.png");
+    QTest::newRow("own picture") << own << 3 << false << 1 << "own";
+    QTest::newRow("own picture without ./") << QStringLiteral("Resources/IconAU/own.png") << 3 << false << 1 << "own";
+    QTest::newRow("count 2: four half-size copies") << own << 3 << false << 2 << "own";
+    QTest::newRow("count 3: four half-size copies") << own << 3 << false << 3 << "own";
+    QTest::newRow("count 0: one picture") << own << 3 << false << 0 << "own";
+    QTest::newRow("no icon path") << QString() << 3 << false << 1 << "none";
+    QTest::newRow("missing file") << QStringLiteral("./Resources/IconAU/missing.png") << 3 << false << 1 << "none";
+    QTest::newRow("file that is no picture")
+        << QStringLiteral("./Resources/IconAU/broken.png") << 3 << false << 1 << "none";
+    QTest::newRow("parent folder") << QStringLiteral("../x.png") << 3 << false << 1 << "none";
+    QTest::newRow("out of the icon folder")
+        << QStringLiteral("Resources/IconAU/../../x.png") << 3 << false << 1 << "none";
+    QTest::newRow("below the icon folder")
+        << QStringLiteral("Resources/IconAU/sub/deep.png") << 3 << false << 1 << "none";
+    QTest::newRow("absolute path") << QStringLiteral("/etc/passwd") << 3 << false << 1 << "none";
+    QTest::newRow("absolute path of a picture") << QStringLiteral("ROOT/x.png") << 3 << false << 1 << "none";
+    QTest::newRow("no icon, count 3") << QString() << 3 << false << 3 << "none";
+    QTest::newRow("standard icon") << own << 3 << true << 1 << "standard";
+    QTest::newRow("last standard icon") << own << 35 << true << 1 << "standard";
+    QTest::newRow("standard icon, count 3") << own << 7 << true << 3 << "standard";
+    QTest::newRow("type code past the list") << own << 36 << true << 1 << "none";
+    QTest::newRow("negative type code") << own << -1 << true << 1 << "none";
+    QTest::newRow("huge type code") << own << 1000000 << true << 1 << "none";
+    QTest::newRow("type code past the list, own icons") << own << 36 << false << 1 << "own";
+}
+
+void TestScheme::groupPictures()
+{
+    QFETCH(QString, icon);
+    QFETCH(int, typeCode);
+    QFETCH(bool, standardIcons);
+    QFETCH(int, count);
+    QFETCH(QString, picture);
+
+    const QString app = makeAppDir();
+    icon.replace(QStringLiteral("ROOT"), QFileInfo(app).path());
+    SchemeBuilder builder;
+    const RowPath group = builder.group({ 0 }, 0.3, count);
+    builder.set(group, TileRole::Name, QStringLiteral("Detector"));
+    builder.set(group, TileRole::Icon, icon);
+    builder.set(group, TileRole::TypeAU, typeCode);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setStandardIcons(standardIcons);
+    view.setModel(&lineModel);
+
+    QPixmap expected;
+    if (picture == QLatin1String("own"))
+        expected = QPixmap::fromImage(quadrants(Qt::red, Qt::green, Qt::blue, Qt::yellow));
+    else if (picture == QLatin1String("standard"))
+        expected = TileViewWidget::standardTypeIcon(typeCode);
+    else
+        expected = TileViewWidget::tileImage(TileViewWidget::ImageNoIcon);
+    // Without the build's pictures every comparison below would pass on null pixmaps.
+    QVERIFY(!expected.isNull());
+    QVERIFY(!samePicture(TileViewWidget::standardTypeIcon(typeCode >= 0 && typeCode < 36 ? typeCode : 0),
+        TileViewWidget::tileImage(TileViewWidget::ImageNoIcon)));
+
+    const QTile *cell = view.cellFor(RowPaths::indexAt(&lineModel, lineModel.index(0, 0), group));
+    QVERIFY(cell);
+    QCOMPARE(cell->kind(), int(QTile::AddressUnit));
+    // Either way of drawing at half size will do.
+    if (count > 1)
+        QVERIFY(samePicture(cell->pixmap(), fourCopies(expected, false))
+            || samePicture(cell->pixmap(), fourCopies(expected, true)));
+    else
+        QVERIFY(samePicture(cell->pixmap(), expected));
+}
+
+void TestScheme::labelsShowPlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("show");
+
+    QTest::newRow("9 characters shown whole") << "Detector9"
+                                              << "Detector9" << QString() << false;
+    QTest::newRow("10 characters shortened") << "Detector10"
+                                             << "Detecto.." << QString() << false;
+    QTest::newRow("long name shortened") << "Manual call point MCP-3"
+                                         << "Manual .." << QString() << false;
+    QTest::newRow("Cyrillic name counted in characters")
+        << QStringLiteral("Извещатель") << QStringLiteral("Извещат..") << QString() << false;
+    QTest::newRow("markup in the name shown literally") << "<b>x</b>"
+                                                        << "<b>x</b>" << QString() << false;
+    QTest::newRow("label hidden") << "Pump"
+                                  << "Pump"
+                                  << "Hall" << false;
+    QTest::newRow("label shown") << "Pump"
+                                 << "Pump"
+                                 << "Hall 2" << true;
+    QTest::newRow("markup in the label shown literally") << "Pump"
+                                                         << "Pump"
+                                                         << "<i>Hall</i> &amp; <b>2</b>" << true;
+}
+
+void TestScheme::labelsShowPlainText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shownName);
+    QFETCH(QString, label);
+    QFETCH(bool, show);
+
+    SchemeBuilder builder;
+    builder.line({ 1 }, 36.6, 70, 10);
+    const RowPath group = builder.group({ 1 }, 0.3, 1);
+    builder.set(group, TileRole::Name, name);
+    builder.set(group, TileRole::Label, label);
+    builder.set(group, TileRole::Show, show);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    const QTile *cell = view.cellFor(RowPaths::indexAt(&lineModel, lineModel.index(0, 0), group));
+    QVERIFY(cell);
+    const QPointF at = cell->position();
+
+    QCOMPARE(view.nameLabels().size(), 1);
+    const QGraphicsItem *nameLabel = view.nameLabels().first();
+    QCOMPARE(textOf(nameLabel), shownName);
+    QCOMPARE(nameLabel->pos(), at + QPointF(Cell, 32));
+    if (!name.contains(QLatin1Char('<')))
+        QCOMPARE(nameLabel->toolTip(), name);
+    if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(nameLabel))
+        QVERIFY2(!text->toHtml().contains(QStringLiteral("<b>")), qPrintable(text->toHtml()));
+
+    QCOMPARE(view.groupLabels().size(), show ? 1 : 0);
+    if (show) {
+        const QGraphicsItem *groupLabel = view.groupLabels().first();
+        QCOMPARE(textOf(groupLabel), label);
+        QCOMPARE(groupLabel->pos(), at + QPointF(Cell, 0));
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(groupLabel)) {
+            QVERIFY2(!text->toHtml().contains(QStringLiteral("<b>")), qPrintable(text->toHtml()));
+            QVERIFY2(!text->toHtml().contains(QStringLiteral("<i>")), qPrintable(text->toHtml()));
+        }
+    }
+}
+
+void TestScheme::addressLabelColour_data()
+{
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<int>("maxAddresses");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("colour");
+
+    // Each group: two units of two addresses.
+    QTest::newRow("empty scheme") << 0 << 0 << "0/0"
+                                  << "#00ff00";
+    QTest::newRow("below the maximum") << 1 << 10 << "4/10"
+                                       << "#00ff00";
+    QTest::newRow("at the maximum") << 2 << 8 << "8/8"
+                                    << "#00ff00";
+    QTest::newRow("above the maximum") << 2 << 7 << "8/7"
+                                       << "#ff0000";
+}
+
+void TestScheme::addressLabelColour()
+{
+    QFETCH(int, groups);
+    QFETCH(int, maxAddresses);
+    QFETCH(QString, text);
+    QFETCH(QString, colour);
+
+    SchemeBuilder builder;
+    builder.setLimits(1.0, 1.0, 100.0, 100.0, maxAddresses);
+    for (int i = 0; i < groups; ++i)
+        builder.group({ i % 2 }, 0.3, 2, 2);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    const QGraphicsTextItem *label = addressLabel(view);
+    QVERIFY(label);
+    QCOMPARE(label->toPlainText(), QStringLiteral("Count address au:\n") + text + QStringLiteral(" pcs."));
+    QCOMPARE(label->defaultTextColor(), QColor(colour));
+    QCOMPARE(lineModel.index(0, 0).data(VyxRole::CountSens).toInt(), text.section(QLatin1Char('/'), 0, 0).toInt());
+}
+
+void TestScheme::grid_data()
+{
+    QTest::addColumn<bool>("withSettings");
+    QTest::addColumn<QVariant>("showGrid");
+    QTest::addColumn<bool>("lines");
+
+    QTest::newRow("no settings object") << false << QVariant() << false;
+    QTest::newRow("key missing") << true << QVariant() << false;
+    QTest::newRow("grid off") << true << QVariant(false) << false;
+    QTest::newRow("grid on") << true << QVariant(true) << true;
+}
+
+void TestScheme::grid()
+{
+    QFETCH(bool, withSettings);
+    QFETCH(QVariant, showGrid);
+    QFETCH(bool, lines);
+
+    QSettings settings(tempPath(QStringLiteral("grid.ini")), QSettings::IniFormat);
+    if (showGrid.isValid())
+        settings.setValue(QStringLiteral("Main/ShowGrid"), showGrid);
+    SchemeBuilder builder;
+    builder.line({ 0 }, 36.6, 70, 10);
+    builder.group({ 1 }, 0.3, 1);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    if (withSettings)
+        view.setSettings(&settings);
+    view.rebuildScene();
+
+    int found = 0;
+    for (QGraphicsItem *item : view.scene()->items()) {
+        const auto *line = dynamic_cast<QGraphicsLineItem *>(item);
+        if (!line)
+            continue;
+        ++found;
+        // Every grid line runs along a cell border.
+        const QLineF l = line->line();
+        QVERIFY(l.x1() == l.x2() || l.y1() == l.y2());
+        const qreal along = l.x1() == l.x2() ? l.x1() : l.y1();
+        QCOMPARE(std::fmod(along, qreal(Cell)), qreal(0));
+    }
+    QCOMPARE(found > 0, lines);
+}
+
+void TestScheme::contourLoop_data()
+{
+    QTest::addColumn<RowPath>("first");
+    QTest::addColumn<RowPath>("second");
+    QTest::addColumn<QStringList>("items");
+
+    // Channel row 0 holds cells at gy 2, 3 and 4, channel row 1 at gy 2 and 3.
+    QTest::newRow("one end in channel 0") << RowPath { 0, 2 } << RowPath() << QStringList { "-128,640" };
+    QTest::newRow("one end in channel 1") << RowPath() << RowPath { 1, 1 } << QStringList { "128,512" };
+    // Down from the upper end, along the row under the lower end, corners at both turns.
+    QTest::newRow("upper end in channel 1")
+        << RowPath { 0, 2 } << RowPath { 1, 0 } << QStringList { "128,384", "128,512", "0,640", "128,640", "-128,640" };
+    QTest::newRow("upper end in channel 0")
+        << RowPath { 0, 0 } << RowPath { 1, 1 } << QStringList { "-128,384", "0,512", "-128,512", "128,512" };
+    QTest::newRow("two ends on one row") << RowPath { 0, 0 } << RowPath { 1, 0 }
+                                         << QStringList { "0,384", "128,384", "-128,384" };
+    QTest::newRow("no contour") << RowPath() << RowPath() << QStringList();
+}
+
+void TestScheme::contourLoop()
+{
+    QFETCH(RowPath, first);
+    QFETCH(RowPath, second);
+    QFETCH(QStringList, items);
+
+    SchemeBuilder builder;
+    builder.line({ 0 }, 36.6, 70, 10);
+    builder.line({ 0 }, 36.6, 70, 10);
+    builder.group({ 0 }, 0.3, 1);
+    builder.line({ 1 }, 36.6, 70, 10);
+    builder.group({ 1 }, 0.3, 1);
+    builder.setContours(first, second);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    items.sort();
+    QCOMPARE(positions(view.contourItems()), items);
+    for (const QGraphicsItem *item : view.contourItems()) {
+        QCOMPARE(item->scene(), view.scene());
+        QCOMPARE(item->zValue(), 0.8);
+    }
+    // The straight pieces running down are the contour image itself.
+    const QPixmap straight = TileViewWidget::tileImage(TileViewWidget::ImageContourLine);
+    QVERIFY(!straight.isNull());
+    if (!first.isEmpty() && second.isEmpty()) {
+        const auto *piece = dynamic_cast<const QGraphicsPixmapItem *>(view.contourItems().first());
+        QVERIFY(piece);
+        QVERIFY(samePicture(piece->pixmap(), straight));
+    }
+}
+
+void TestScheme::dropMarks_data()
+{
+    QTest::addColumn<int>("damageMode");
+    // "loop": the ends of both channels; "one channel": both ends in channel row 1; "one end".
+    QTest::addColumn<QString>("contours");
+    // The controller's maximum drop, from the drops the engine gives this scheme.
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("damageViews");
+    // Lines a, b (channel row 0) and c (channel row 1).
+    QTest::addColumn<QStringList>("marks");
+
+    const QStringList allNormal { "normal", "normal", "normal" };
+    const QStringList farLineFails { "normal", "fail", "normal" };
+    QTest::newRow("within the limit") << 0 << "loop"
+                                      << "twice the largest drop" << false << allNormal;
+    QTest::newRow("drop equal to the limit passes") << 0 << "loop"
+                                                    << "largest drop" << false << allNormal;
+    QTest::newRow("drop over the limit fails") << 0 << "loop"
+                                               << "below the largest drop" << false << farLineFails;
+    QTest::newRow("no contours") << 0 << "none"
+                                 << "below the largest drop" << false << farLineFails;
+    QTest::newRow("two-point walks fail") << 1 << "one channel"
+                                          << "below the largest drop" << false << farLineFails;
+    QTest::newRow("one contour end") << 1 << "one end"
+                                     << "below the largest drop" << false << farLineFails;
+    QTest::newRow("damage views within the limit") << 1 << "loop"
+                                                   << "twice the largest two-point drop" << true << allNormal;
+    // Fed from one channel, every line carries more than in the ordinary drops.
+    QTest::newRow("damage views: the two-point drops decide")
+        << 1 << "loop"
+        << "above the largest drop" << true << QStringList { "fail", "fail", "fail" };
+    QTest::newRow("damage views: a two-point drop equal to the limit fails")
+        << 1 << "loop"
+        << "largest two-point drop" << true << QStringList { "fail", "normal", "normal" };
+}
+
+void TestScheme::dropMarks()
+{
+    QFETCH(int, damageMode);
+    QFETCH(QString, contours);
+    QFETCH(QString, limit);
+    QFETCH(bool, damageViews);
+    QFETCH(QStringList, marks);
+
+    SchemeBuilder builder;
+    const RowPath a = builder.line({ 0 }, 36.6, 70, 100);
+    builder.group({ 0 }, 2.0, 3, 1, false, 36.6, 70, 10);
+    const RowPath b = builder.line({ 0 }, 36.6, 70, 300);
+    const RowPath end1 = builder.group({ 0 }, 1.0, 1);
+    const RowPath c = builder.line({ 1 }, 36.6, 70, 50);
+    const RowPath end2 = builder.group({ 1 }, 1.0, 1);
+    if (contours == QLatin1String("loop"))
+        builder.setContours(end1, end2);
+    else if (contours == QLatin1String("one channel"))
+        builder.setContours(c, end2); // the contour of channel row 0 ends in channel row 1
+    else if (contours == QLatin1String("one end"))
+        builder.setContours(end1, RowPath());
+    VORNViewModel lineModel(builder.controller());
+    const QModelIndex root = lineModel.index(0, 0);
+    const QVector<QModelIndex> lines { RowPaths::indexAt(&lineModel, root, a), RowPaths::indexAt(&lineModel, root, b),
+        RowPaths::indexAt(&lineModel, root, c) };
+
+    // The drops as the engine gives them, the two-point ones only for a loop.
+    CalculateVyx engine(&lineModel);
+    const QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(&lineModel);
+    engine.setPoints(ends.first, ends.second);
+    engine.prepareAll();
+    const QMap<QModelIndex, double> ordinary = engine.dropsOrdinary();
+    QMap<QModelIndex, double> between;
+    QMap<QModelIndex, double> swapped;
+    if (contours == QLatin1String("loop")) {
+        QVERIFY(engine.calcBetweenPoints());
+        between = engine.dropsBetweenPoints();
+        QVERIFY(engine.calcBetweenPointsSwapped());
+        swapped = engine.dropsBetweenPointsSwapped();
+    }
+    double largest = 0;
+    double largestTwoPoint = 0;
+    for (const QModelIndex &line : lines) {
+        QVERIFY(ordinary.contains(line));
+        largest = qMax(largest, ordinary.value(line));
+        largestTwoPoint = qMax(largestTwoPoint, qMax(between.value(line), swapped.value(line)));
+    }
+    QVERIFY(largest > 0);
+    QCOMPARE(ordinary.value(lines.at(1)), largest);
+    double maxV = 0;
+    if (limit == QLatin1String("twice the largest drop"))
+        maxV = 2 * largest;
+    else if (limit == QLatin1String("largest drop"))
+        maxV = largest;
+    else if (limit == QLatin1String("below the largest drop"))
+        maxV = largest * (1 - 1e-9);
+    else if (limit == QLatin1String("above the largest drop"))
+        maxV = largest * (1 + 1e-9);
+    else if (limit == QLatin1String("largest two-point drop"))
+        maxV = largestTwoPoint;
+    else if (limit == QLatin1String("twice the largest two-point drop"))
+        maxV = 2 * largestTwoPoint;
+    QVERIFY(maxV > 0);
+    builder.setController(VyxRole::VoltageDown, maxV);
+
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    view.setDamageMode(damageMode);
+    view.viewVoltageDown(true);
+    QVERIFY(view.isCalculateMode());
+
+    const QPixmap normal = TileViewWidget::tileImage(TileViewWidget::ImageDropNormal);
+    const QPixmap fail = TileViewWidget::tileImage(TileViewWidget::ImageDropFail);
+    QVERIFY(!normal.isNull());
+    QVERIFY(!samePicture(normal, fail));
+    QStringList shown;
+    int markCount = 0;
+    for (QGraphicsItem *item : view.calculateItems()) {
+        const auto *pixmapItem = dynamic_cast<const QGraphicsPixmapItem *>(item);
+        if (pixmapItem && (samePicture(pixmapItem->pixmap(), normal) || samePicture(pixmapItem->pixmap(), fail)))
+            ++markCount;
+    }
+    for (const QModelIndex &line : lines) {
+        const QTile *cell = view.cellFor(line);
+        QVERIFY(cell);
+        QString mark = QStringLiteral("none");
+        for (const QGraphicsPixmapItem *item : pixmapItemsAt(view.calculateItems(), cell->position())) {
+            if (samePicture(item->pixmap(), normal))
+                mark = QStringLiteral("normal");
+            else if (samePicture(item->pixmap(), fail))
+                mark = QStringLiteral("fail");
+        }
+        shown.append(mark);
+    }
+    QCOMPARE(shown, marks);
+    // Lines only: a multi-unit group has a drop too, but no mark.
+    QCOMPARE(markCount, lines.size());
+
+    const auto shownAt = [&](int key, const QPointF &position) {
+        for (const QGraphicsPixmapItem *item : pixmapItemsAt(view.calculateItems(), position)) {
+            if (samePicture(item->pixmap(), TileViewWidget::tileImage(key)))
+                return true;
+        }
+        return false;
+    };
+    QCOMPARE(shownAt(TileViewWidget::ImageDamageFirst, QPointF(-Cell, Cell)), damageViews);
+    QCOMPARE(shownAt(TileViewWidget::ImageDamageSecond, QPointF(Cell, Cell)), damageViews);
+    if (damageViews) {
+        // Each line's two-point drops stand beside it, the swapped one above the other.
+        QStringList texts;
+        for (const QGraphicsItem *item : view.calculateItems())
+            texts.append(QStringLiteral("%1,%2 %3").arg(item->pos().x()).arg(item->pos().y()).arg(textOf(item)));
+        for (const QModelIndex &line : lines) {
+            const QPointF at = view.cellFor(line)->position();
+            if (swapped.contains(line))
+                QVERIFY(texts.contains(QStringLiteral("%1,%2 %3V")
+                                           .arg(at.x() + Cell)
+                                           .arg(at.y() + 35)
+                                           .arg(QString::number(swapped.value(line), 'g', 6))));
+            if (between.contains(line))
+                QVERIFY(texts.contains(QStringLiteral("%1,%2 %3V")
+                                           .arg(at.x() + Cell)
+                                           .arg(at.y() + 71)
+                                           .arg(QString::number(between.value(line), 'g', 6))));
+        }
+    }
+
+    view.viewVoltageDown(false);
+    QVERIFY(view.calculateItems().isEmpty());
+}
+
+void TestScheme::rebuildsReleaseEveryItem()
+{
+    SchemeBuilder builder;
+    builder.line({ 0 }, 36.6, 70, 100);
+    const RowPath node = builder.node({ 0 });
+    builder.line(node, 36.6, 70, 30);
+    const RowPath labelled = builder.group(node, 2.0, 3, 1, false, 36.6, 70, 10);
+    builder.set(labelled, TileRole::Name, QStringLiteral("Smoke detector"));
+    builder.set(labelled, TileRole::Label, QStringLiteral("Hall"));
+    builder.set(labelled, TileRole::Show, true);
+    const RowPath end1 = builder.group({ 0 }, 1.0, 1);
+    builder.line({ 1 }, 36.6, 70, 50);
+    const RowPath end2 = builder.group({ 1 }, 1.0, 1);
+    builder.setContours(end1, end2);
+    builder.setLimits(10.0, 10.0, 1000.0, 1000.0, 100);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+
+    const int cells = view.cells().size();
+    const int lengths = view.lengthItems().size();
+    const int names = view.nameLabels().size();
+    const int contourItems = view.contourItems().size();
+    QCOMPARE(lengths, 3);
+    QCOMPARE(names, 3);
+    QCOMPARE(view.groupLabels().size(), 1);
+    QVERIFY(contourItems > 2);
+
+    // Every item a list holds is alive in the current scene (the sanitizer catches the rest), and
+    // no list keeps the items of an earlier scene.
+    const auto check = [&](bool calculating) {
+        QVector<QGraphicsItem *> all = view.cells();
+        for (CableLengthItem *item : view.lengthItems())
+            all.append(item);
+        all += view.nameLabels();
+        all += view.groupLabels();
+        all += view.contourItems();
+        all += view.calculateItems();
+        for (QGraphicsItem *item : all)
+            QCOMPARE(item->scene(), view.scene());
+        QCOMPARE(view.cells().size(), cells);
+        QCOMPARE(view.lengthItems().size(), lengths);
+        QCOMPARE(view.nameLabels().size(), names);
+        QCOMPARE(view.groupLabels().size(), 1);
+        QCOMPARE(view.contourItems().size(), contourItems);
+        QCOMPARE(view.calculateItems().isEmpty(), !calculating);
+    };
+    const QVector<QPair<const char *, std::function<void()>>> steps {
+        { "calculate", [&] { view.viewVoltageDown(true); } },
+        { "damage views on", [&] { view.setDamageMode(1); } },
+        { "repaint", [&] { view.repaint(); } },
+        { "damage views off", [&] { view.setDamageMode(0); } },
+        { "damage views again", [&] { view.setDamageMode(1); } },
+        { "unknown damage mode", [&] { view.setDamageMode(7); } },
+        { "rebuild", [&] { view.rebuildScene(); } },
+        { "labels and extent",
+            [&] {
+                view.updateLabel();
+                view.resetRectScene();
+            } },
+        { "calculate off", [&] { view.viewVoltageDown(false); } },
+        { "repaint off", [&] { view.repaint(); } },
+    };
+    for (const auto &step : steps) {
+        step.second();
+        check(view.isCalculateMode());
+        if (QTest::currentTestFailed())
+            QFAIL(step.first);
+    }
+    QCOMPARE(view.damageMode(), 1);
+
+    // Leaving calculate mode from the view rebuilds later, and then without the marks.
+    view.viewVoltageDown(true);
+    QVERIFY(!view.calculateItems().isEmpty());
+    QSignalSpy left(&view, &TileViewWidget::userOffCalculateMode);
+    QVERIFY(view.leaveCalculateMode());
+    QCOMPARE(left.count(), 1);
+    QVERIFY(!view.isCalculateMode());
+    QTRY_VERIFY(view.calculateItems().isEmpty());
+    check(false);
+    QVERIFY(!view.leaveCalculateMode());
+    QCOMPARE(left.count(), 1);
+}
+
+void TestScheme::wheelLeavesHorizontalScrollBar()
+{
+    SchemeBuilder builder;
+    buildComb(builder, 0);
+    buildComb(builder, 1);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.resize(200, 200);
+    view.setModel(&lineModel);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+    QScrollBar *horizontal = view.horizontalScrollBar();
+    QVERIFY(qobject_cast<BlockingMouseScrollbar *>(horizontal));
+    QVERIFY(horizontal->maximum() > horizontal->minimum());
+    horizontal->setValue((horizontal->minimum() + horizontal->maximum()) / 2);
+    const int value = horizontal->value();
+    const int vertical = view.verticalScrollBar()->value();
+    const double zoom = view.zoom();
+
+    for (const QPoint &delta : { QPoint(0, -120), QPoint(0, 120), QPoint(-120, 0), QPoint(120, 0) }) {
+        const QPointF at(horizontal->width() / 2.0, horizontal->height() / 2.0);
+        QWheelEvent wheel(at, horizontal->mapToGlobal(at.toPoint()), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(horizontal, &wheel);
+        QVERIFY(wheel.isAccepted());
+        QCOMPARE(horizontal->value(), value);
+        QCOMPARE(view.verticalScrollBar()->value(), vertical);
+        QCOMPARE(view.zoom(), zoom);
+    }
+    // The same wheel moves a plain scroll bar.
+    QScrollBar plain(Qt::Horizontal);
+    plain.setRange(0, 1000);
+    plain.setValue(500);
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&plain, &wheel);
+    QVERIFY(plain.value() != 500);
+}
+
+void TestScheme::cellItems_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withIndex");
+    QTest::addColumn<bool>("set");
+
+    QTest::newRow("connector without index") << int(QTile::Horizontal) << false << false;
+    QTest::newRow("connector with index") << int(QTile::Horizontal) << true << true;
+    QTest::newRow("vertical") << int(QTile::Vertical) << false << true;
+    QTest::newRow("corner") << int(QTile::CornerLeft) << false << true;
+    QTest::newRow("address unit") << int(QTile::AddressUnit) << false << true;
+}
+
+void TestScheme::cellItems()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withIndex);
+    QFETCH(bool, set);
+
+    SchemeBuilder builder;
+    builder.line({ 0 }, 36.6, 70, 10);
+    QTile tile(kind);
+    QCOMPARE(tile.position(), QPointF());
+    QVERIFY(!tile.index().isValid());
+    QVERIFY(!tile.attachedItem());
+    if (withIndex)
+        tile.setIndex(builder.at({ 0, 0 }));
+    QCOMPARE(tile.isSet(), set);
+
+    NodeTile node(kind == QTile::CornerLeft ? QTile::NodeLeft : QTile::NodeRight);
+    QCOMPARE(node.connectedCount(), 1);
+    QCOMPARE(node.connectedAt(0), static_cast<QGraphicsItem *>(&node));
+    node.addConnected(&tile);
+    QCOMPARE(node.connectedCount(), 2);
+    QCOMPARE(node.connectedAt(1), static_cast<QGraphicsItem *>(&tile));
+}
+
+QTEST_MAIN(TestScheme)
+#include "tst_scheme.moc"
