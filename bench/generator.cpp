@@ -46,6 +46,7 @@ const CableKind kCables[] = {
 struct UnitKind
 {
     const char *name;
+    const char *shortName;
     double consumption;
     int addresses;
     bool insulator;
@@ -53,12 +54,27 @@ struct UnitKind
 };
 
 const UnitKind kUnits[] = {
-    { "Smoke detector SD-2", 0.25, 1, true, 20 },
-    { "Heat detector HD-1", 0.2, 1, false, 19 },
-    { "Manual call point MCP-1", 0.3, 1, true, 22 },
-    { "Relay unit RU-2", 1.2, 1, false, 35 },
-    { "Address extender AE-2", 0.9, 2, true, 32 },
+    { "Smoke detector SD-2", "SD-2", 0.25, 1, true, 20 },
+    { "Heat detector HD-1", "HD-1", 0.2, 1, false, 19 },
+    { "Manual call point MCP-1", "MCP-1", 0.3, 1, true, 22 },
+    { "Relay unit RU-2", "RU-2", 1.2, 1, false, 35 },
+    { "Address extender AE-2", "AE-2", 0.9, 2, true, 32 },
 };
+
+// Group names of every length around the label width (9 characters are shown whole).
+QString unitName(const UnitKind &unit, Random &random)
+{
+    switch (random.below(4)) {
+    case 0:
+        return QString::fromLatin1(unit.shortName);
+    case 1:
+        return QString::fromLatin1(unit.shortName) + QStringLiteral(" zone"); // 9 or 10 characters
+    case 2:
+        return QString::fromLatin1(unit.name);
+    default:
+        return QString::fromLatin1(unit.name) + QStringLiteral(", corridor of the east stairwell");
+    }
+}
 
 QSharedPointer<TreeItem> append(TreeItem *parent)
 {
@@ -80,14 +96,16 @@ TreeItem *addLine(TreeItem *parent, Random &random)
     return tile;
 }
 
-TreeItem *addGroup(TreeItem *parent, Random &random, int &address)
+// variedNames: the name is one of several lengths instead of the kind's name.
+TreeItem *addGroup(TreeItem *parent, Random &random, int &address, bool variedNames = false)
 {
     const UnitKind &unit = kUnits[random.below(5)];
+    const QString name = variedNames ? unitName(unit, random) : QString::fromLatin1(unit.name);
     const CableKind &cable = kCables[1];
     const int count = 1 + random.below(4);
     TreeItem *tile = append(parent).data();
     tile->setData(TileRole::TypeTile, int(TileItem::TileAddressUnit));
-    tile->setData(TileRole::Name, QString::fromLatin1(unit.name));
+    tile->setData(TileRole::Name, name);
     tile->setData(TileRole::Consumption, unit.consumption);
     tile->setData(TileRole::CountBusyAddress, unit.addresses);
     tile->setData(TileRole::HasInsulator, unit.insulator);
@@ -143,6 +161,61 @@ TreeItem *fillChannel(TreeItem *channel, int budget, Random &random, int &addres
     return last;
 }
 
+TreeItem *addNode(TreeItem *parent)
+{
+    TreeItem *node = append(parent).data();
+    node->setData(TileRole::TypeTile, int(TileItem::TileNode));
+    node->setData(TileRole::Name, QStringLiteral("<Node>"));
+    return node;
+}
+
+// Fills a node's branch with length tiles: a cable and a group in turn, now and then a nested
+// node with a short branch of its own.
+void fillCombBranch(TreeItem *node, int length, int depth, Random &random, int &address)
+{
+    int used = 0;
+    bool cableNext = true;
+    while (used < length) {
+        if (depth < 3 && length - used > 3 && random.below(6) == 0) {
+            TreeItem *nested = addNode(node);
+            const int nestedLength = qMin(2 + random.below(5), length - used - 1);
+            fillCombBranch(nested, nestedLength, depth + 1, random, address);
+            used += 1 + nestedLength;
+        } else {
+            if (cableNext)
+                addLine(node, random);
+            else
+                addGroup(node, random, address, true);
+            // Now and then two groups follow each other without a cable between them.
+            cableNext = !cableNext && random.below(4) != 0;
+            ++used;
+        }
+    }
+}
+
+// Fills one channel with about budget tiles as a comb: a feeding cable, then nodes one under
+// another, each with a branch longer than the distance to the nodes below it, with a line or a
+// group between two nodes now and then. Returns the trunk's last tile.
+TreeItem *fillComb(TreeItem *channel, int budget, Random &random, int &address)
+{
+    if (budget <= 0)
+        return nullptr;
+    TreeItem *last = addLine(channel, random);
+    int used = 1;
+    while (used < budget) {
+        last = addNode(channel);
+        ++used;
+        const int length = qMin(6 + random.below(10), budget - used);
+        fillCombBranch(last, length, 1, random, address);
+        used += length;
+        if (used < budget && random.below(4) == 0) {
+            last = random.below(2) == 0 ? addLine(channel, random) : addGroup(channel, random, address, true);
+            ++used;
+        }
+    }
+    return last;
+}
+
 } // namespace
 
 void generateSolution(ModelSolution &model, const QString &outDir, const GeneratorOptions &options)
@@ -181,7 +254,9 @@ void generateSolution(ModelSolution &model, const QString &outDir, const Generat
                 TreeItem *channel = append(vyx).data();
                 channel->setData(ChannelRole::Name, c == 0 ? QStringLiteral("Chanal 1") : QStringLiteral("Chanal 2"));
                 const int budget = c == 0 ? options.tiles / 2 : options.tiles - options.tiles / 2;
-                TreeItem *end = fillChannel(channel, budget, random, address);
+                TreeItem *end = options.shape == GeneratorOptions::Shape::Comb
+                    ? fillComb(channel, budget, random, address)
+                    : fillChannel(channel, budget, random, address);
                 if (end)
                     contours.path(c) = RowPaths::toContour({ c, end->row() });
             }

@@ -1,4 +1,4 @@
-// Writes deterministic synthetic solutions for measuring load, save and calculation.
+// Writes deterministic synthetic solutions for measuring load, save, calculation and the scheme's scene.
 #pragma once
 
 #include <QString>
@@ -7,6 +7,11 @@ class ModelSolution;
 
 struct GeneratorOptions
 {
+    // Default: trunks of lines and groups with a node now and then. Comb: trunks of nodes one under
+    // another, each with a long branch, so that the layout has to push branches apart many times.
+    enum class Shape { Default, Comb };
+
+    Shape shape = Shape::Default;
     int projects = 10;
     int controllers = 10; // per project
     int tiles = 500; // per controller, over both channels

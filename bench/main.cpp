@@ -1,6 +1,7 @@
 // vornbench: generate synthetic solutions, round-trip them and time the product's own code.
 #include "calccommand.h"
 #include "generator.h"
+#include "scenecommand.h"
 #include "timing.h"
 
 #include "modelsolution.h"
@@ -9,7 +10,7 @@
 #include "vyxitem.h"
 #include "xmlfile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <memory>
 
 namespace {
 
@@ -29,9 +31,13 @@ int fail(const QString &message)
 int usage()
 {
     return fail(QStringLiteral("usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
+                               "                          [--shape default|comb]\n"
                                "       vornbench roundtrip IN.svorn OUT_DIR\n"
                                "       vornbench calc IN.svorn [--base FILE]\n"
-                               "       vornbench time IN.svorn [--repeat N]"));
+                               "       vornbench time IN.svorn [--repeat N]\n"
+                               "       vornbench scene IN.svorn [--repeat N]\n"
+                               "comb: trunks of nodes one under another, each with a long branch.\n"
+                               "time and scene time the scheme of the controller with the most tiles."));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
@@ -90,6 +96,11 @@ int generate(const QStringList &args)
     options.controllers = option(args, QStringLiteral("--controllers"), QStringLiteral("10")).toInt();
     options.tiles = option(args, QStringLiteral("--tiles"), QStringLiteral("500")).toInt();
     options.seed = option(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt();
+    const QString shape = option(args, QStringLiteral("--shape"), QStringLiteral("default"));
+    if (shape == QLatin1String("comb"))
+        options.shape = GeneratorOptions::Shape::Comb;
+    else if (shape != QLatin1String("default"))
+        return usage();
     if (options.projects < 0 || options.controllers < 0 || options.tiles < 0)
         return usage();
     ModelSolution model;
@@ -216,28 +227,17 @@ int time(const QStringList &args)
     });
 
     // Snapshot and restore of the largest controller, as every edit and every undo does.
-    VyxItem *largest = nullptr;
-    int largestTiles = -1;
-    const QModelIndex top = model.index(0, 0);
-    for (int p = 0; p < model.rowCount(top); ++p) {
-        const QModelIndex project = model.index(p, 0, top);
-        for (int k = 0; k < model.rowCount(project); ++k) {
-            QDomDocument document;
-            auto *vyx = static_cast<VyxItem *>(model.index(k, 0, project).internalPointer());
-            const int tiles = vyx->toXml(document).elementsByTagName(QStringLiteral("*")).count();
-            if (tiles > largestTiles) {
-                largestTiles = tiles;
-                largest = vyx;
-            }
-        }
-    }
-    if (largest) {
+    const QModelIndex largest = largestController(model);
+    if (largest.isValid()) {
+        auto *vyx = static_cast<VyxItem *>(largest.internalPointer());
         const Timing snapshotTime = measure(repeat, [&] {
             QDomDocument document;
-            document.appendChild(largest->toXml(document));
-            largest->loadFromXml(document.documentElement());
+            document.appendChild(vyx->toXml(document));
+            vyx->loadFromXml(document.documentElement());
         });
         printTiming(QStringLiteral("snapshot_restore"), snapshotTime);
+        // Every edit, undo and redo rebuilds the scene of its controller.
+        printTiming(QStringLiteral("scene_build"), measureSceneBuild(largest, repeat).timing);
     }
 
     const Timing calculateTime = measure(repeat, [&] { calculateAll(model); });
@@ -260,23 +260,57 @@ int time(const QStringList &args)
     return 0;
 }
 
+int scene(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    ModelSolution model;
+    const QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    const QModelIndex controller = largestController(model);
+    if (!controller.isValid())
+        return fail(QStringLiteral("The solution has no line controller."));
+
+    const SceneBuild build = measureSceneBuild(controller, repeat);
+    const Timing items = measureSceneItems(build.pixmapItems, build.textItems, repeat);
+    printTiming(QStringLiteral("scene_build"), build.timing);
+    printTiming(QStringLiteral("scene_items"), items);
+    printRatio(QStringLiteral("scene_vs_items_ratio"), build.timing.medianMs, items.medianMs);
+    QTextStream(stdout) << "scene_cells " << build.cells << '\n';
+    if (build.sharedPositions > 0)
+        return fail(QStringLiteral("%1 cells stand where another cell stands").arg(build.sharedPositions));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Only the scheme needs a GUI application; it draws off screen unless told otherwise.
+    const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const bool drawsScenes = command == "scene" || command == "time";
+    if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsScenes)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tarrow"));
-    const QStringList args = app.arguments();
+    const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2)
         return usage();
-    const QString command = args.at(1);
-    if (command == QLatin1String("generate"))
+    if (command == "generate")
         return generate(args);
-    if (command == QLatin1String("roundtrip"))
+    if (command == "roundtrip")
         return roundtrip(args);
-    if (command == QLatin1String("calc"))
+    if (command == "calc")
         return calc(args);
-    if (command == QLatin1String("time"))
+    if (command == "time")
         return time(args);
+    if (command == "scene")
+        return scene(args);
     return usage();
 }
