@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CableLengthItem</name>
+    <message>
+        <source> m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length cable = </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CalculateVyx</name>
     <message>
         <source>Scheme is empty, the calculation is not possible</source>

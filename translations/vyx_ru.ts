@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CableLengthItem</name>
+    <message>
+        <source> m</source>
+        <translation> м</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>м</translation>
+    </message>
+    <message>
+        <source>Length cable = </source>
+        <translation>Длина кабеля = </translation>
+    </message>
+</context>
+<context>
     <name>CalculateVyx</name>
     <message>
         <source>Scheme is empty, the calculation is not possible</source>
