@@ -1,9 +1,10 @@
 #include "apppaths.h"
+#include "basechangedflag.h"
+#include "interimwindow.h"
 #include "messageboxprompter.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 
 int main(int argc, char *argv[])
 {
@@ -13,11 +14,15 @@ int main(int argc, char *argv[])
     Prompter::install(&prompter);
     // The component-base editor saves into this folder and never creates it itself.
     QDir().mkpath(AppPaths::dataFolder());
+    // The editor raises this flag after each save; it lives as long as the program.
+    BaseChangedFlag baseChanged(BaseChangedFlag::defaultKey());
+    BaseChangedFlag::report(baseChanged.create());
 
-    QLabel window(QObject::tr("Tarrow: the main window is not built yet."));
-    window.setWindowTitle(QStringLiteral("Tarrow"));
-    window.setMinimumSize(480, 160);
-    window.setAlignment(Qt::AlignCenter);
+    InterimWindow window;
     window.show();
+    // The arguments after the program name form one path; a Windows path's backslashes become slashes.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        window.openFile(arguments.mid(1).join(QString()).replace(QLatin1Char('\\'), QLatin1Char('/')));
     return app.exec();
 }

@@ -92,6 +92,29 @@
     </message>
 </context>
 <context>
+    <name>InterimWindow</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file format is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No solution is open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This project has no line controllers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -270,10 +293,6 @@
     </message>
     <message>
         <source>Dom document not open!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tarrow: the main window is not built yet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -91,6 +91,29 @@
     </message>
 </context>
 <context>
+    <name>InterimWindow</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>This file format is not supported</source>
+        <translation>Этот формат файла не поддерживается</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>No solution is open.</source>
+        <translation>Решение не открыто.</translation>
+    </message>
+    <message>
+        <source>This project has no line controllers.</source>
+        <translation>В этом проекте нет линейных контроллеров.</translation>
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -270,10 +293,6 @@
     <message>
         <source>Dom document not open!</source>
         <translation>Документ XML не прочитан!</translation>
-    </message>
-    <message>
-        <source>Tarrow: the main window is not built yet.</source>
-        <translation type="unfinished" />
     </message>
     <message>
         <source>Two projects of the solution use the file %1</source>

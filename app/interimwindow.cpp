@@ -1,0 +1,129 @@
+#include "interimwindow.h"
+
+#include "apppaths.h"
+#include "modelsolution.h"
+#include "projectitem.h"
+#include "prompter.h"
+#include "solutionitem.h"
+#include "tileviewwidget.h"
+#include "vornviewmodel.h"
+#include "vyxitem.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+InterimWindow::InterimWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(AppPaths::settingsFilePath(), QSettings::IniFormat)
+{
+    setWindowIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico"))));
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    m_projects = new QComboBox(central);
+    m_tabs = new QTabWidget(central);
+    m_emptyLine = new QLabel(central);
+    m_emptyLine->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_projects);
+    layout->addWidget(m_tabs, 1);
+    layout->addWidget(m_emptyLine, 1);
+    setCentralWidget(central);
+    resize(1024, 720);
+
+    connect(m_projects, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &InterimWindow::showProject);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+        &InterimWindow::toggleCalculateMode);
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &InterimWindow::toggleDamageMode);
+    updateState();
+}
+
+InterimWindow::~InterimWindow()
+{
+    // The views hold the line models, which hold items of the solution.
+    clearTabs();
+}
+
+void InterimWindow::openFile(const QString &path)
+{
+    clearTabs();
+    m_projects->clear();
+    m_solution.reset();
+    if (QFileInfo(path).suffix() != QLatin1String("svorn")) {
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Warning"), tr("This file format is not supported"),
+            tr("Ok"), AppPaths::resolve(QStringLiteral("./Resources/IconWindow/actionOpen.png")));
+    } else {
+        QScopedPointer<ModelSolution> solution(new ModelSolution);
+        // A failed load has shown why; what it read halfway is dropped.
+        if (solution->loadFromFile(path))
+            m_solution.swap(solution);
+    }
+    if (m_solution) {
+        const QModelIndex top = m_solution->index(0, 0);
+        const QSignalBlocker blocker(m_projects);
+        for (int row = 0; row < m_solution->rowCount(top); ++row)
+            m_projects->addItem(m_solution->index(row, 0, top).data(ProjectRole::Name).toString());
+    }
+    showProject(0);
+}
+
+TileViewWidget *InterimWindow::currentView() const
+{
+    return qobject_cast<TileViewWidget *>(m_tabs->currentWidget());
+}
+
+void InterimWindow::showProject(int row)
+{
+    clearTabs();
+    if (m_solution) {
+        const QModelIndex project = m_solution->index(row, 0, m_solution->index(0, 0));
+        for (int k = 0; k < m_solution->rowCount(project); ++k) {
+            const QModelIndex controller = m_solution->index(k, 0, project);
+            auto *lineModel = new VORNViewModel(controller);
+            m_lineModels.append(lineModel);
+            auto *view = new TileViewWidget;
+            view->setSettings(&m_settings);
+            view->setModel(lineModel);
+            m_tabs->addTab(view, controller.data(VyxRole::Name).toString());
+        }
+    }
+    updateState();
+}
+
+void InterimWindow::clearTabs()
+{
+    while (m_tabs->count() > 0) {
+        QWidget *view = m_tabs->widget(0);
+        m_tabs->removeTab(0);
+        delete view;
+    }
+    qDeleteAll(m_lineModels);
+    m_lineModels.clear();
+}
+
+void InterimWindow::updateState()
+{
+    m_projects->setVisible(m_projects->count() > 1);
+    m_tabs->setVisible(m_tabs->count() > 0);
+    m_emptyLine->setVisible(m_tabs->count() == 0);
+    m_emptyLine->setText(m_solution ? tr("This project has no line controllers.") : tr("No solution is open."));
+    QString title = QStringLiteral("Tarrow");
+    if (m_solution)
+        title += QStringLiteral(" - ") + m_solution->index(0, 0).data(SolutionRole::Name).toString();
+    setWindowTitle(title);
+}
+
+void InterimWindow::toggleCalculateMode()
+{
+    if (TileViewWidget *view = currentView())
+        view->viewVoltageDown(!view->isCalculateMode());
+}
+
+void InterimWindow::toggleDamageMode()
+{
+    if (TileViewWidget *view = currentView())
+        view->setDamageMode(1 - view->damageMode());
+}

@@ -1,0 +1,46 @@
+// Tarrow's stand-in main window: one scheme tab per line controller of a project of the solution
+// named on the command line.
+#pragma once
+
+#include <QMainWindow>
+#include <QScopedPointer>
+#include <QSettings>
+#include <QVector>
+
+class ModelSolution;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class TileViewWidget;
+class VORNViewModel;
+
+class InterimWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit InterimWindow(QWidget *parent = nullptr);
+    ~InterimWindow() override;
+
+    // Opens a solution file; what cannot be opened is reported and leaves the window empty.
+    void openFile(const QString &path);
+
+    QTabWidget *tabs() const { return m_tabs; }
+    QComboBox *projectList() const { return m_projects; }
+    // The view of the current tab, or null.
+    TileViewWidget *currentView() const;
+
+private:
+    void showProject(int row);
+    void clearTabs();
+    void updateState();
+    void toggleCalculateMode();
+    void toggleDamageMode();
+
+    QSettings m_settings;
+    QScopedPointer<ModelSolution> m_solution;
+    // One per tab; they outlive the views that show them.
+    QVector<VORNViewModel *> m_lineModels;
+    QComboBox *m_projects = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QLabel *m_emptyLine = nullptr;
+};
