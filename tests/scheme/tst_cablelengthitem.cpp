@@ -58,9 +58,8 @@ public:
     }
     void click() { QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, itemPoint()); }
     // Sent directly: QTest reports every press the view leaves unaccepted.
-    void clickWith(Qt::MouseButton button)
+    void clickAt(const QPoint &point, Qt::MouseButton button)
     {
-        const QPoint point = itemPoint();
         // The scene finds the item under the global position.
         const QPoint global = view.viewport()->mapToGlobal(point);
         QMouseEvent press(QEvent::MouseButtonPress, point, global, button, button, Qt::NoModifier);
@@ -130,6 +129,8 @@ private slots:
     void editing();
     void outsideText_data();
     void outsideText();
+    void deselectionCommits();
+    void rebuildWhileEditing();
     void pressInCalculateMode();
     void otherButtonsDoNotEdit_data();
     void otherButtonsDoNotEdit();
@@ -275,6 +276,40 @@ void TestCableLengthItem::outsideText()
     QCOMPARE(scheme.storedLengthM(), 25.0);
 }
 
+// A press elsewhere on the scheme takes the selection away, which ends the edit as Return does.
+void TestCableLengthItem::deselectionCommits()
+{
+    LineScheme scheme(120);
+    QVERIFY(scheme.ready());
+    QPointer<CableLengthItem> item = scheme.item();
+    scheme.click();
+    scheme.clearText();
+    scheme.type(QStringLiteral("300"));
+    scheme.clickAt(scheme.itemPoint() + QPoint(200, 200), Qt::LeftButton);
+
+    QVERIFY(item);
+    QVERIFY(!item->isEditing());
+    QCOMPARE(item->toPlainText(), QStringLiteral("300 m"));
+    QCOMPARE(scheme.editing.lengthsM, QVector<double>({ 300.0 }));
+    QCOMPARE(scheme.storedLengthM(), 300.0);
+}
+
+// A rebuild for another reason deletes the item being edited; the typed text is dropped.
+void TestCableLengthItem::rebuildWhileEditing()
+{
+    LineScheme scheme(120);
+    QVERIFY(scheme.ready());
+    QPointer<CableLengthItem> item = scheme.item();
+    scheme.click();
+    scheme.type(QStringLiteral("3"));
+    scheme.view.rebuildScene();
+
+    QVERIFY(item.isNull());
+    QVERIFY(scheme.editing.lengthsM.isEmpty());
+    QCOMPARE(scheme.storedLengthM(), 120.0);
+    QCOMPARE(scheme.item()->toPlainText(), QStringLiteral("120 m"));
+}
+
 // In calculate mode a press only leaves that mode; the rebuild it queues deletes the item.
 void TestCableLengthItem::pressInCalculateMode()
 {
@@ -314,7 +349,7 @@ void TestCableLengthItem::otherButtonsDoNotEdit()
     LineScheme scheme(120);
     QVERIFY(scheme.ready());
     QPointer<CableLengthItem> item = scheme.item();
-    scheme.clickWith(Qt::MouseButton(button));
+    scheme.clickAt(scheme.itemPoint(), Qt::MouseButton(button));
     QVERIFY(!item->isEditing());
     scheme.type(QStringLiteral("5\r\x1b"));
 
