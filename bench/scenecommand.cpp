@@ -4,6 +4,7 @@
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -58,7 +59,13 @@ SceneBuild measureSceneBuild(const QModelIndex &controller, int repeat)
     view.setModel(&model);
 
     SceneBuild build;
-    build.timing = measure(repeat, [&] { view.rebuildScene(); });
+    // Each step ends as the program's event loop would go on: with the polish the scene posts for
+    // new items. Without it the scene keeps every item it ever had waiting for that polish and
+    // scans the whole list for each item it deletes, so each rebuild would be slower than the last.
+    build.timing = measure(repeat, [&] {
+        view.rebuildScene();
+        QCoreApplication::processEvents();
+    });
 
     const QList<QGraphicsItem *> items = view.scene()->items();
     for (const QGraphicsItem *item : items) {
@@ -98,5 +105,6 @@ Timing measureSceneItems(int pixmapItems, int textItems, int repeat)
             item->setPos(gridPosition(k, columns) + QPointF(TileViewWidget::GridSize, 0));
             scene.addItem(item);
         }
+        QCoreApplication::processEvents();
     });
 }
