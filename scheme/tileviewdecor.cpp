@@ -1,0 +1,266 @@
+// What the scheme view draws around its cells: labels, extent marks, the contour loop, the grid
+// and the voltage drops of calculate mode.
+#include "tileviewwidget.h"
+
+#include "cablelengthitem.h"
+#include "calculatevyx.h"
+#include "qtile.h"
+#include "tileitem.h"
+#include "vornviewmodel.h"
+#include "vyxitem.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QMultiHash>
+#include <QPainter>
+#include <QSettings>
+#include <QTextDocument>
+
+namespace {
+
+// The longest group name shown whole beside its cell.
+constexpr int maxShownNameLength = TileViewWidget::GridSize / 14;
+
+} // namespace
+
+QString TileViewWidget::plainToolTip(const QString &text)
+{
+    // A tool tip that looks like markup would be rendered as markup; names come from files.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QGraphicsItem *TileViewWidget::addImage(int key, const QPointF &position, qreal z, qreal rotation)
+{
+    const QPixmap image = rotation == 0 ? tileImage(key) : rotatedPixmap(tileImage(key), rotation);
+    auto *item = new QGraphicsPixmapItem(image);
+    item->setPos(position);
+    item->setZValue(z);
+    m_scene->addItem(item);
+    return item;
+}
+
+QGraphicsSimpleTextItem *TileViewWidget::addLabel(const QString &text, const QColor &color, const QPointF &position)
+{
+    // Never edited by the user, and the plain item sets its text as plain text.
+    auto *label = new QGraphicsSimpleTextItem(text);
+    label->setFont(labelFont());
+    label->setBrush(color);
+    label->setPos(position);
+    m_scene->addItem(label);
+    return label;
+}
+
+QPixmap TileViewWidget::rotatedPixmap(const QPixmap &pixmap, qreal degrees)
+{
+    QPixmap turned(pixmap.size());
+    turned.fill(Qt::transparent);
+    if (pixmap.isNull())
+        return turned;
+    QPainter painter(&turned);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(pixmap.width() / 2.0, pixmap.height() / 2.0);
+    painter.rotate(degrees);
+    painter.translate(-pixmap.width() / 2.0, -pixmap.height() / 2.0);
+    painter.drawPixmap(0, 0, pixmap);
+    return turned;
+}
+
+void TileViewWidget::drawLengthLabels()
+{
+    for (QGraphicsItem *item : qAsConst(m_cells)) {
+        auto *cell = static_cast<QTile *>(item);
+        const int gx = int(cell->position().x()) / GridSize;
+        const int gy = int(cell->position().y()) / GridSize;
+        const QModelIndex index = cell->index();
+        if (cell->kind() == QTile::AddressUnit) {
+            drawUnitName(index, gx, gy);
+            if (index.data(TileRole::Show).toBool()) {
+                m_groupLabels.append(addLabel(index.data(TileRole::Label).toString(), QColor(127, 127, 127),
+                    QPointF(GridSize * (gx + 1), GridSize * gy)));
+            }
+        } else if (cell->kind() == QTile::Vertical && index.data(TileRole::TypeTile).toInt() == TileItem::TileLine) {
+            auto *length = new CableLengthItem(cell);
+            length->setFont(labelFont());
+            length->setPlainText(QString::number(index.data(TileRole::Length).toDouble(), 'g', 6) + tr(" m"));
+            length->setPos(GridSize * (gx + 1), GridSize * gy);
+            connect(length, &CableLengthItem::valueChanged, this, &TileViewWidget::changeValueLengthCable);
+            m_scene->addItem(length);
+            m_lengthItems.append(length);
+        }
+    }
+}
+
+void TileViewWidget::drawUnitName(const QModelIndex &group, int gx, int gy)
+{
+    const QString name = group.data(TileRole::Name).toString();
+    const QString shown = name.size() > maxShownNameLength ? name.left(7) + QStringLiteral("..") : name;
+    QGraphicsSimpleTextItem *label = addLabel(shown, Qt::black, QPointF(GridSize * (gx + 1), GridSize * gy + 32));
+    label->setToolTip(plainToolTip(name));
+    m_nameLabels.append(label);
+}
+
+void TileViewWidget::placeExtentMarks()
+{
+    const QPoint corners[5] = {
+        m_extent.topLeft() + QPoint(-GridSize, -2 * GridSize),
+        m_extent.topRight() + QPoint(2 * GridSize, -2 * GridSize),
+        m_extent.bottomLeft() + QPoint(-GridSize, 2 * GridSize),
+        m_extent.bottomRight() + QPoint(2 * GridSize, 2 * GridSize),
+        m_extent.center(),
+    };
+    for (int i = 0; i < 5; ++i)
+        m_extentMarks[i] = static_cast<QGraphicsPixmapItem *>(addImage(ImageExtentMark, corners[i], 0));
+}
+
+void TileViewWidget::resetRectScene()
+{
+    placeExtentMarks();
+}
+
+void TileViewWidget::drawContours()
+{
+    const QPair<QModelIndex, QModelIndex> ends = conturePaths();
+    QVector<QModelIndex> endIndexes { ends.first };
+    if (ends.second != ends.first)
+        endIndexes.append(ends.second);
+    for (const QModelIndex &end : qAsConst(endIndexes)) {
+        if (!end.isValid() || m_cellsByIndex.isEmpty())
+            continue;
+        if (QTile *cell = cellFor(end))
+            m_contourPoints.append(cell->position().toPoint());
+    }
+    if (m_contourPoints.size() == 1) {
+        const QPoint p = m_contourPoints.first();
+        m_contourItems.append(addImage(ImageContourLine, QPointF(p.x(), p.y() + GridSize), 0.8));
+    } else if (m_contourPoints.size() == 2) {
+        drawContourPath(m_contourPoints.at(0), m_contourPoints.at(1));
+    }
+    m_contourPoints.clear();
+}
+
+void TileViewWidget::drawContourPath(const QPoint &first, const QPoint &second)
+{
+    // The loop runs down from the upper end and back along the row below the lower end.
+    const bool secondIsUpper = second.y() <= first.y();
+    const QPoint upper = secondIsUpper ? second : first;
+    const QPoint lower = secondIsUpper ? first : second;
+    const int n = qAbs(lower.y() - upper.y()) / GridSize;
+    const int m = qAbs(lower.x() - upper.x()) / GridSize - 1;
+    const int dx = lower.x() - upper.x();
+    for (int i = 1; i <= n; ++i)
+        m_contourItems.append(addImage(ImageContourLine, QPointF(upper.x(), upper.y() + GridSize * i), 0.8));
+    for (int j = 1; j <= m; ++j) {
+        const int x = dx < 1 ? lower.x() + GridSize * j : lower.x() - GridSize * j;
+        m_contourItems.append(addImage(ImageContourLine, QPointF(x, lower.y() + GridSize), 0.8, 90));
+    }
+    m_contourItems.append(
+        addImage(ImageContourCorner, QPointF(upper.x(), upper.y() + GridSize * (n + 1)), 0.8, dx > 0 ? 0 : -90));
+    m_contourItems.append(
+        addImage(ImageContourCorner, QPointF(lower.x(), lower.y() + GridSize), 0.8, dx > 0 ? -90 : 0));
+}
+
+void TileViewWidget::drawCalculation()
+{
+    if (!m_engine)
+        return;
+    const QPair<QModelIndex, QModelIndex> ends = conturePaths();
+    m_engine->setPoints(ends.first, ends.second);
+    m_engine->prepareAll();
+    m_dropsOrdinary = m_engine->dropsOrdinary();
+    bool damageViews = false;
+    if (m_damageMode == 1 && ends.first.isValid() && ends.second.isValid() && ends.first != ends.second
+        && m_engine->calcBetweenPoints()) {
+        m_dropsBetween = m_engine->dropsBetweenPoints();
+        if (m_engine->calcBetweenPointsSwapped()) {
+            m_dropsSwapped = m_engine->dropsBetweenPointsSwapped();
+            damageViews = true;
+        }
+    }
+    drawChannelDamage(damageViews);
+}
+
+void TileViewWidget::drawChannelDamage(bool damageViews)
+{
+    if (damageViews) {
+        m_damageIcons[0] = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageFirst, QPointF(-128, 128), 0.8));
+        QGraphicsSimpleTextItem *first = addLabel(tr("1st channel damage"), QColor(QStringLiteral("#000000")), {});
+        first->setPos(-128 - first->boundingRect().width(), 128 * 1.5 - 14);
+        first->setZValue(0.8);
+        m_damageIcons[1] = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageSecond, QPointF(128, 128), 0.8));
+        QGraphicsSimpleTextItem *second
+            = addLabel(tr("2st channel damage"), QColor(QStringLiteral("#f8940b")), QPointF(256, 178));
+        second->setZValue(0.8);
+        m_calculateItems << m_damageIcons[0] << first << m_damageIcons[1] << second;
+    }
+
+    // The two-point maps by tree item, so that each cell finds its drops without a scan.
+    QMultiHash<void *, double> between;
+    QMultiHash<void *, double> swapped;
+    if (damageViews) {
+        for (auto it = m_dropsBetween.constBegin(); it != m_dropsBetween.constEnd(); ++it)
+            between.insert(it.key().internalPointer(), it.value());
+        for (auto it = m_dropsSwapped.constBegin(); it != m_dropsSwapped.constEnd(); ++it)
+            swapped.insert(it.key().internalPointer(), it.value());
+    }
+    const QModelIndex root = rootIndex();
+    const double maxDropV = root.data(VyxRole::VoltageDown).toDouble();
+    const auto dropLabels = [&](const QMultiHash<void *, double> &drops, const QModelIndex &index, const QColor &color,
+                                const QPointF &position) {
+        double drop = 0;
+        for (auto it = drops.constFind(index.internalPointer());
+             it != drops.constEnd() && it.key() == index.internalPointer(); ++it) {
+            drop = it.value();
+            QGraphicsSimpleTextItem *label = addLabel(QString::number(drop, 'g', 6) + tr("V"), color, position);
+            label->setZValue(0.8);
+            m_calculateItems.append(label);
+        }
+        return drop;
+    };
+
+    for (QGraphicsItem *item : qAsConst(m_cells)) {
+        auto *cell = static_cast<QTile *>(item);
+        const QModelIndex index = cell->index();
+        if (!index.isValid())
+            continue;
+        const QPointF p = cell->position();
+        double d1 = 0;
+        double d2 = 0;
+        if (damageViews) {
+            const bool single = index.data(TileRole::Count).toInt() <= 1;
+            d2 = dropLabels(
+                swapped, index, QColor(QStringLiteral("#f8940b")), QPointF(p.x() + 128, p.y() + (single ? 35 : 64)));
+            d1 = dropLabels(
+                between, index, QColor(QStringLiteral("#000000")), QPointF(p.x() + 128, p.y() + (single ? 71 : 96)));
+        }
+        const auto ordinary = m_dropsOrdinary.constFind(index);
+        if (ordinary == m_dropsOrdinary.constEnd() || !root.isValid()
+            || index.data(TileRole::TypeTile).toInt() != TileItem::TileLine)
+            continue;
+        // The verdict passes a drop equal to the limit.
+        const bool normal = damageViews ? (maxDropV > d2 && maxDropV > d1) : ordinary.value() <= maxDropV;
+        m_calculateItems.append(addImage(normal ? ImageDropNormal : ImageDropFail, p, 0.8));
+    }
+}
+
+void TileViewWidget::drawGrid()
+{
+    if (!m_settings || !m_settings->value(QStringLiteral("Main/ShowGrid")).toBool())
+        return;
+    const QRectF rect = m_scene->sceneRect();
+    const int left = int(rect.left() / GridSize) * GridSize;
+    const int top = int(rect.top() / GridSize) * GridSize;
+    const int width = int(rect.width() / GridSize) * GridSize;
+    const int height = int(rect.height() / GridSize) * GridSize;
+    const int right = left + width;
+    const int bottom = top + height;
+    const QPen pen(QColor(Qt::lightGray));
+    for (int x = left; x <= right; x += GridSize)
+        m_gridLines.append(m_scene->addLine(x, top, x, bottom, pen));
+    for (int y = top; y <= bottom; y += GridSize)
+        m_gridLines.append(m_scene->addLine(left, y, right, y, pen));
+}

@@ -1,0 +1,366 @@
+#include "tileviewwidget.h"
+
+#include "addressunitkind.h"
+#include "addressunittypes.h"
+#include "apppaths.h"
+#include "blockingmousescrollbar.h"
+#include "cablelengthitem.h"
+#include "calculatevyx.h"
+#include "myqgraphicsrectitem.h"
+#include "qtile.h"
+#include "tileitem.h"
+#include "tileviewediting.h"
+#include "vornviewmodel.h"
+#include "vyxitem.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+const char *const tileImageNames[] = {
+    "tile_hor",
+    "tile_ver",
+    "tile_node_left",
+    "tile_node_right",
+    "tile_coner_left",
+    "tile_coner_right",
+    "no_icon_device",
+    "current_item",
+    "current_item_select",
+    "tile_add_plus",
+    "q7315vyx",
+    "voltage_down_celect_fail",
+    "voltage_down_celect_normal",
+    "angle_copy",
+    "conture_corner",
+    "conture_ver_line",
+    "icon_damage_first",
+    "icon_damage_second",
+    "q7315vyx_gost",
+};
+constexpr int tileImageCount = int(sizeof(tileImageNames) / sizeof(tileImageNames[0]));
+
+// Shared by every view for the life of the program; only the GUI thread touches them.
+QMap<int, QPixmap> &tileImages()
+{
+    static QMap<int, QPixmap> images;
+    return images;
+}
+
+QVector<QPixmap> &standardTypeIcons()
+{
+    static QVector<QPixmap> icons;
+    return icons;
+}
+
+} // namespace
+
+TileViewWidget::TileViewWidget(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_scene(new QGraphicsScene(this))
+{
+    // The scene is thrown away and built again after every change: an index would be rebuilt
+    // as often as it is used.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_scene);
+    loadTileIcons(GridSize);
+    setStyleSheet(
+        QStringLiteral(".TileViewWidget{ background-color: #ffffff; } QScrollBar:horizontal { border: 1px solid grey; "
+                       "background: #E0E0E0;} QScrollBar:vertical { border: 1px solid grey; background: #E0E0E0;}"));
+    setMouseTracking(true);
+    setHorizontalScrollBar(new BlockingMouseScrollbar(Qt::Horizontal, this));
+    connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, &TileViewWidget::changeCenterScroll);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &TileViewWidget::changeCenterScroll);
+    m_zoom = 1.0 * 0.5;
+    scale(m_zoom, m_zoom);
+}
+
+// The scene, the selection model and the engine are children of the view.
+TileViewWidget::~TileViewWidget() = default;
+
+void TileViewWidget::loadTileIcons(int size)
+{
+    const QString sizeText = QString::number(size);
+    QMap<int, QPixmap> &images = tileImages();
+    for (int key = 0; key < tileImageCount; ++key) {
+        images.insert(key,
+            QPixmap(AppPaths::resolve(QStringLiteral("./Resources/IconTileView/") + sizeText + QLatin1Char('/')
+                + QLatin1String(tileImageNames[key]) + QLatin1Char('_') + sizeText + QStringLiteral(".png"))));
+    }
+    QVector<QPixmap> &icons = standardTypeIcons();
+    if (icons.isEmpty()) {
+        for (int code = 0; code < AddressUnitTypes::Count; ++code) {
+            icons.append(QPixmap(AppPaths::resolve(
+                QStringLiteral("./Resources/IconTileView/icons_gost_48/") + QString::number(code) + ".png")));
+        }
+    }
+}
+
+QPixmap TileViewWidget::tileImage(int key)
+{
+    return tileImages().value(key);
+}
+
+QPixmap TileViewWidget::standardTypeIcon(int typeCode)
+{
+    const QVector<QPixmap> &icons = standardTypeIcons();
+    return typeCode >= 0 && typeCode < icons.size() ? icons.at(typeCode) : QPixmap();
+}
+
+void TileViewWidget::setModel(VORNViewModel *model)
+{
+    delete m_selectionModel;
+    delete m_engine;
+    m_model = model;
+    m_selectionModel = new QItemSelectionModel(model, this);
+    m_engine = new CalculateVyx(model);
+    m_engine->setParent(this);
+    rebuildScene();
+}
+
+void TileViewWidget::setSettings(QSettings *settings)
+{
+    m_settings = settings;
+}
+
+QModelIndex TileViewWidget::rootIndex() const
+{
+    return m_model ? m_model->index(0, 0) : QModelIndex();
+}
+
+QPair<QModelIndex, QModelIndex> TileViewWidget::conturePaths() const
+{
+    return VyxItem::contourEnds(m_model);
+}
+
+VyxCalcResult TileViewWidget::calculate()
+{
+    if (!m_engine)
+        return VyxCalcResult();
+    m_engine->prepareAll();
+    return m_engine->results(rootIndex());
+}
+
+QTile *TileViewWidget::cellFor(const QModelIndex &index) const
+{
+    return static_cast<QTile *>(m_cellsByIndex.value(index));
+}
+
+QList<QGraphicsItem *> TileViewWidget::cellsFor(const QModelIndex &index) const
+{
+    return m_cellsByIndex.values(index);
+}
+
+void TileViewWidget::repaint()
+{
+    rebuildScene();
+}
+
+void TileViewWidget::viewVoltageDown(bool on)
+{
+    m_calculateMode = on;
+    rebuildScene();
+}
+
+void TileViewWidget::setDamageMode(int mode)
+{
+    if (mode == 0 || mode == 1)
+        m_damageMode = mode;
+    rebuildScene();
+}
+
+bool TileViewWidget::leaveCalculateMode()
+{
+    if (!m_calculateMode)
+        return false;
+    m_calculateMode = false;
+    queueRebuild();
+    emit userOffCalculateMode();
+    return true;
+}
+
+void TileViewWidget::queueRebuild()
+{
+    if (m_rebuildQueued)
+        return;
+    m_rebuildQueued = true;
+    // The caller may be an item of the scene that the rebuild deletes.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_rebuildQueued)
+                rebuildScene();
+        },
+        Qt::QueuedConnection);
+}
+
+void TileViewWidget::changeValueLengthCable()
+{
+    auto *item = qobject_cast<CableLengthItem *>(sender());
+    if (!item || !m_model)
+        return;
+    auto *cell = item->data(0).value<QTile *>();
+    // The cell is read before anything that may rebuild the scene.
+    const QModelIndex line = cell ? cell->index() : QModelIndex();
+    const double lengthM = item->value();
+    if (!line.isValid())
+        return;
+    m_model->setData(line, lengthM, TileRole::Length);
+    if (m_editing)
+        m_editing->rechangeLengthCable(line);
+    // The sender is still in its own key or focus handler.
+    queueRebuild();
+}
+
+void TileViewWidget::changeCenterScroll()
+{
+    centerOn(mapToScene(viewport()->rect().center()));
+}
+
+void TileViewWidget::updateLabel()
+{
+    for (CableLengthItem *item : qAsConst(m_lengthItems)) {
+        auto *cell = item->data(0).value<QTile *>();
+        if (!cell)
+            continue;
+        const double lengthM = cell->index().data(TileRole::Length).toDouble();
+        item->setPlainText(QString::number(lengthM, 'g', 6) + tr(" m"));
+    }
+}
+
+void TileViewWidget::rebuildScene()
+{
+    m_rebuildQueued = false;
+    // Every pointer into the scene dies with clear().
+    m_scene->clear();
+    m_lengthItems.clear();
+    m_marker = nullptr;
+    m_plusButton = nullptr;
+    m_controllerPicture = nullptr;
+    m_ghost = nullptr;
+    for (auto &mark : m_extentMarks)
+        mark = nullptr;
+    for (auto &icon : m_damageIcons)
+        icon = nullptr;
+    m_rubberBand = nullptr;
+    m_highlights.clear();
+    m_contourPoints.clear();
+    m_contourItems.clear();
+    m_calculateItems.clear();
+    m_gridLines.clear();
+    m_groupLabels.clear();
+    m_nameLabels.clear();
+    m_cells.clear();
+    m_cellsByIndex.clear();
+
+    drawAddressCount();
+
+    m_ghost = new QGraphicsPixmapItem;
+    m_ghost->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_ghost->setZValue(0.5);
+    m_ghost->hide();
+    m_scene->addItem(m_ghost);
+
+    m_marker = new QGraphicsPixmapItem(tileImage(ImageCurrent));
+    m_marker->hide();
+    m_marker->setZValue(0.8);
+    m_scene->addItem(m_marker);
+
+    m_plusButton = new QGraphicsPixmapItem(tileImage(ImagePlus));
+    m_plusButton->setScale(1.0 / m_zoom / 6);
+    m_plusButton->setZValue(1);
+    m_plusButton->hide();
+    m_scene->addItem(m_plusButton);
+
+    m_controllerPicture
+        = new QGraphicsPixmapItem(tileImage(m_standardIcons ? ImageControllerStandard : ImageController));
+    m_controllerPicture->setPos(-GridSize, -GridSize);
+    m_scene->addItem(m_controllerPicture);
+
+    layoutTiles();
+
+    if (m_calculateMode)
+        drawCalculation();
+
+    if (!m_extent.isEmpty())
+        placeExtentMarks();
+    drawContours();
+
+    m_rubberBand = new MyQGraphicsRectItem;
+    m_rubberBand->hide();
+    m_scene->addItem(m_rubberBand);
+
+    drawGrid();
+    placeExtentMarks();
+}
+
+void TileViewWidget::drawAddressCount()
+{
+    const QModelIndex root = rootIndex();
+    int used = 0;
+    int max = 0;
+    if (root.isValid() && m_engine) {
+        used = m_engine->results(root).occupiedAddresses;
+        m_model->setData(root, used, VyxRole::CountSens);
+        max = root.data(VyxRole::MaxCountAddress).toInt();
+    }
+    const QString caption = tr("Count address au:") + QLatin1Char('\n');
+    auto *label = new QGraphicsTextItem;
+    label->setFont(labelFont());
+    label->setPlainText(caption + QString::number(used) + QLatin1Char('/') + QString::number(max) + tr(" pcs."));
+    label->setDefaultTextColor(QColor(max < used ? QStringLiteral("#ff0000") : QStringLiteral("#00ff00")));
+    label->setPos(112 - 7 * caption.size(), GridSize);
+    label->setZValue(0.8);
+    m_scene->addItem(label);
+}
+
+QFont TileViewWidget::labelFont()
+{
+    QFont font(QStringLiteral("Times"), 14);
+    // Where no font is called Times, a serif face of the same metrics keeps the labels in place.
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
+QPixmap TileViewWidget::tilePixmap(int kind, const QModelIndex &index)
+{
+    if (kind != QTile::AddressUnit)
+        return tileImage(kind);
+    QPixmap picture = unitPicture(index);
+    if (index.data(TileRole::Count).toInt() <= 1)
+        return picture;
+    QPixmap four(GridSize, GridSize);
+    four.fill(Qt::white);
+    QPainter painter(&four);
+    const int half = GridSize / 2;
+    for (const QPoint &corner : { QPoint(0, 0), QPoint(0, half), QPoint(half, 0), QPoint(half, half) })
+        painter.drawPixmap(QRect(corner, QSize(half, half)), picture);
+    return four;
+}
+
+QPixmap TileViewWidget::unitPicture(const QModelIndex &group)
+{
+    if (m_standardIcons) {
+        // Type codes come from files.
+        const QPixmap icon = standardTypeIcon(group.data(TileRole::TypeAU).toInt());
+        return icon.isNull() ? tileImage(ImageNoIcon) : icon;
+    }
+    const QString name = group.data(TileRole::Name).toString();
+    const auto cached = m_iconCache.constFind(name);
+    if (cached != m_iconCache.constEnd())
+        return cached.value();
+    // Picture paths come from files: only plain names under the icon folder are loaded.
+    const QString path = AddressUnitKind::safeIconPath(group.data(TileRole::Icon).toString());
+    if (path.isEmpty())
+        return tileImage(ImageNoIcon);
+    const QPixmap picture(AppPaths::resolve(path));
+    if (picture.isNull())
+        return tileImage(ImageNoIcon);
+    m_iconCache.insert(name, picture);
+    return picture;
+}

@@ -1,0 +1,184 @@
+// The view of one line controller's scheme: a grid of cells rebuilt from the line model after
+// every change, with labels, the contour loop and, in calculate mode, the voltage drops.
+#pragma once
+
+#include "vyxcalcresult.h"
+
+#include <QFont>
+#include <QGraphicsView>
+#include <QHash>
+#include <QMap>
+#include <QModelIndex>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QVector>
+
+class CableLengthItem;
+class CalculateVyx;
+class MyQGraphicsRectItem;
+class QGraphicsItem;
+class QGraphicsPixmapItem;
+class QGraphicsScene;
+class QGraphicsSimpleTextItem;
+class QItemSelectionModel;
+class QSettings;
+class QTile;
+class TileViewEditing;
+class VORNViewModel;
+
+class TileViewWidget : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    // The keys of the tile image table (0 to 5 are also the cell kinds).
+    enum Image : int {
+        ImageHorizontal = 0,
+        ImageVertical = 1,
+        ImageNodeLeft = 2,
+        ImageNodeRight = 3,
+        ImageCornerLeft = 4,
+        ImageCornerRight = 5,
+        ImageNoIcon = 6,
+        ImageCurrent = 7,
+        ImageCurrentSelect = 8,
+        ImagePlus = 9,
+        ImageController = 10,
+        ImageDropFail = 11,
+        ImageDropNormal = 12,
+        ImageExtentMark = 13,
+        ImageContourCorner = 14,
+        ImageContourLine = 15,
+        ImageDamageFirst = 16,
+        ImageDamageSecond = 17,
+        ImageControllerStandard = 18,
+    };
+    static constexpr int GridSize = 128;
+
+    explicit TileViewWidget(QWidget *parent = nullptr);
+    ~TileViewWidget() override;
+
+    // The shared tables of pictures (null pixmaps for missing files).
+    static void loadTileIcons(int size);
+    static QPixmap tileImage(int key);
+    static QPixmap standardTypeIcon(int typeCode);
+
+    void setModel(VORNViewModel *model);
+    VORNViewModel *model() const { return m_model; }
+    QItemSelectionModel *selectionModel() const { return m_selectionModel; }
+    CalculateVyx *engine() const { return m_engine; }
+    // The editing side; not owned, may be null (then a typed length is written without a step).
+    void setEditing(TileViewEditing *editing) { m_editing = editing; }
+    void setSettings(QSettings *settings);
+    void setStandardIcons(bool on) { m_standardIcons = on; }
+    bool standardIcons() const { return m_standardIcons; }
+
+    void rebuildScene();
+    void setDamageMode(int mode);
+    int damageMode() const { return m_damageMode; }
+    bool isCalculateMode() const { return m_calculateMode; }
+    // Leaves calculate mode (the rebuild is queued, as the caller may be an item of the scene
+    // that the rebuild deletes) and emits userOffCalculateMode(); false when it was not on.
+    bool leaveCalculateMode();
+
+    VyxCalcResult calculate();
+    QPair<QModelIndex, QModelIndex> conturePaths() const;
+    QModelIndex rootIndex() const;
+
+    // The current scene's items, valid until the next rebuild.
+    const QVector<QGraphicsItem *> &cells() const { return m_cells; }
+    // The cell inserted last under an index (a node has several), or null.
+    QTile *cellFor(const QModelIndex &index) const;
+    QList<QGraphicsItem *> cellsFor(const QModelIndex &index) const;
+    const QVector<CableLengthItem *> &lengthItems() const { return m_lengthItems; }
+    const QVector<QGraphicsItem *> &nameLabels() const { return m_nameLabels; }
+    const QVector<QGraphicsItem *> &groupLabels() const { return m_groupLabels; }
+    const QVector<QGraphicsItem *> &contourItems() const { return m_contourItems; }
+    // The drop marks and damage labels of calculate mode.
+    const QVector<QGraphicsItem *> &calculateItems() const { return m_calculateItems; }
+    QRect extent() const { return m_extent; }
+    double zoom() const { return m_zoom; }
+    // The picture a cell of an address-unit group shows.
+    QPixmap tilePixmap(int kind, const QModelIndex &index);
+
+signals:
+    void edited(bool changed);
+    void resetCurrentTile();
+    void changeFromTileParam(const QModelIndex &index, const QString &name, const QVariant &value);
+    void userOffCalculateMode();
+
+public slots:
+    void repaint();
+    void viewVoltageDown(bool on);
+    void resetRectScene();
+    void updateLabel();
+    void changeValueLengthCable();
+    void changeCenterScroll();
+
+    // The font of every label on the scheme.
+    static QFont labelFont();
+
+private:
+    void queueRebuild();
+    void drawAddressCount();
+    QPixmap unitPicture(const QModelIndex &group);
+    void layoutTiles();
+    void layoutChannel(const QModelIndex &channel);
+    void layoutBranch(const QModelIndex &node, QTile *nodeCell, int x, int y, int direction);
+    QTile *createTile(int kind, int gx, int gy, const QModelIndex &index);
+    void growExtent(int gx, int gy);
+    bool findOverlaps();
+    // Returns whether any cell moved or was added.
+    bool resolveOverlaps(const QVector<QPair<QTile *, QTile *>> &pairs);
+    // Each returns whether a cell moved or was added.
+    bool shiftBranch(const QModelIndex &item, int direction);
+    bool extendBranch(const QModelIndex &item, int direction);
+    void drawLengthLabels();
+    void drawUnitName(const QModelIndex &group, int gx, int gy);
+    void placeExtentMarks();
+    void drawContours();
+    void drawContourPath(const QPoint &first, const QPoint &second);
+    // Drop marks of calculate mode, and the damage views when they are on and computable.
+    void drawCalculation();
+    void drawChannelDamage(bool damageViews);
+    void drawGrid();
+    QGraphicsItem *addImage(int key, const QPointF &position, qreal z, qreal rotation = 0);
+    QGraphicsSimpleTextItem *addLabel(const QString &text, const QColor &color, const QPointF &position);
+    static QString plainToolTip(const QString &text);
+    static QPixmap rotatedPixmap(const QPixmap &pixmap, qreal degrees);
+
+    QGraphicsScene *m_scene = nullptr;
+    VORNViewModel *m_model = nullptr;
+    QItemSelectionModel *m_selectionModel = nullptr;
+    QGraphicsPixmapItem *m_marker = nullptr;
+    QGraphicsPixmapItem *m_plusButton = nullptr;
+    QGraphicsPixmapItem *m_controllerPicture = nullptr;
+    QGraphicsPixmapItem *m_ghost = nullptr;
+    QGraphicsPixmapItem *m_extentMarks[5] = {};
+    QGraphicsPixmapItem *m_damageIcons[2] = {};
+    QRect m_extent;
+    double m_zoom = 1.0;
+    QVector<CableLengthItem *> m_lengthItems;
+    QMap<QModelIndex, double> m_dropsOrdinary;
+    QMap<QModelIndex, double> m_dropsBetween;
+    QMap<QModelIndex, double> m_dropsSwapped;
+    bool m_calculateMode = false;
+    TileViewEditing *m_editing = nullptr;
+    CalculateVyx *m_engine = nullptr;
+    QHash<QString, QPixmap> m_iconCache;
+    QVector<QPoint> m_contourPoints;
+    QVector<QGraphicsItem *> m_contourItems;
+    int m_damageMode = 0;
+    QSettings *m_settings = nullptr;
+    MyQGraphicsRectItem *m_rubberBand = nullptr;
+    QList<QGraphicsItem *> m_highlights;
+    bool m_standardIcons = false;
+    QVector<QGraphicsItem *> m_groupLabels;
+    QVector<QGraphicsItem *> m_nameLabels;
+    QVector<QGraphicsItem *> m_cells;
+    QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
+    QVector<QGraphicsItem *> m_calculateItems;
+    QVector<QGraphicsItem *> m_gridLines;
+    bool m_rebuildQueued = false;
+    bool m_channelWarningShown = false;
+};
