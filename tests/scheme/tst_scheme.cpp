@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -82,6 +83,16 @@ QString pathText(const QModelIndex &index)
     for (int row : RowPaths::pathOf(index))
         rows.append(QString::number(row));
     return rows.join(QLatin1Char('.'));
+}
+
+// The text a tool tip shows: Qt takes a tip that looks like markup for rich text.
+QString shownToolTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
 }
 
 QTile *tileOf(QGraphicsItem *item)
@@ -292,13 +303,44 @@ QList<QGraphicsPixmapItem *> pixmapItemsAt(const QVector<QGraphicsItem *> &items
     return found;
 }
 
-QStringList positions(const QVector<QGraphicsItem *> &items)
+// A picture turned about its centre onto a transparent one of the same size.
+QPixmap turned(const QPixmap &picture, qreal degrees, bool smooth)
 {
-    QStringList list;
-    for (const QGraphicsItem *item : items)
-        list.append(QStringLiteral("%1,%2").arg(item->pos().x()).arg(item->pos().y()));
-    list.sort();
-    return list;
+    QPixmap result(picture.size());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    painter.translate(picture.width() / 2.0, picture.height() / 2.0);
+    painter.rotate(degrees);
+    painter.translate(-picture.width() / 2.0, -picture.height() / 2.0);
+    painter.drawPixmap(0, 0, picture);
+    return result;
+}
+
+QString contourPiece(const QGraphicsItem *item)
+{
+    const auto *pixmapItem = dynamic_cast<const QGraphicsPixmapItem *>(item);
+    if (!pixmapItem)
+        return QStringLiteral("no picture");
+    const struct
+    {
+        const char *name;
+        int key;
+        qreal degrees;
+    } pieces[] = {
+        { "line", TileViewWidget::ImageContourLine, 0 },
+        { "line 90", TileViewWidget::ImageContourLine, 90 },
+        { "corner", TileViewWidget::ImageContourCorner, 0 },
+        { "corner -90", TileViewWidget::ImageContourCorner, -90 },
+    };
+    // Either way of drawing the turned picture will do.
+    for (const auto &piece : pieces) {
+        const QPixmap picture = TileViewWidget::tileImage(piece.key);
+        if (samePicture(pixmapItem->pixmap(), turned(picture, piece.degrees, false))
+            || samePicture(pixmapItem->pixmap(), turned(picture, piece.degrees, true)))
+            return QLatin1String(piece.name);
+    }
+    return QStringLiteral("another picture");
 }
 
 QGraphicsTextItem *addressLabel(const TileViewWidget &view)
@@ -328,6 +370,8 @@ private slots:
     void labelsShowPlainText();
     void addressLabelColour_data();
     void addressLabelColour();
+    void controllerPicture_data();
+    void controllerPicture();
     void grid_data();
     void grid();
     void contourLoop_data();
@@ -613,8 +657,8 @@ void TestScheme::labelsShowPlainText()
     const QGraphicsItem *nameLabel = view.nameLabels().first();
     QCOMPARE(textOf(nameLabel), shownName);
     QCOMPARE(nameLabel->pos(), at + QPointF(Cell, 32));
-    if (!name.contains(QLatin1Char('<')))
-        QCOMPARE(nameLabel->toolTip(), name);
+    QCOMPARE(shownToolTip(nameLabel->toolTip()), name);
+    QCOMPARE(shownToolTip(cell->toolTip()), name);
     if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(nameLabel))
         QVERIFY2(!text->toHtml().contains(QStringLiteral("<b>")), qPrintable(text->toHtml()));
 
@@ -670,6 +714,38 @@ void TestScheme::addressLabelColour()
     QCOMPARE(lineModel.index(0, 0).data(VyxRole::CountSens).toInt(), text.section(QLatin1Char('/'), 0, 0).toInt());
 }
 
+void TestScheme::controllerPicture_data()
+{
+    QTest::addColumn<bool>("standardIcons");
+    QTest::addColumn<int>("image");
+
+    QTest::newRow("own icons") << false << int(TileViewWidget::ImageController);
+    QTest::newRow("standard icons") << true << int(TileViewWidget::ImageControllerStandard);
+}
+
+void TestScheme::controllerPicture()
+{
+    QFETCH(bool, standardIcons);
+    QFETCH(int, image);
+
+    SchemeBuilder builder;
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setStandardIcons(standardIcons);
+    view.setModel(&lineModel);
+
+    const QPixmap expected = TileViewWidget::tileImage(image);
+    QVERIFY(!expected.isNull());
+    QVERIFY(!samePicture(TileViewWidget::tileImage(TileViewWidget::ImageController),
+        TileViewWidget::tileImage(TileViewWidget::ImageControllerStandard)));
+    int found = 0;
+    for (const QGraphicsPixmapItem *item : pixmapItemsAt(view.scene()->items().toVector(), QPointF(-Cell, -Cell))) {
+        if (samePicture(item->pixmap(), expected))
+            ++found;
+    }
+    QCOMPARE(found, 1);
+}
+
 void TestScheme::grid_data()
 {
     QTest::addColumn<bool>("withSettings");
@@ -720,18 +796,21 @@ void TestScheme::contourLoop_data()
 {
     QTest::addColumn<RowPath>("first");
     QTest::addColumn<RowPath>("second");
+    // "x,y piece": a straight piece or a corner, as drawn or turned by the degrees given.
     QTest::addColumn<QStringList>("items");
 
     // Channel row 0 holds cells at gy 2, 3 and 4, channel row 1 at gy 2 and 3.
-    QTest::newRow("one end in channel 0") << RowPath { 0, 2 } << RowPath() << QStringList { "-128,640" };
-    QTest::newRow("one end in channel 1") << RowPath() << RowPath { 1, 1 } << QStringList { "128,512" };
+    QTest::newRow("one end in channel 0") << RowPath { 0, 2 } << RowPath() << QStringList { "-128,640 line" };
+    QTest::newRow("one end in channel 1") << RowPath() << RowPath { 1, 1 } << QStringList { "128,512 line" };
     // Down from the upper end, along the row under the lower end, corners at both turns.
     QTest::newRow("upper end in channel 1")
-        << RowPath { 0, 2 } << RowPath { 1, 0 } << QStringList { "128,384", "128,512", "0,640", "128,640", "-128,640" };
+        << RowPath { 0, 2 } << RowPath { 1, 0 }
+        << QStringList { "128,384 line", "128,512 line", "0,640 line 90", "128,640 corner -90", "-128,640 corner" };
     QTest::newRow("upper end in channel 0")
-        << RowPath { 0, 0 } << RowPath { 1, 1 } << QStringList { "-128,384", "0,512", "-128,512", "128,512" };
+        << RowPath { 0, 0 } << RowPath { 1, 1 }
+        << QStringList { "-128,384 line", "0,512 line 90", "-128,512 corner", "128,512 corner -90" };
     QTest::newRow("two ends on one row") << RowPath { 0, 0 } << RowPath { 1, 0 }
-                                         << QStringList { "0,384", "128,384", "-128,384" };
+                                         << QStringList { "0,384 line 90", "128,384 corner -90", "-128,384 corner" };
     QTest::newRow("no contour") << RowPath() << RowPath() << QStringList();
 }
 
@@ -752,20 +831,17 @@ void TestScheme::contourLoop()
     TileViewWidget view;
     view.setModel(&lineModel);
 
-    items.sort();
-    QCOMPARE(positions(view.contourItems()), items);
+    QVERIFY(!TileViewWidget::tileImage(TileViewWidget::ImageContourLine).isNull());
+    QVERIFY(!TileViewWidget::tileImage(TileViewWidget::ImageContourCorner).isNull());
+    QStringList drawn;
     for (const QGraphicsItem *item : view.contourItems()) {
         QCOMPARE(item->scene(), view.scene());
         QCOMPARE(item->zValue(), 0.8);
+        drawn.append(QStringLiteral("%1,%2 %3").arg(item->pos().x()).arg(item->pos().y()).arg(contourPiece(item)));
     }
-    // The straight pieces running down are the contour image itself.
-    const QPixmap straight = TileViewWidget::tileImage(TileViewWidget::ImageContourLine);
-    QVERIFY(!straight.isNull());
-    if (!first.isEmpty() && second.isEmpty()) {
-        const auto *piece = dynamic_cast<const QGraphicsPixmapItem *>(view.contourItems().first());
-        QVERIFY(piece);
-        QVERIFY(samePicture(piece->pixmap(), straight));
-    }
+    drawn.sort();
+    items.sort();
+    QCOMPARE(drawn, items);
 }
 
 void TestScheme::dropMarks_data()
@@ -1017,6 +1093,22 @@ void TestScheme::rebuildsReleaseEveryItem()
     check(false);
     QVERIFY(!view.leaveCalculateMode());
     QCOMPARE(left.count(), 1);
+
+    // A tab whose line controller is removed keeps a view that still rebuilds, with no cells.
+    view.viewVoltageDown(true);
+    const QModelIndex controller = builder.controller();
+    QVERIFY(builder.model().removeRows(controller.row(), 1, controller.parent()));
+    view.repaint();
+    QVERIFY(view.cells().isEmpty());
+    QVERIFY(view.lengthItems().isEmpty());
+    QVERIFY(view.nameLabels().isEmpty());
+    QVERIFY(view.contourItems().isEmpty());
+    QVERIFY(!view.cellFor(QModelIndex()));
+    const QGraphicsTextItem *label = addressLabel(view);
+    QVERIFY(label);
+    QVERIFY(label->toPlainText().endsWith(QStringLiteral("0/0 pcs.")));
+    view.viewVoltageDown(false);
+    QVERIFY(view.calculateItems().isEmpty());
 }
 
 void TestScheme::wheelLeavesHorizontalScrollBar()
