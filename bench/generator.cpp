@@ -193,6 +193,11 @@ void fillCombBranch(TreeItem *node, int length, int depth, Random &random, int &
     }
 }
 
+// Trunk nodes per comb channel. Every upper branch is pushed outside every lower one, one pass
+// per trunk node, so a fixed count with branches that grow with the budget keeps the scheme's
+// cells (and the layout's passes) linear in the tiles.
+constexpr int combTrunkNodes = 12;
+
 // Fills one channel with about budget tiles as a comb: a feeding cable, then nodes one under
 // another, each with a branch longer than the distance to the nodes below it, with a line or a
 // group between two nodes now and then. Returns the trunk's last tile.
@@ -202,13 +207,16 @@ TreeItem *fillComb(TreeItem *channel, int budget, Random &random, int &address)
         return nullptr;
     TreeItem *last = addLine(channel, random);
     int used = 1;
-    while (used < budget) {
+    const int nodes = qBound(1, (budget - 1) / 8, combTrunkNodes);
+    for (int n = 0; n < nodes && used < budget; ++n) {
         last = addNode(channel);
         ++used;
-        const int length = qMin(6 + random.below(10), budget - used);
+        const int left = budget - used;
+        const int share = left / (nodes - n);
+        const int length = n + 1 == nodes ? left : qMin(left, qMax(1, share - share / 4 + random.below(share / 2 + 1)));
         fillCombBranch(last, length, 1, random, address);
         used += length;
-        if (used < budget && random.below(4) == 0) {
+        if (n + 1 < nodes && used < budget && random.below(4) == 0) {
             last = random.below(2) == 0 ? addLine(channel, random) : addGroup(channel, random, address, true);
             ++used;
         }

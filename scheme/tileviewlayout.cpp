@@ -6,30 +6,14 @@
 #include "vornviewmodel.h"
 
 #include <QGraphicsScene>
-#include <QHash>
+#include <QSet>
 #include <QtDebug>
 
-namespace {
-
-// The rows from an index up to the top of the model, its own row first.
-QVector<int> rowsUpward(const QModelIndex &index)
-{
-    QVector<int> rows;
-    for (QModelIndex i = index; i.isValid(); i = i.parent())
-        rows.append(i.row());
-    return rows;
-}
-
-} // namespace
-
-// Found by argument lookup, so it lives beside QPoint.
-static uint qHash(const QPoint &point, uint seed = 0)
-{
-    return qHash(qMakePair(point.x(), point.y()), seed);
-}
+#include <vector>
 
 void TileViewWidget::layoutTiles()
 {
+    m_upwardPaths.clear();
     m_cells.clear();
     m_cellsByIndex.clear();
     m_groupLabels.clear();
@@ -144,58 +128,78 @@ void TileViewWidget::growExtent(int gx, int gy)
 
 bool TileViewWidget::findOverlaps()
 {
-    // Cells by position, so that a pass is linear in the cells; pairs come out in the order of
-    // a comparison of every cell with every later one.
-    QHash<QPoint, QVector<int>> byPosition;
-    byPosition.reserve(m_cells.size());
-    QVector<QPoint> positions(m_cells.size());
-    for (int i = 0; i < m_cells.size(); ++i) {
-        positions[i] = static_cast<QTile *>(m_cells.at(i))->position().toPoint();
-        byPosition[positions.at(i)].append(i);
-    }
-    QVector<QPair<QTile *, QTile *>> pairs;
-    for (int i = 0; i < m_cells.size(); ++i) {
-        const QVector<int> &same = byPosition.value(positions.at(i));
-        if (same.size() < 2)
-            continue;
-        for (int j : same) {
-            if (j > i)
-                pairs.append(qMakePair(static_cast<QTile *>(m_cells.at(i)), static_cast<QTile *>(m_cells.at(j))));
+    // Cells chained by position through an open-addressing table, so that a pass is linear in the
+    // cells; the pairs come out in the order of a comparison of every cell with every later one.
+    const int count = m_cells.size();
+    int capacity = 16;
+    while (capacity < 2 * count)
+        capacity *= 2;
+    std::vector<quint64> keys(capacity);
+    std::vector<int> heads(capacity, -1);
+    std::vector<int> tails(capacity, -1);
+    std::vector<int> next(count, -1);
+    bool crowded = false;
+    for (int i = 0; i < count; ++i) {
+        const QPoint p = static_cast<QTile *>(m_cells.at(i))->position().toPoint();
+        const quint64 key = (quint64(quint32(p.x())) << 32) | quint32(p.y());
+        quint64 slot = (key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 32;
+        slot &= capacity - 1;
+        while (heads[slot] >= 0 && keys[slot] != key)
+            slot = (slot + 1) & (capacity - 1);
+        if (heads[slot] < 0) {
+            keys[slot] = key;
+            heads[slot] = i;
+        } else {
+            next[tails[slot]] = i;
+            crowded = true;
         }
+        tails[slot] = i;
     }
-    if (pairs.isEmpty())
+    if (!crowded)
         return false;
+    QVector<QPair<int, int>> pairs;
+    for (int i = 0; i < count; ++i) {
+        for (int j = next[i]; j >= 0; j = next[j])
+            pairs.append(qMakePair(i, j));
+    }
     return resolveOverlaps(pairs);
 }
 
-bool TileViewWidget::resolveOverlaps(const QVector<QPair<QTile *, QTile *>> &pairs)
+const QVector<QPair<int, QModelIndex>> &TileViewWidget::upwardPath(int cell)
+{
+    // The indexes of the cells do not change during a layout; a cell meets many others.
+    if (m_upwardPaths.size() <= cell)
+        m_upwardPaths.resize(m_cells.size());
+    QVector<QPair<int, QModelIndex>> &path = m_upwardPaths[cell];
+    if (path.isEmpty()) {
+        for (QModelIndex i = static_cast<QTile *>(m_cells.at(cell))->index(); i.isValid(); i = i.parent())
+            path.append(qMakePair(i.row(), i));
+    }
+    return path;
+}
+
+bool TileViewWidget::resolveOverlaps(const QVector<QPair<int, int>> &pairs)
 {
     bool movedAny = false;
-    QVector<QModelIndex> moved;
+    QSet<QModelIndex> moved;
     for (const auto &pair : pairs) {
-        const QModelIndex first = pair.first->index();
-        const QModelIndex second = pair.second->index();
-        const QVector<int> a = rowsUpward(first);
-        const QVector<int> b = rowsUpward(second);
+        const QVector<QPair<int, QModelIndex>> &a = upwardPath(pair.first);
+        const QVector<QPair<int, QModelIndex>> &b = upwardPath(pair.second);
         // Common rows from the top down; a cell's own row never enters it.
-        QVector<int> common;
-        for (int k = 1; a.size() - k >= 1 && b.size() - k >= 1; ++k) {
-            if (a.at(a.size() - k) != b.at(b.size() - k))
-                break;
-            common.append(a.at(a.size() - k));
-        }
-        if (common.isEmpty())
+        int common = 0;
+        while (a.size() - common - 1 >= 1 && b.size() - common - 1 >= 1
+            && a.at(a.size() - common - 1).first == b.at(b.size() - common - 1).first)
+            ++common;
+        if (common == 0)
             continue;
-        QModelIndex ancestor = m_model->index(0, 0);
-        for (int k = 1; k < common.size(); ++k)
-            ancestor = m_model->index(common.at(k), 0, ancestor);
-        const int rowA = a.at(a.size() - 1 - common.size());
-        const int rowB = b.at(b.size() - 1 - common.size());
-        const QModelIndex child = m_model->index(qMin(rowA, rowB), 0, ancestor);
-        if (!child.isValid() || moved.contains(child))
+        // The common ancestor's children on either side; the upper one moves.
+        const QPair<int, QModelIndex> &childA = a.at(a.size() - 1 - common);
+        const QPair<int, QModelIndex> &childB = b.at(b.size() - 1 - common);
+        const QModelIndex child = childA.first <= childB.first ? childA.second : childB.second;
+        if (moved.contains(child))
             continue;
-        moved.append(child);
-        const int direction = (common.size() < 2 || common.at(1) == 1) ? 1 : -1;
+        moved.insert(child);
+        const int direction = (common < 2 || a.at(a.size() - 2).first == 1) ? 1 : -1;
         const bool shifted = shiftBranch(child, direction);
         const bool extended = extendBranch(child, direction);
         movedAny = movedAny || shifted || extended;
@@ -206,15 +210,15 @@ bool TileViewWidget::resolveOverlaps(const QVector<QPair<QTile *, QTile *>> &pai
 bool TileViewWidget::shiftBranch(const QModelIndex &item, int direction)
 {
     bool shifted = false;
+    const QPointF step(2 * GridSize * direction, 0);
     const int count = m_model->rowCount(item);
     for (int row = 0; row < count; ++row) {
         const QModelIndex child = m_model->index(row, 0, item);
         if (child.data(TileRole::TypeTile).toInt() == TileItem::TileNode)
             shifted = shiftBranch(child, direction) || shifted;
-        const auto cells = m_cellsByIndex.values(child);
-        for (QGraphicsItem *graphicsItem : cells) {
-            auto *cell = static_cast<QTile *>(graphicsItem);
-            cell->setPosition(cell->position() + QPointF(2 * GridSize * direction, 0));
+        for (auto it = m_cellsByIndex.constFind(child); it != m_cellsByIndex.constEnd() && it.key() == child; ++it) {
+            auto *cell = static_cast<QTile *>(it.value());
+            cell->setPosition(cell->position() + step);
             shifted = true;
         }
     }

@@ -321,9 +321,12 @@ void TileViewWidget::drawAddressCount()
 
 QFont TileViewWidget::labelFont()
 {
-    QFont font(QStringLiteral("Times"), 14);
-    // Where no font is called Times, a serif face of the same metrics keeps the labels in place.
-    font.setStyleHint(QFont::Serif);
+    static const QFont font = [] {
+        QFont times(QStringLiteral("Times"), 14);
+        // Where no font is called Times, a serif face of the same metrics keeps the labels in place.
+        times.setStyleHint(QFont::Serif);
+        return times;
+    }();
     return font;
 }
 
@@ -331,15 +334,21 @@ QPixmap TileViewWidget::tilePixmap(int kind, const QModelIndex &index)
 {
     if (kind != QTile::AddressUnit)
         return tileImage(kind);
-    QPixmap picture = unitPicture(index);
+    const QPixmap picture = unitPicture(index);
     if (index.data(TileRole::Count).toInt() <= 1)
         return picture;
+    // The four copies depend on the picture alone; many groups share one.
+    const auto cached = m_fourCache.constFind(picture.cacheKey());
+    if (cached != m_fourCache.constEnd())
+        return cached.value();
     QPixmap four(GridSize, GridSize);
     four.fill(Qt::white);
     QPainter painter(&four);
     const int half = GridSize / 2;
     for (const QPoint &corner : { QPoint(0, 0), QPoint(0, half), QPoint(half, 0), QPoint(half, half) })
         painter.drawPixmap(QRect(corner, QSize(half, half)), picture);
+    painter.end();
+    m_fourCache.insert(picture.cacheKey(), four);
     return four;
 }
 

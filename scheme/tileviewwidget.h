@@ -129,7 +129,9 @@ private:
     void growExtent(int gx, int gy);
     bool findOverlaps();
     // Returns whether any cell moved or was added.
-    bool resolveOverlaps(const QVector<QPair<QTile *, QTile *>> &pairs);
+    bool resolveOverlaps(const QVector<QPair<int, int>> &pairs);
+    // The rows (own row first) and the indexes from a cell up to the controller.
+    const QVector<QPair<int, QModelIndex>> &upwardPath(int cell);
     // Each returns whether a cell moved or was added.
     bool shiftBranch(const QModelIndex &item, int direction);
     bool extendBranch(const QModelIndex &item, int direction);
@@ -166,6 +168,8 @@ private:
     TileViewEditing *m_editing = nullptr;
     CalculateVyx *m_engine = nullptr;
     QHash<QString, QPixmap> m_iconCache;
+    // Four half-size copies of a picture, by the picture's cache key.
+    QHash<qint64, QPixmap> m_fourCache;
     QVector<QPoint> m_contourPoints;
     QVector<QGraphicsItem *> m_contourItems;
     int m_damageMode = 0;
@@ -177,6 +181,8 @@ private:
     QVector<QGraphicsItem *> m_nameLabels;
     QVector<QGraphicsItem *> m_cells;
     QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
+    // Per cell of one layout, filled when the cell first overlaps another.
+    QVector<QVector<QPair<int, QModelIndex>>> m_upwardPaths;
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;
