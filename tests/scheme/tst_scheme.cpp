@@ -559,7 +559,7 @@ void TestScheme::dropMarks()
 
     SchemeBuilder builder;
     const RowPath a = builder.line({ 0 }, 36.6, 70, 100);
-    builder.group({ 0 }, 2.0, 3, 1, false, 36.6, 70, 10);
+    const RowPath group = builder.group({ 0 }, 2.0, 3, 1, false, 36.6, 70, 10);
     const RowPath b = builder.line({ 0 }, 36.6, 70, 300);
     const RowPath end1 = builder.group({ 0 }, 1.0, 1);
     const RowPath c = builder.line({ 1 }, 36.6, 70, 50);
@@ -657,22 +657,27 @@ void TestScheme::dropMarks()
     QCOMPARE(shownAt(TileViewWidget::ImageDamageFirst, QPointF(-Cell, Cell)), damageViews);
     QCOMPARE(shownAt(TileViewWidget::ImageDamageSecond, QPointF(Cell, Cell)), damageViews);
     if (damageViews) {
-        // Each line's two-point drops stand beside it, the swapped one above the other.
+        // Each tile's two-point drops stand beside it, the swapped one above the other, lower down
+        // beside a group of several units.
         QStringList texts;
         for (const QGraphicsItem *item : view.calculateItems())
             texts.append(QStringLiteral("%1,%2 %3").arg(item->pos().x()).arg(item->pos().y()).arg(textOf(item)));
-        for (const QModelIndex &line : lines) {
-            const QPointF at = view.cellFor(line)->position();
-            if (swapped.contains(line))
-                QVERIFY(texts.contains(QStringLiteral("%1,%2 %3V")
-                                           .arg(at.x() + Cell)
-                                           .arg(at.y() + 35)
-                                           .arg(QString::number(swapped.value(line), 'g', 6))));
-            if (between.contains(line))
-                QVERIFY(texts.contains(QStringLiteral("%1,%2 %3V")
-                                           .arg(at.x() + Cell)
-                                           .arg(at.y() + 71)
-                                           .arg(QString::number(between.value(line), 'g', 6))));
+        QVector<QModelIndex> tiles = lines;
+        tiles.append(RowPaths::indexAt(&lineModel, root, group));
+        QVERIFY(swapped.contains(tiles.last()) && between.contains(tiles.last()));
+        for (const QModelIndex &tile : tiles) {
+            const QPointF at = view.cellFor(tile)->position();
+            const bool single = tile.data(TileRole::Count).toInt() <= 1;
+            const auto label = [&](double y, double drop) {
+                return QStringLiteral("%1,%2 %3V")
+                    .arg(at.x() + Cell)
+                    .arg(at.y() + y)
+                    .arg(QString::number(drop, 'g', 6));
+            };
+            if (swapped.contains(tile))
+                QVERIFY(texts.contains(label(single ? 35 : 64, swapped.value(tile))));
+            if (between.contains(tile))
+                QVERIFY(texts.contains(label(single ? 71 : 96, between.value(tile))));
         }
     }
 
