@@ -144,7 +144,8 @@ struct TreeCount
 {
     int lines = 0;
     int groups = 0;
-    int nodes = 0;
+    // A node's own cell, its connectors and its corner.
+    int branchCells = 0;
 };
 
 // Checks where every tile below parent stands and what its node cells hold. top is the grid
@@ -170,7 +171,6 @@ inline void checkChildren(
             QCOMPARE(view.cellsFor(child).size(), 1);
             break;
         case TileItem::TileNode: {
-            ++count.nodes;
             const auto *node = static_cast<const NodeTile *>(cell);
             QCOMPARE(node->kind(), int(direction < 0 ? QTile::NodeLeft : QTile::NodeRight));
             QCOMPARE(node->connectedAt(0), static_cast<const QGraphicsItem *>(node));
@@ -194,6 +194,7 @@ inline void checkChildren(
             }
             QVERIFY2(corner, "a branch without its corner");
             QCOMPARE(view.cellsFor(child).size(), node->connectedCount());
+            count.branchCells += node->connectedCount();
             const int steps = (gridOf(corner).x() - gridOf(node).x()) * direction;
             QVERIFY(steps >= 2);
             QCOMPARE(connectorColumns.size(), steps - 1);
@@ -242,20 +243,14 @@ inline void checkLayout(const TileViewWidget &view, VORNViewModel &model)
         if (QTest::currentTestFailed())
             return;
     }
+    int laidOut = 0;
     int branchCells = 0;
     for (QGraphicsItem *item : view.cells()) {
         const int kind = tileOf(item)->kind();
-        if (kind != QTile::Vertical && kind != QTile::AddressUnit)
-            ++branchCells;
-    }
-    int laidOut = 0;
-    for (QGraphicsItem *item : view.cells()) {
-        const int kind = tileOf(item)->kind();
-        if (kind == QTile::Vertical || kind == QTile::AddressUnit)
-            ++laidOut;
+        ++(kind == QTile::Vertical || kind == QTile::AddressUnit ? laidOut : branchCells);
     }
     QCOMPARE(laidOut, count.lines + count.groups + qMin(2, model.rowCount(controller)));
-    QVERIFY(branchCells >= 3 * count.nodes);
+    QCOMPARE(branchCells, count.branchCells);
 }
 
 // Each node with a long branch and nested nodes below it, one under another, as engineers draw
