@@ -4,22 +4,94 @@
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QTextCursor>
 
+namespace {
+
+// The margin the text document keeps around its text.
+constexpr qreal documentMargin = 4;
+
+} // namespace
+
 CableLengthItem::CableLengthItem(QGraphicsItem *cell)
 {
-    // In this order: clearing the text interaction also clears the focusable flag.
-    setTextInteractionFlags(Qt::NoTextInteraction);
+    // No text interaction (the base class's default, which builds no document here).
     setFlags(ItemIsSelectable | ItemIsFocusable);
     // Dropped text would reach the document without passing the key filter.
     setAcceptDrops(false);
     setData(0, QVariant::fromValue(dynamic_cast<QTile *>(cell)));
     setAcceptHoverEvents(true);
+}
+
+void CableLengthItem::ensureDocument()
+{
+    if (m_hasDocument)
+        return;
+    prepareGeometryChange();
+    m_hasDocument = true;
+    QGraphicsTextItem::setFont(m_font);
+    QGraphicsTextItem::setPlainText(m_text);
+}
+
+void CableLengthItem::setPlainText(const QString &text)
+{
+    if (m_hasDocument) {
+        QGraphicsTextItem::setPlainText(text);
+        return;
+    }
+    prepareGeometryChange();
+    m_text = text;
+    update();
+}
+
+QString CableLengthItem::toPlainText() const
+{
+    return m_hasDocument ? QGraphicsTextItem::toPlainText() : m_text;
+}
+
+void CableLengthItem::setFont(const QFont &font)
+{
+    if (m_hasDocument) {
+        QGraphicsTextItem::setFont(font);
+        return;
+    }
+    prepareGeometryChange();
+    m_font = font;
+    update();
+}
+
+QFont CableLengthItem::font() const
+{
+    return m_hasDocument ? QGraphicsTextItem::font() : m_font;
+}
+
+QRectF CableLengthItem::boundingRect() const
+{
+    if (m_hasDocument)
+        return QGraphicsTextItem::boundingRect();
+    // As the document lays out one line.
+    const QFontMetricsF metrics(m_font);
+    return QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
+}
+
+QPainterPath CableLengthItem::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool CableLengthItem::contains(const QPointF &point) const
+{
+    return boundingRect().contains(point);
 }
 
 double CableLengthItem::value() const
@@ -52,6 +124,7 @@ void CableLengthItem::setEditing(bool on, bool selectAll)
     if (on) {
         if (textInteractionFlags() != Qt::NoTextInteraction)
             return;
+        ensureDocument();
         setTextInteractionFlags(Qt::TextEditorInteraction);
         // Composed input would reach the document without passing the key filter; digits need none.
         setFlag(ItemAcceptsInputMethod, false);
@@ -86,6 +159,12 @@ void CableLengthItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 {
     painter->setBrush(QBrush(Qt::yellow, Qt::SolidPattern));
     painter->drawRect(boundingRect());
+    if (!m_hasDocument) {
+        painter->setFont(m_font);
+        painter->setPen(QGuiApplication::palette().color(QPalette::Text));
+        painter->drawText(QPointF(documentMargin, documentMargin + QFontMetricsF(m_font).ascent()), m_text);
+    }
+    // Without a document the base class draws only the selection frame.
     QGraphicsTextItem::paint(painter, option, widget);
 }
 
@@ -198,6 +277,30 @@ void CableLengthItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     setPlainText(QString::number(m_valueM, 'g', 6));
     setEditing(true, true);
     QGraphicsTextItem::mousePressEvent(event);
+}
+
+void CableLengthItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_hasDocument)
+        QGraphicsTextItem::mouseMoveEvent(event);
+    else
+        QGraphicsItem::mouseMoveEvent(event);
+}
+
+void CableLengthItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_hasDocument)
+        QGraphicsTextItem::mouseReleaseEvent(event);
+    else
+        QGraphicsItem::mouseReleaseEvent(event);
+}
+
+void CableLengthItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_hasDocument)
+        QGraphicsTextItem::mouseDoubleClickEvent(event);
+    else
+        QGraphicsItem::mouseDoubleClickEvent(event);
 }
 
 bool CableLengthItem::sceneEvent(QEvent *event)

@@ -1,6 +1,7 @@
 // The editable cable length beside a line's cell: click, type whole metres, Return commits.
 #pragma once
 
+#include <QFont>
 #include <QGraphicsTextItem>
 
 class CableLengthItem : public QGraphicsTextItem
@@ -21,6 +22,18 @@ public:
     void setEditing(bool on, bool selectAll);
     bool isEditing() const;
 
+    // The text and its font. A scheme shows hundreds of lengths and the user edits one at a time:
+    // until the first edit the item draws its text itself and builds no text document. They hide
+    // the base class's functions of the same names; call them on a CableLengthItem.
+    void setPlainText(const QString &text);
+    QString toPlainText() const;
+    void setFont(const QFont &font);
+    QFont font() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override;
+
 signals:
     void valueChanged();
 
@@ -31,10 +44,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    // Without a document the base class's handlers have nothing to work on.
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     bool sceneEvent(QEvent *event) override;
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
 
 private:
+    // Builds the text document from the text and font kept so far.
+    void ensureDocument();
     QString shownText() const;
     // The text read as a length; a text that still shows the value gives the value itself.
     double textValue(const QString &text) const;
@@ -42,4 +61,7 @@ private:
     double exactValue() const;
 
     double m_valueM = 0;
+    bool m_hasDocument = false;
+    QString m_text;
+    QFont m_font;
 };

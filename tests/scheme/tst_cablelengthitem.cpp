@@ -13,9 +13,11 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -137,6 +139,8 @@ private slots:
     void toolTip_data();
     void toolTip();
     void withoutLineOrTileView();
+    void drawnLikeTheDocument_data();
+    void drawnLikeTheDocument();
 };
 
 void TestCableLengthItem::parseLength_data()
@@ -417,6 +421,45 @@ void TestCableLengthItem::withoutLineOrTileView()
         view.viewport(), Qt::LeftButton, {}, view.mapFromScene(withoutCell->sceneBoundingRect().center()));
     QVERIFY(withoutCell->isEditing());
     QCOMPARE(withoutCell->toPlainText(), QStringLiteral("75"));
+}
+
+void TestCableLengthItem::drawnLikeTheDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("0 m");
+    QTest::newRow("long") << QStringLiteral("100000 m");
+    QTest::newRow("exponent") << QStringLiteral("1.23457e+06 m");
+    QTest::newRow("cyrillic unit") << QStringLiteral("250 \u043c");
+}
+
+// The item draws its text itself until it is edited; it must look and measure as the text
+// document it builds then.
+void TestCableLengthItem::drawnLikeTheDocument()
+{
+    QFETCH(QString, text);
+    const auto render = [](CableLengthItem &item) {
+        QImage image(item.boundingRect().size().toSize() + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(1, 1);
+        QStyleOptionGraphicsItem option;
+        static_cast<QGraphicsItem &>(item).paint(&painter, &option, nullptr);
+        return image;
+    };
+    CableLengthItem drawn(nullptr);
+    drawn.setFont(TileViewWidget::labelFont());
+    drawn.setPlainText(text);
+    CableLengthItem edited(nullptr);
+    edited.setFont(TileViewWidget::labelFont());
+    edited.setPlainText(text);
+    edited.setEditing(true, false);
+    edited.setTextInteractionFlags(Qt::NoTextInteraction);
+    edited.setPlainText(text);
+
+    QCOMPARE(drawn.boundingRect(), edited.boundingRect());
+    QCOMPARE(drawn.toPlainText(), edited.toPlainText());
+    QCOMPARE(drawn.font(), edited.font());
+    QCOMPARE(render(drawn), render(edited));
 }
 
 QTEST_MAIN(TestCableLengthItem)
