@@ -36,7 +36,15 @@ QString TileViewWidget::plainToolTip(const QString &text)
 
 QGraphicsItem *TileViewWidget::addImage(int key, const QPointF &position, qreal z, qreal rotation)
 {
-    const QPixmap image = rotation == 0 ? tileImage(key) : rotatedPixmap(tileImage(key), rotation);
+    QPixmap image = tileImage(key);
+    if (rotation != 0) {
+        // A contour turns the same few pictures the same few ways on every rebuild.
+        const QPair<int, int> turn(key, qRound(rotation));
+        auto cached = m_turnedImages.constFind(turn);
+        if (cached == m_turnedImages.constEnd())
+            cached = m_turnedImages.insert(turn, rotatedPixmap(image, rotation));
+        image = cached.value();
+    }
     auto *item = new QGraphicsPixmapItem(image);
     item->setPos(position);
     item->setZValue(z);
@@ -46,9 +54,11 @@ QGraphicsItem *TileViewWidget::addImage(int key, const QPointF &position, qreal 
 
 QGraphicsSimpleTextItem *TileViewWidget::addLabel(const QString &text, const QColor &color, const QPointF &position)
 {
-    // Never edited by the user, and the plain item sets its text as plain text.
-    auto *label = new QGraphicsSimpleTextItem(text);
+    // Never edited by the user, and the plain item sets its text as plain text. The font goes
+    // first: each of the two lays the text out.
+    auto *label = new QGraphicsSimpleTextItem;
     label->setFont(labelFont());
+    label->setText(text);
     label->setBrush(color);
     label->setPos(position);
     m_scene->addItem(label);

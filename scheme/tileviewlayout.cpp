@@ -14,6 +14,9 @@
 void TileViewWidget::layoutTiles()
 {
     m_upwardPaths.clear();
+    m_overlapTable = OverlapTable();
+    m_cellNumbers.clear();
+    m_cellPoints.clear();
     m_cells.clear();
     m_cellsByIndex.clear();
     m_groupLabels.clear();
@@ -107,6 +110,8 @@ QTile *TileViewWidget::createTile(int kind, int gx, int gy, const QModelIndex &i
         growExtent(gx, gy);
     }
     m_scene->addItem(cell);
+    m_cellNumbers.insert(cell, m_cells.size());
+    m_cellPoints.append(cell->position().toPoint());
     m_cells.append(cell);
     m_cellsByIndex.insert(index, cell);
     return cell;
@@ -126,40 +131,52 @@ void TileViewWidget::growExtent(int gx, int gy)
         m_extent.setBottom(ay);
 }
 
+void TileViewWidget::moveCell(QTile *cell, const QPointF &by)
+{
+    cell->setPosition(cell->position() + by);
+    m_cellPoints[m_cellNumbers.value(cell)] = cell->position().toPoint();
+}
+
 bool TileViewWidget::findOverlaps()
 {
     // Cells chained by position through an open-addressing table, so that a pass is linear in the
     // cells; the pairs come out in the order of a comparison of every cell with every later one.
+    // The table is kept between passes: a slot counts only when stamped by this pass.
     const int count = m_cells.size();
-    int capacity = 16;
-    while (capacity < 2 * count)
-        capacity *= 2;
-    std::vector<quint64> keys(capacity);
-    std::vector<int> heads(capacity, -1);
-    std::vector<int> tails(capacity, -1);
-    std::vector<int> next(count, -1);
+    OverlapTable &table = m_overlapTable;
+    if (table.keys.size() < 2 * count) {
+        int capacity = 64;
+        while (capacity < 4 * count)
+            capacity *= 2;
+        table.keys.resize(capacity);
+        table.tails.resize(capacity);
+        table.stamps.fill(0, capacity);
+        table.pass = 0;
+    }
+    const int mask = table.keys.size() - 1;
+    const int pass = ++table.pass;
+    table.next.fill(-1, count);
     bool crowded = false;
     for (int i = 0; i < count; ++i) {
-        const QPoint p = static_cast<QTile *>(m_cells.at(i))->position().toPoint();
+        const QPoint p = m_cellPoints.at(i);
         const quint64 key = (quint64(quint32(p.x())) << 32) | quint32(p.y());
-        quint64 slot = (key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 32;
-        slot &= capacity - 1;
-        while (heads[slot] >= 0 && keys[slot] != key)
-            slot = (slot + 1) & (capacity - 1);
-        if (heads[slot] < 0) {
-            keys[slot] = key;
-            heads[slot] = i;
+        int slot = int((key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 40) & mask;
+        while (table.stamps.at(slot) == pass && table.keys.at(slot) != key)
+            slot = (slot + 1) & mask;
+        if (table.stamps.at(slot) != pass) {
+            table.stamps[slot] = pass;
+            table.keys[slot] = key;
         } else {
-            next[tails[slot]] = i;
+            table.next[table.tails.at(slot)] = i;
             crowded = true;
         }
-        tails[slot] = i;
+        table.tails[slot] = i;
     }
     if (!crowded)
         return false;
     QVector<QPair<int, int>> pairs;
     for (int i = 0; i < count; ++i) {
-        for (int j = next[i]; j >= 0; j = next[j])
+        for (int j = table.next.at(i); j >= 0; j = table.next.at(j))
             pairs.append(qMakePair(i, j));
     }
     return resolveOverlaps(pairs);
@@ -214,11 +231,18 @@ bool TileViewWidget::shiftBranch(const QModelIndex &item, int direction)
     const int count = m_model->rowCount(item);
     for (int row = 0; row < count; ++row) {
         const QModelIndex child = m_model->index(row, 0, item);
-        if (child.data(TileRole::TypeTile).toInt() == TileItem::TileNode)
+        const auto first = m_cellsByIndex.constFind(child);
+        // A node always has its node cell; tiles without cells have no drawn subtree either.
+        bool node = false;
+        for (auto it = first; it != m_cellsByIndex.constEnd() && it.key() == child; ++it) {
+            const int kind = static_cast<QTile *>(it.value())->kind();
+            node = node || kind == QTile::NodeLeft || kind == QTile::NodeRight;
+        }
+        if (node)
             shifted = shiftBranch(child, direction) || shifted;
-        for (auto it = m_cellsByIndex.constFind(child); it != m_cellsByIndex.constEnd() && it.key() == child; ++it) {
+        for (auto it = first; it != m_cellsByIndex.constEnd() && it.key() == child; ++it) {
             auto *cell = static_cast<QTile *>(it.value());
-            cell->setPosition(cell->position() + step);
+            moveCell(cell, step);
             shifted = true;
         }
     }
@@ -235,7 +259,7 @@ bool TileViewWidget::extendBranch(const QModelIndex &item, int direction)
     for (QGraphicsItem *graphicsItem : cells) {
         auto *cell = static_cast<QTile *>(graphicsItem);
         if (cell->kind() == QTile::CornerLeft || cell->kind() == QTile::CornerRight) {
-            cell->setPosition(cell->position() + QPointF(2 * GridSize * direction, 0));
+            moveCell(cell, QPointF(2 * GridSize * direction, 0));
             changed = true;
         }
         if (cell->kind() == QTile::Horizontal

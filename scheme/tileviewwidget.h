@@ -127,6 +127,7 @@ private:
     void layoutBranch(const QModelIndex &node, QTile *nodeCell, int x, int y, int direction);
     QTile *createTile(int kind, int gx, int gy, const QModelIndex &index);
     void growExtent(int gx, int gy);
+    void moveCell(QTile *cell, const QPointF &by);
     bool findOverlaps();
     // Returns whether any cell moved or was added.
     bool resolveOverlaps(const QVector<QPair<int, int>> &pairs);
@@ -170,6 +171,8 @@ private:
     QHash<QString, QPixmap> m_iconCache;
     // Four half-size copies of a picture, by the picture's cache key.
     QHash<qint64, QPixmap> m_fourCache;
+    // Tile images turned for the contour, by image key and degrees.
+    QHash<QPair<int, int>, QPixmap> m_turnedImages;
     QVector<QPoint> m_contourPoints;
     QVector<QGraphicsItem *> m_contourItems;
     int m_damageMode = 0;
@@ -181,6 +184,19 @@ private:
     QVector<QGraphicsItem *> m_nameLabels;
     QVector<QGraphicsItem *> m_cells;
     QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
+    // During a layout: each cell's number in the cell list, and its position (in the cells'
+    // order, so that a pass over all positions reads them in a row).
+    QHash<const QGraphicsItem *, int> m_cellNumbers;
+    QVector<QPoint> m_cellPoints;
+    struct OverlapTable
+    {
+        QVector<quint64> keys;
+        QVector<int> tails;
+        QVector<int> stamps;
+        QVector<int> next;
+        int pass = 0;
+    };
+    OverlapTable m_overlapTable;
     // Per cell of one layout, filled when the cell first overlaps another.
     QVector<QVector<QPair<int, QModelIndex>>> m_upwardPaths;
     QVector<QGraphicsItem *> m_calculateItems;
