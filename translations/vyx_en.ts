@@ -133,7 +133,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
+        <source>These projects lie outside the solution&apos;s folder; saving the solution writes their files there:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -350,6 +350,37 @@
     </message>
     <message>
         <source>projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TileViewWidget</name>
+    <message>
+        <source> m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st channel damage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2st channel damage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count address au:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pcs.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -307,7 +307,7 @@
         <translation>Путь проекта содержит управляющий символ</translation>
     </message>
     <message>
-        <source>The line controller &quot;%1&quot; of the project &quot;%2&quot; has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
+        <source>The line controller "%1" of the project "%2" has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
         <translation>В линейном контроллере «%1» проекта «%2» плитки вложены глубже %3 уровней — больше, чем можно прочитать из файла проекта. Ничего не сохранено.</translation>
     </message>
 </context>
@@ -350,6 +350,37 @@
     <message>
         <source>projects</source>
         <translation>проектов</translation>
+    </message>
+</context>
+<context>
+    <name>TileViewWidget</name>
+    <message>
+        <source> m</source>
+        <translation> м</translation>
+    </message>
+    <message>
+        <source>1st channel damage</source>
+        <translation>Повреждение 1-го канала</translation>
+    </message>
+    <message>
+        <source>2st channel damage</source>
+        <translation>Повреждение 2-го канала</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> мм</translation>
+    </message>
+    <message>
+        <source>Count address au:</source>
+        <translation>Количество адресов АУ:</translation>
+    </message>
+    <message>
+        <source> pcs.</source>
+        <translation> шт.</translation>
     </message>
 </context>
 </TS>

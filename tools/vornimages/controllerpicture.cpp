@@ -61,8 +61,9 @@ QImage pictorial()
     p.setPen(QPen(QColor(0x30, 0x30, 0x30), 2));
     p.setBrush(QColor(0x1f, 0x2d, 0x1f));
     p.drawRoundedRect(display, 4, 4);
+    // Dashes, not figures: a number on the picture would read as the scheme's own.
     p.setPen(QColor(0x7c, 0xfc, 0x7c));
-    Canvas::text(p, display, QStringLiteral("127 / 127"), 18);
+    Canvas::text(p, display, QStringLiteral("- - -"), 18);
 
     // One terminal block per channel, right above its wire, named on its inner side.
     for (int i = 0; i < 2; ++i) {
