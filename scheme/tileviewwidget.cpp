@@ -208,7 +208,9 @@ void TileViewWidget::changeValueLengthCable()
     // The cell is read before anything that may rebuild the scene.
     const QModelIndex line = cell ? cell->index() : QModelIndex();
     const double lengthM = item->value();
-    if (!line.isValid())
+    // Escape, or Return on the untouched text, leaves the length as it is: writing it again would
+    // cut a length read from a file down to the longest that can be typed.
+    if (!line.isValid() || lengthM == line.data(TileRole::Length).toDouble())
         return;
     m_model->setData(line, lengthM, TileRole::Length);
     if (m_editing)

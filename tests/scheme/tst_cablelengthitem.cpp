@@ -129,6 +129,8 @@ private slots:
     void parseLength();
     void editing_data();
     void editing();
+    void unchangedCommit_data();
+    void unchangedCommit();
     void outsideText_data();
     void outsideText();
     void deselectionCommits();
@@ -180,7 +182,6 @@ void TestCableLengthItem::editing_data()
 
     QTest::newRow("digits then Return") << 120.0 << true << "250\r" << 250.0 << "250 m";
     QTest::newRow("digits then Enter") << 120.0 << true << "250\n" << 250.0 << "250 m";
-    QTest::newRow("Escape restores the committed value") << 120.0 << true << "999\x1b" << 120.0 << "120 m";
     QTest::newRow("cursor keys, Delete and Backspace edit") << 120.0 << true << "2500<<#7>\b\r" << 257.0 << "257 m";
     QTest::newRow("point ignored") << 120.0 << true << "2.5\r" << 25.0 << "25 m";
     QTest::newRow("comma ignored") << 120.0 << true << "2,5\r" << 25.0 << "25 m";
@@ -189,9 +190,6 @@ void TestCableLengthItem::editing_data()
     QTest::newRow("tab ignored") << 120.0 << true << "2\t5\r" << 25.0 << "25 m";
     QTest::newRow("above the maximum") << 120.0 << true << "250000\r" << 100000.0 << "100000 m";
     QTest::newRow("empty text") << 120.0 << true << "\r" << 0.0 << "0 m";
-    QTest::newRow("Escape keeps digits beyond the shown six") << 12345.67 << true << "9\x1b" << 12345.67 << "12345.7 m";
-    QTest::newRow("Return on the untouched text keeps the length")
-        << 12345.67 << false << "\r" << 12345.67 << "12345.7 m";
 }
 
 // A click starts editing; the keys typed end it, and the view writes the value into the line.
@@ -224,6 +222,53 @@ void TestCableLengthItem::editing()
     QVERIFY(item.isNull());
     QCOMPARE(scheme.item()->toPlainText(), shown);
     QVERIFY(!scheme.item()->isEditing());
+}
+
+void TestCableLengthItem::unchangedCommit_data()
+{
+    QTest::addColumn<double>("startM");
+    QTest::addColumn<bool>("clear");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("Escape restores the committed value") << 120.0 << true << "999\x1b"
+                                                         << "120 m";
+    QTest::newRow("Escape keeps digits beyond the shown six") << 12345.67 << true << "9\x1b"
+                                                              << "12345.7 m";
+    QTest::newRow("Return on the untouched text") << 12345.67 << false << "\r"
+                                                  << "12345.7 m";
+    QTest::newRow("Escape on a length above the maximum") << 150000.0 << true << "5\x1b"
+                                                          << "150000 m";
+    QTest::newRow("Return on a length above the maximum") << 150000.0 << false << "\r"
+                                                          << "150000 m";
+}
+
+// A commit that leaves the length as it was writes nothing and records no step: writing the
+// length again would cut one longer than the maximum, read from a file, down to the maximum.
+void TestCableLengthItem::unchangedCommit()
+{
+    QFETCH(double, startM);
+    QFETCH(bool, clear);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+
+    LineScheme scheme(1);
+    QVERIFY(scheme.ready());
+    scheme.setStoredLength(TileRole::LengthUnclamped, startM);
+    scheme.view.repaint();
+    QPointer<CableLengthItem> item = scheme.item();
+    scheme.click();
+    QVERIFY(item->isEditing());
+    if (clear)
+        scheme.clearText();
+    scheme.type(keys);
+
+    QCOMPARE(scheme.storedLengthM(), startM);
+    QVERIFY(scheme.editing.lengthsM.isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(item);
+    QVERIFY(!item->isEditing());
+    QCOMPARE(item->toPlainText(), shown);
 }
 
 void TestCableLengthItem::outsideText_data()
