@@ -42,24 +42,7 @@ void TileViewWidget::layoutChannel(const QModelIndex &channel)
 {
     const int d = channel.row() == 0 ? -1 : 1;
     createTile(QTile::Vertical, d, 1, channel);
-    const int count = m_model->rowCount(channel);
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex child = m_model->index(row, 0, channel);
-        const int gy = row + 2;
-        switch (child.data(TileRole::TypeTile).toInt()) {
-        case TileItem::TileAddressUnit:
-            createTile(QTile::AddressUnit, d, gy, child);
-            break;
-        case TileItem::TileNode:
-            layoutBranch(child, createTile(d < 0 ? QTile::NodeLeft : QTile::NodeRight, d, gy, child), d, gy, d);
-            break;
-        case TileItem::TileLine:
-            createTile(QTile::Vertical, d, gy, child);
-            break;
-        default:
-            break;
-        }
-    }
+    layoutColumn(channel, d, 2, d);
 }
 
 void TileViewWidget::layoutBranch(const QModelIndex &node, QTile *nodeCell, int x, int y, int direction)
@@ -71,17 +54,21 @@ void TileViewWidget::layoutBranch(const QModelIndex &node, QTile *nodeCell, int 
     QTile *corner = createTile(direction > 0 ? QTile::CornerRight : QTile::CornerLeft, x + 2 * direction, y, node);
     corner->setAttachedItem(nodeTile);
     nodeTile->addConnected(corner);
+    layoutColumn(node, x + 2 * direction, y + 1, direction);
+}
 
-    const int column = x + 2 * direction;
-    const int count = m_model->rowCount(node);
+void TileViewWidget::layoutColumn(const QModelIndex &parent, int column, int firstRow, int direction)
+{
+    const int count = m_model->rowCount(parent);
     for (int row = 0; row < count; ++row) {
-        const QModelIndex child = m_model->index(row, 0, node);
-        const int gy = y + 1 + row;
+        const QModelIndex child = m_model->index(row, 0, parent);
+        const int gy = firstRow + row;
         switch (child.data(TileRole::TypeTile).toInt()) {
         case TileItem::TileAddressUnit:
             createTile(QTile::AddressUnit, column, gy, child);
             break;
         case TileItem::TileNode: {
+            // A branch always turns away from the trunk.
             QTile *cell = createTile(direction > 0 ? QTile::NodeRight : QTile::NodeLeft, column, gy, child);
             layoutBranch(child, cell, column, gy, direction);
             break;

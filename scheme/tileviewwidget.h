@@ -125,6 +125,8 @@ private:
     void layoutTiles();
     void layoutChannel(const QModelIndex &channel);
     void layoutBranch(const QModelIndex &node, QTile *nodeCell, int x, int y, int direction);
+    // The children of a channel or node down one column, the first at firstRow.
+    void layoutColumn(const QModelIndex &parent, int column, int firstRow, int direction);
     QTile *createTile(int kind, int gx, int gy, const QModelIndex &index);
     void growExtent(int gx, int gy);
     void moveCell(QTile *cell, const QPointF &by);
