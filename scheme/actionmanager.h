@@ -1,0 +1,86 @@
+// The one object through which a tile view changes its line controller's scheme: adding, removing,
+// moving and pasting tiles, contours, snapshots of the whole controller, and the two pop-up menus.
+#pragma once
+
+#include "editingtypes.h"
+#include "menurunner.h"
+#include "tileitem.h"
+
+#include <QByteArray>
+#include <QModelIndex>
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+#include <QVector>
+
+class QSettings;
+class QStandardItemModel;
+class QTile;
+class VORNViewModel;
+
+class ActionManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ActionManager(QObject *parent = nullptr);
+    ~ActionManager() override;
+
+    void setModel(VORNViewModel *model);
+    VORNViewModel *model() const { return m_model; }
+    void setSettings(QSettings *settings);
+    // How the two menus are run; exec() at the point unless a test sets another.
+    void setMenuRunner(const MenuRunner &runner) { m_menuRunner = runner; }
+
+    // The whole line controller (its parameters, channels and tiles) as compressed text that owns
+    // its data; empty when the model has no controller. Neither emits a signal: the caller
+    // emits update().
+    QByteArray saveState() const;
+    // Replaces the controller with a snapshot, bracketed by a reset of the model so that held
+    // indexes become invalid; false, changing nothing, without a controller or with an
+    // unreadable snapshot.
+    bool restoreState(const QByteArray &snapshot);
+
+    // The plus menu at a global point: 1 add address unit, 2 add node, 3 add line, 0 none.
+    int execMenuPlus(const QPoint &globalPos);
+    // The tile menu for the cells at a global point, with a copy of the tile clipboard: the
+    // chosen code 1 to 8, 0 when nothing was chosen or nothing is offered.
+    int execMenuTile(const QVector<QTile *> &cells, const QPoint &globalPos, const QModelIndexList &clipboard);
+
+    // True for a channel, or an index without a valid parent.
+    static bool isChannelLevel(const QModelIndex &index);
+    // Whether the scheme stays within the controller's maximum of addresses with added more and
+    // removed fewer; a critical box says why not.
+    bool checkAddressLimit(const QModelIndex &index, int added, int removed);
+    // The addresses the tiles below an index take: count times addresses per unit of each group.
+    int countAddresses(const QModelIndex &index) const;
+    // The default label "AU" + the number of address-unit tiles of the scheme.
+    void setDefaultNameAU(const QModelIndex &index);
+
+signals:
+    void update();
+    void resetRectSceneBorder();
+
+public slots:
+    void addNode(const QModelIndex &index, PlaceOnScheme place);
+    TileItem::DataLineStruct addLine(const QModelIndex &index, PlaceOnScheme place);
+    void removeTile(const QModelIndex &index, bool flagQuestionChild = true);
+    QModelIndex insertPasteElem(QTile *tile);
+    void pasteTile(const QModelIndexList &from, const QModelIndex &to);
+    bool drag(const QModelIndex &indexTileFrom, const QModelIndex &indexTileTo, TypeDragAndDrop typeDrag);
+    void addConture(const QModelIndex &index);
+    void removeConture(const QModelIndex &index);
+    void resetConture();
+    void checkEqualConture(const QModelIndex &index);
+    // The cable names and the cable model of the component base (filled with the dialogs).
+    QStringList nameListCable() const { return m_cableNames; }
+    QStandardItemModel *modelBaseCables() const { return m_baseCables; }
+
+private:
+    VORNViewModel *m_model = nullptr;
+    QPersistentModelIndex m_contourEnd1;
+    QPersistentModelIndex m_contourEnd2;
+    QSettings *m_settings = nullptr;
+    QStandardItemModel *m_baseCables = nullptr;
+    QStringList m_cableNames;
+    MenuRunner m_menuRunner = execMenuRunner();
+};

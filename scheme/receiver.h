@@ -1,0 +1,55 @@
+// The undo history of one line controller's tab: each edit runs one command once and keeps a
+// snapshot of the whole controller; undo and redo restore snapshots.
+#pragma once
+
+#include "editingtypes.h"
+
+#include <QByteArray>
+#include <QModelIndex>
+#include <QObject>
+#include <QSharedPointer>
+#include <QVector>
+
+class ActionManager;
+class Command;
+class QTile;
+
+class Receiver : public QObject
+{
+    Q_OBJECT
+public:
+    // Takes the scheme as it is now as the history's first entry.
+    explicit Receiver(ActionManager *manager);
+
+    void addConture(const QModelIndex &tile);
+    void addLine(const QModelIndex &tile, PlaceOnScheme place);
+    void addNode(const QModelIndex &tile, PlaceOnScheme place);
+    void dragAndDropMulti(const QModelIndexList &selection, QTile *target);
+    void dragAndDrop(const QModelIndex &from, const QModelIndex &to, TypeDragAndDrop mode);
+    void copyTiles(const QModelIndexList &tiles, QTile *target);
+    // The length typed on the scheme has already been written to the line.
+    void rechangeLengthCable();
+    void removeConture(const QModelIndex &tile);
+    void removeItems(const QModelIndexList &tiles);
+
+    void runCommand(QSharedPointer<Command> command);
+    void undo();
+    void redo();
+
+    // The history: its number of snapshots, the one that matches the scheme, and the bytes kept.
+    int size() const { return m_history.size(); }
+    int index() const { return m_index; }
+    qint64 historyBytes() const;
+
+signals:
+    void edited(bool changed);
+    void resetCurrentTile();
+
+public slots:
+    void changeFromTileParam(const QModelIndex &tile, const QString &label, const QVariant &value);
+
+private:
+    QVector<QByteArray> m_history;
+    ActionManager *m_manager;
+    int m_index = 0;
+};
