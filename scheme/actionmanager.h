@@ -17,6 +17,7 @@ class QSettings;
 class QStandardItemModel;
 class QTile;
 class VORNViewModel;
+class VyxItem;
 
 class ActionManager : public QObject
 {
@@ -56,6 +57,16 @@ public:
     // The default label "AU" + the number of address-unit tiles of the scheme.
     void setDefaultNameAU(const QModelIndex &index);
 
+    // A command that runs several operations brackets them with these, so the view rebuilds its
+    // scene once: update() and resetRectSceneBorder() are held back until the outermost
+    // endCommand(), which emits each once if any operation asked for it (the border first).
+    // Brackets nest.
+    void beginCommand();
+    void endCommand();
+    // Emits update() now, or at the end of the running command; commands call this rather than
+    // emitting the signal themselves.
+    void requestUpdate();
+
 signals:
     void update();
     void resetRectSceneBorder();
@@ -76,6 +87,19 @@ public slots:
     QStandardItemModel *modelBaseCables() const { return m_baseCables; }
 
 private:
+    // The controller item behind index(0, 0); null without one.
+    VyxItem *controllerItem() const;
+    QModelIndex controllerIndex() const;
+    // Inserts one empty row at row under parent; invalid when parent cannot hold tiles (only a
+    // channel or a tile can: a row under the controller would be a third channel).
+    QModelIndex insertTileRow(const QModelIndex &parent, int row);
+    // The insert position of addNode and addLine.
+    QModelIndex insertByPlace(const QModelIndex &index, PlaceOnScheme place);
+    QModelIndex createInsertIndex(const QModelIndex &from, const QModelIndex &to, TypeDragAndDrop typeDrag);
+    bool copyTile(const QModelIndex &from, const QModelIndex &to);
+    bool isRememberedEnd(const QModelIndex &index) const;
+    void requestBorderReset();
+
     VORNViewModel *m_model = nullptr;
     QPersistentModelIndex m_contourEnd1;
     QPersistentModelIndex m_contourEnd2;
@@ -83,4 +107,7 @@ private:
     QStandardItemModel *m_baseCables = nullptr;
     QStringList m_cableNames;
     MenuRunner m_menuRunner = execMenuRunner();
+    int m_commandDepth = 0;
+    bool m_updatePending = false;
+    bool m_borderPending = false;
 };
