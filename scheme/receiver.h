@@ -49,6 +49,9 @@ public slots:
     void changeFromTileParam(const QModelIndex &tile, const QString &label, const QVariant &value);
 
 private:
+    // After a snapshot came back: the view rebuilds, the panel and the selection let go.
+    void afterRestore();
+
     QVector<QByteArray> m_history;
     ActionManager *m_manager;
     int m_index = 0;

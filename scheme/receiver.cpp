@@ -1,0 +1,128 @@
+#include "receiver.h"
+
+#include "actionmanager.h"
+#include "addtilecommands.h"
+#include "changefromtileparam.h"
+#include "contourcommands.h"
+#include "copytilecommand.h"
+#include "draganddropcommands.h"
+#include "rechangelengthcable.h"
+#include "updatehold.h"
+
+Receiver::Receiver(ActionManager *manager)
+    : m_manager(manager)
+{
+    m_history.append(m_manager->saveState());
+}
+
+void Receiver::runCommand(QSharedPointer<Command> command)
+{
+    command->setManager(m_manager);
+    {
+        // However many operations the command runs, the view rebuilds once.
+        const UpdateHold hold(m_manager);
+        command->execute();
+    }
+    const QByteArray snapshot = m_manager->saveState();
+    if (snapshot.isEmpty())
+        return;
+    if (m_index < m_history.size() - 1)
+        m_history.resize(m_index + 1);
+    m_history.append(snapshot);
+    ++m_index;
+    emit edited(true);
+}
+
+void Receiver::undo()
+{
+    if (m_history.isEmpty() || m_index == 0)
+        return;
+    m_manager->restoreState(m_history.at(m_index - 1));
+    --m_index;
+    afterRestore();
+}
+
+void Receiver::redo()
+{
+    if (m_history.isEmpty() || m_index == m_history.size() - 1)
+        return;
+    m_manager->restoreState(m_history.at(m_index + 1));
+    ++m_index;
+    afterRestore();
+}
+
+void Receiver::afterRestore()
+{
+    m_manager->requestUpdate();
+    // The tiles the panel and the view's selection named are gone with the restore, and the
+    // solution now differs from what was saved.
+    emit resetCurrentTile();
+    emit edited(true);
+}
+
+qint64 Receiver::historyBytes() const
+{
+    qint64 bytes = 0;
+    for (const QByteArray &snapshot : m_history)
+        bytes += snapshot.size();
+    return bytes;
+}
+
+void Receiver::addConture(const QModelIndex &tile)
+{
+    runCommand(QSharedPointer<Command>(new AddConture(tile)));
+    emit resetCurrentTile();
+}
+
+void Receiver::addLine(const QModelIndex &tile, PlaceOnScheme place)
+{
+    runCommand(QSharedPointer<Command>(new AddLine(tile, place)));
+    emit resetCurrentTile();
+}
+
+void Receiver::addNode(const QModelIndex &tile, PlaceOnScheme place)
+{
+    runCommand(QSharedPointer<Command>(new AddNode(tile, place)));
+    emit resetCurrentTile();
+}
+
+void Receiver::dragAndDropMulti(const QModelIndexList &selection, QTile *target)
+{
+    runCommand(QSharedPointer<Command>(new DragAndDropMulti(selection, target)));
+    emit resetCurrentTile();
+}
+
+void Receiver::dragAndDrop(const QModelIndex &from, const QModelIndex &to, TypeDragAndDrop mode)
+{
+    runCommand(QSharedPointer<Command>(new DragAndDrop(from, to, mode)));
+    emit resetCurrentTile();
+}
+
+void Receiver::copyTiles(const QModelIndexList &tiles, QTile *target)
+{
+    runCommand(QSharedPointer<Command>(new CopyTileCommand(tiles, target)));
+    emit resetCurrentTile();
+}
+
+void Receiver::rechangeLengthCable()
+{
+    runCommand(QSharedPointer<Command>(new RechangeLengthCable));
+    emit resetCurrentTile();
+}
+
+void Receiver::removeConture(const QModelIndex &tile)
+{
+    runCommand(QSharedPointer<Command>(new RemoveConture(tile)));
+    emit resetCurrentTile();
+}
+
+void Receiver::removeItems(const QModelIndexList &tiles)
+{
+    runCommand(QSharedPointer<Command>(new RemoveItem(tiles)));
+    emit resetCurrentTile();
+}
+
+void Receiver::changeFromTileParam(const QModelIndex &tile, const QString &label, const QVariant &value)
+{
+    runCommand(QSharedPointer<Command>(new ChangeFromTileParam(tile, label, value)));
+}
