@@ -19,10 +19,12 @@ bool DragAndDrop::execute()
 {
     m_fromPath.clear();
     m_toPath.clear();
+    VORNViewModel *model = m_manager->model();
+    if (!model)
+        return false;
     const RowPath fromPath = pathFromIndex(m_from);
     const TileRecord before = TileRecord::read(m_from);
     // The first row the drop inserts is the moved tile; its children follow.
-    VORNViewModel *model = m_manager->model();
     QPersistentModelIndex moved;
     bool inserted = false;
     const QMetaObject::Connection watch

@@ -212,6 +212,7 @@ private slots:
     void history_data();
     void history();
     void historyRebuildsOncePerCommand();
+    void historyWithoutController();
     void historyKeepsControllerParameters();
     void historyOutlivesTheFunctionThatEdited();
     void removeItemRebuildsOnce_data();
@@ -646,6 +647,23 @@ void TestCommands::historyRebuildsOncePerCommand()
     QCOMPARE(edited.text(), QStringLiteral("Node A | Node B"));
     QCOMPARE(updates.count(), 1);
     QCOMPARE(receiver.size(), 2);
+}
+
+void TestCommands::historyWithoutController()
+{
+    VORNViewModel empty { QModelIndex() };
+    ActionManager manager;
+    manager.setModel(&empty);
+    Receiver receiver(&manager);
+    QSignalSpy edits(&receiver, &Receiver::edited);
+
+    receiver.addNode(empty.index(0, 0), Place::FirstChild);
+    receiver.undo();
+    receiver.redo();
+    QCOMPARE(receiver.size(), 1);
+    QCOMPARE(receiver.index(), 0);
+    QCOMPARE(receiver.historyBytes(), 0);
+    QCOMPARE(edits.count(), 0);
 }
 
 void TestCommands::historyKeepsControllerParameters()
