@@ -467,33 +467,14 @@ bool ActionManager::drag(const QModelIndex &indexTileFrom, const QModelIndex &in
         return false;
     }
 
-    // Which tile ends the contour once the move is done: a tile held here, or the last child of
-    // the new tile's parent, found after the source has left.
-    enum class Contour { Keep, LastOfNewParent, Tile, Reset };
-    Contour rule = Contour::Keep;
-    QPersistentModelIndex intendedEnd;
+    // The contours follow the move when it touches the parent of an end (the source is an end,
+    // leaves an end's parent or joins it); any other move clears them.
     const QPersistentModelIndex newParent(created.parent());
-    const bool hasController = controllerIndex().isValid();
-    if (hasController) {
-        const auto parentOf = [](const QPersistentModelIndex &end) {
-            return end.isValid() ? QPersistentModelIndex(end.parent()) : QPersistentModelIndex();
-        };
-        if ((end1.isValid() && source == end1) || (end2.isValid() && source == end2)) {
-            rule = Contour::LastOfNewParent;
-        } else if (end2.isValid() && sourceParent == parentOf(end2) && m_model->rowCount(sourceParent) > 0) {
-            rule = Contour::Tile;
-            intendedEnd = end2;
-        } else if (end1.isValid() && sourceParent == parentOf(end1) && m_model->rowCount(sourceParent) > 0) {
-            rule = Contour::Tile;
-            intendedEnd = end1;
-        } else if (end2.isValid() && newParent == parentOf(end2) && m_model->rowCount(newParent) > 0) {
-            rule = Contour::LastOfNewParent;
-        } else if (end1.isValid() && newParent == parentOf(end1) && m_model->rowCount(newParent) > 0) {
-            rule = Contour::LastOfNewParent;
-        } else {
-            rule = Contour::Reset;
-        }
-    }
+    const bool sourceIsEnd = (end1.isValid() && source == end1) || (end2.isValid() && source == end2);
+    const auto touches = [&](const QPersistentModelIndex &end) {
+        return end.isValid() && (end.parent() == sourceParent || end.parent() == newParent);
+    };
+    const bool followMove = sourceIsEnd || touches(end1) || touches(end2);
 
     if (!copyTile(source, created)) {
         if (created.isValid())
@@ -503,20 +484,22 @@ bool ActionManager::drag(const QModelIndex &indexTileFrom, const QModelIndex &in
     // The source's children go with it, so a copy without them drops them.
     const bool removed = source.isValid() && m_model->removeRow(source.row(), source.parent());
 
-    if (rule != Contour::Keep) {
+    const QModelIndex top = controllerIndex();
+    if (top.isValid()) {
         resetConture();
-        if (rule != Contour::Reset) {
-            if (rule == Contour::LastOfNewParent && newParent.isValid())
-                intendedEnd = m_model->index(m_model->rowCount(newParent) - 1, 0, newParent);
-            const QModelIndex top = controllerIndex();
-            // The ends that still exist keep their contours under their rows of now; the
-            // intended end then takes its channel's contour.
+        if (followMove) {
+            // Written only now that the rows have settled. An end keeps its tile, unless its
+            // parent took the moved tile: then, as when the moved tile was an end, the last
+            // child of that parent ends the loop.
+            const QModelIndex last = m_model->index(m_model->rowCount(newParent) - 1, 0, newParent);
             for (const QPersistentModelIndex &end : { end1, end2 }) {
-                if (end.isValid())
-                    m_model->setData(top, QVariant::fromValue(QModelIndex(end)), VyxRole::SetContour);
+                if (end.isValid()) {
+                    const QModelIndex tile = end.parent() == newParent ? last : QModelIndex(end);
+                    m_model->setData(top, QVariant::fromValue(tile), VyxRole::SetContour);
+                }
             }
-            if (intendedEnd.isValid())
-                m_model->setData(top, QVariant::fromValue(QModelIndex(intendedEnd)), VyxRole::SetContour);
+            if (sourceIsEnd && last.isValid())
+                m_model->setData(top, QVariant::fromValue(last), VyxRole::SetContour);
         }
     }
     return removed;

@@ -176,6 +176,9 @@ private slots:
     void removeTile();
     void insertPasteElem_data();
     void insertPasteElem();
+    void contours_data();
+    void contours();
+    void defaultLabelCountsUnits();
     void snapshotRestoresWholeController();
     void restoreInvalidatesHeldIndexes();
     void restoreRefusesUnreadable_data();
@@ -389,116 +392,39 @@ void TestActionManager::dragMoves_data()
     QTest::addColumn<QString>("endsAfter");
     QTest::addColumn<QStringList>("boxes");
 
-    const QStringList none;
-    QTest::newRow("after a sibling") << "uA uB uC"
-                                     << ""
-                                     << "|"
-                                     << "A"
-                                     << "C" << 5 << 0 << true << "uB uC uA / "
-                                     << "|" << none;
-    QTest::newRow("before a sibling") << "uA uB uC"
-                                      << ""
-                                      << "|"
-                                      << "C"
-                                      << "A" << 4 << 0 << true << "uC uA uB / "
-                                      << "|" << none;
-    QTest::newRow("first in its own branch") << "nN[uA uB]"
-                                             << ""
-                                             << "|"
-                                             << "B"
-                                             << "N" << 1 << 0 << true << "nN[uB uA] / "
-                                             << "|" << none;
-    QTest::newRow("first in another branch") << "nN[uA] nM[uB]"
-                                             << ""
-                                             << "|"
-                                             << "A"
-                                             << "M" << 2 << 0 << true << "nN nM[uA uB] / "
-                                             << "|" << none;
-    QTest::newRow("into the other channel") << "uA uB"
-                                            << ""
-                                            << "|"
-                                            << "A"
-                                            << "#1" << 3 << 0 << true << "uB / uA"
-                                            << "|" << none;
-    QTest::newRow("into a channel onto a tile") << "uA uB"
-                                                << ""
-                                                << "|"
-                                                << "A"
-                                                << "B" << 3 << 0 << false << "uA uB / "
-                                                << "|" << QStringList { "Create insert index" };
-    QTest::newRow("beside a channel, a third channel") << "uA uB"
-                                                       << ""
-                                                       << "|"
-                                                       << "A"
-                                                       << "#1" << 4 << 0 << false << "uA uB / "
-                                                       << "|" << QStringList { "Create insert index" };
-    QTest::newRow("into its own descendant") << "nN[nM[uA]]"
-                                             << ""
-                                             << "|"
-                                             << "N"
-                                             << "M" << 2 << 0 << false << "nN[nM[uA]] / "
-                                             << "|" << QStringList { "Drag and drop" };
-    QTest::newRow("no drop") << "uA uB"
-                             << ""
-                             << "|"
-                             << "A"
-                             << "B" << 0 << 0 << false << "uA uB / "
-                             << "|" << none;
-    QTest::newRow("with children, Yes") << "nN[uA lB] uC"
-                                        << ""
-                                        << "|"
-                                        << "N"
-                                        << "C" << 5 << 0 << true << "uC nN[uA lB] / "
-                                        << "|" << QStringList { "Childs" };
-    QTest::newRow("with children, No drops them") << "nN[uA lB] uC"
-                                                  << ""
-                                                  << "|"
-                                                  << "N"
-                                                  << "C" << 5 << 1 << true << "uC nN / "
-                                                  << "|" << QStringList { "Childs" };
-    QTest::newRow("deep children, Yes") << "nN[nM[nK[uA] lB] uC] uD"
-                                        << ""
-                                        << "|"
-                                        << "N"
-                                        << "D" << 5 << 0 << true << "uD nN[nM[nK[uA] lB] uC] / "
-                                        << "|" << QStringList { "Childs" };
+    // scheme: "channel 0 / channel 1 / contour ends"; move: "from mode to"; after: the same as scheme.
+    const auto row = [](const char *name, const QString &scheme, const QString &move, int answer, bool moved,
+                         const QString &after, const QStringList &boxes = QStringList()) {
+        const QStringList before = scheme.split(QStringLiteral(" / "));
+        const QStringList step = move.split(QLatin1Char(' '));
+        const int split = after.lastIndexOf(QStringLiteral(" / "));
+        QTest::newRow(name) << before.at(0) << before.at(1) << before.at(2) << step.at(0) << step.at(2)
+                            << step.at(1).toInt() << answer << moved << after.left(split) << after.mid(split + 3)
+                            << boxes;
+    };
+    const QStringList create { "Create insert index" };
+    row("after a sibling", "uA uB uC /  / |", "A 5 C", 0, true, "uB uC uA /  / |");
+    row("before a sibling", "uA uB uC /  / |", "C 4 A", 0, true, "uC uA uB /  / |");
+    row("first in its own branch", "nN[uA uB] /  / |", "B 1 N", 0, true, "nN[uB uA] /  / |");
+    row("first in another branch", "nN[uA] nM[uB] /  / |", "A 2 M", 0, true, "nN nM[uA uB] /  / |");
+    row("into the other channel", "uA uB /  / |", "A 3 #1", 0, true, "uB / uA / |");
+    row("into a channel onto a tile", "uA uB /  / |", "A 3 B", 0, false, "uA uB /  / |", create);
+    row("beside a channel, a third channel", "uA uB /  / |", "A 4 #1", 0, false, "uA uB /  / |", create);
+    row("into its own descendant", "nN[nM[uA]] /  / |", "N 2 M", 0, false, "nN[nM[uA]] /  / |", { "Drag and drop" });
+    row("no drop", "uA uB /  / |", "A 0 B", 0, false, "uA uB /  / |");
+    row("with children, Yes", "nN[uA lB] uC /  / |", "N 5 C", 0, true, "uC nN[uA lB] /  / |", { "Childs" });
+    row("with children, No drops them", "nN[uA lB] uC /  / |", "N 5 C", 1, true, "uC nN /  / |", { "Childs" });
+    row("deep children, Yes", "nN[nM[nK[uA] lB] uC] uD /  / |", "N 5 D", 0, true, "uD nN[nM[nK[uA] lB] uC] /  / |",
+        { "Childs" });
     // Contour ends.
-    QTest::newRow("the end moves before its siblings") << "uA uB uC"
-                                                       << ""
-                                                       << "C|"
-                                                       << "C"
-                                                       << "A" << 4 << 0 << true << "uC uA uB / "
-                                                       << "B|" << none;
-    QTest::newRow("an earlier sibling of the end leaves") << "uA uB uC"
-                                                          << ""
-                                                          << "C|"
-                                                          << "A"
-                                                          << "#1" << 3 << 0 << true << "uB uC / uA"
-                                                          << "C|" << none;
-    QTest::newRow("a tile dropped after the end takes the loop") << "uA uB"
-                                                                 << "uD uE"
-                                                                 << "|E"
-                                                                 << "A"
-                                                                 << "E" << 5 << 0 << true << "uB / uD uE uA"
-                                                                 << "|A" << none;
-    QTest::newRow("a tile dropped before the end leaves it") << "uA uB"
-                                                             << "uD uE"
-                                                             << "|E"
-                                                             << "A"
-                                                             << "D" << 4 << 0 << true << "uB / uA uD uE"
-                                                             << "|E" << none;
-    QTest::newRow("the other channel's end keeps its tile") << "uA uB"
-                                                            << "uD uE"
-                                                            << "B|E"
-                                                            << "D"
-                                                            << "A" << 4 << 0 << true << "uD uA uB / uE"
-                                                            << "B|E" << none;
-    QTest::newRow("a move away from both ends clears them") << "nN[uA] nM uB"
-                                                            << ""
-                                                            << "B|"
-                                                            << "A"
-                                                            << "M" << 2 << 0 << true << "nN nM[uA] uB / "
-                                                            << "|" << none;
+    row("the end moves before its siblings", "uA uB uC /  / C|", "C 4 A", 0, true, "uC uA uB /  / B|");
+    row("an earlier sibling of the end leaves", "uA uB uC /  / C|", "A 3 #1", 0, true, "uB uC / uA / C|");
+    row("a tile dropped after the end takes the loop", "uA uB / uD uE / |E", "A 5 E", 0, true, "uB / uD uE uA / |A");
+    row("a tile dropped after the end in its own parent takes the loop", "uA uB uC /  / C|", "A 5 C", 0, true,
+        "uB uC uA /  / A|");
+    row("a tile dropped before the end leaves it", "uA uB / uD uE / |E", "A 4 D", 0, true, "uB / uA uD uE / |E");
+    row("the other channel's end keeps its tile", "uA uB / uD uE / B|E", "D 4 A", 0, true, "uD uA uB / uE / B|E");
+    row("a move away from both ends clears them", "nN[uA] nM uB /  / B|", "A 2 M", 0, true, "nN nM[uA] uB /  / |");
 }
 
 void TestActionManager::dragMoves()
@@ -589,24 +515,17 @@ void TestActionManager::addTile_data()
     QTest::addColumn<QString>("trees");
     QTest::addColumn<bool>("added");
 
-    QTest::newRow("node first in a channel") << "node"
-                                             << "#1" << 0 << "uA nN[lB] / n" << true;
-    QTest::newRow("node first in a branch") << "node"
-                                            << "N" << 0 << "uA nN[n lB] / " << true;
-    QTest::newRow("line before a tile") << "line"
-                                        << "N" << 1 << "uA l nN[lB] / " << true;
-    QTest::newRow("line after a tile") << "line"
-                                       << "B" << 2 << "uA nN[lB l] / " << true;
-    QTest::newRow("node at an invalid index") << "node"
-                                              << "" << 0 << "uA nN[lB] / " << false;
-    QTest::newRow("line at an invalid index") << "line"
-                                              << "" << 2 << "uA nN[lB] / " << false;
-    QTest::newRow("node beside a channel") << "node"
-                                           << "#0" << 1 << "uA nN[lB] / " << false;
-    QTest::newRow("line beside a channel") << "line"
-                                           << "#1" << 2 << "uA nN[lB] / " << false;
-    QTest::newRow("unknown place") << "node"
-                                   << "A" << 3 << "uA nN[lB] / " << false;
+    const auto row = [](const char *name, const QString &kind, const QString &at, int place, const QString &trees,
+                         bool added) { QTest::newRow(name) << kind << at << place << trees << added; };
+    row("node first in a channel", "node", "#1", 0, "uA nN[lB] / n", true);
+    row("node first in a branch", "node", "N", 0, "uA nN[n lB] / ", true);
+    row("line before a tile", "line", "N", 1, "uA l nN[lB] / ", true);
+    row("line after a tile", "line", "B", 2, "uA nN[lB l] / ", true);
+    row("node at an invalid index", "node", "", 0, "uA nN[lB] / ", false);
+    row("line at an invalid index", "line", "", 2, "uA nN[lB] / ", false);
+    row("node beside a channel", "node", "#0", 1, "uA nN[lB] / ", false);
+    row("line beside a channel", "line", "#1", 2, "uA nN[lB] / ", false);
+    row("unknown place", "node", "A", 3, "uA nN[lB] / ", false);
 }
 
 void TestActionManager::addTile()
@@ -738,31 +657,18 @@ void TestActionManager::insertPasteElem_data()
     QTest::addColumn<QString>("ends");
     QTest::addColumn<QStringList>("boxes");
 
-    const QStringList none;
-    QTest::newRow("line cell of a channel") << 1 << "#1"
-                                            << "uA nN[lB] / ?"
-                                            << "A|" << none;
-    QTest::newRow("line cell of a line") << 1 << "B"
-                                         << "uA nN[lB ?] / "
-                                         << "A|" << none;
-    QTest::newRow("node cell") << 3 << "N"
-                               << "uA nN[lB] ? / "
-                               << "A|" << none;
-    QTest::newRow("unit cell") << 6 << "A"
-                               << "uA ? nN[lB] / "
-                               << "A|" << none;
-    QTest::newRow("corner cell") << 4 << "N"
-                                 << "uA nN[? lB] / "
-                                 << "A|" << none;
-    QTest::newRow("unit cell on a channel, a third channel") << 6 << "#0"
-                                                             << "uA nN[lB] / "
-                                                             << "A|" << none;
-    QTest::newRow("connector") << 0 << "N"
-                               << "uA nN[lB] / "
-                               << "|" << none;
-    QTest::newRow("unknown kind") << 8 << "N"
-                                  << "uA nN[lB] / "
-                                  << "|" << QStringList { "Warning" };
+    const auto row = [](const char *name, int kind, const QString &at, const QString &trees, const QString &ends,
+                         const QStringList &boxes = QStringList()) {
+        QTest::newRow(name) << kind << at << trees << ends << boxes;
+    };
+    row("line cell of a channel", QTile::Vertical, "#1", "uA nN[lB] / ?", "A|");
+    row("line cell of a line", QTile::Vertical, "B", "uA nN[lB ?] / ", "A|");
+    row("node cell", QTile::NodeRight, "N", "uA nN[lB] ? / ", "A|");
+    row("unit cell", QTile::AddressUnit, "A", "uA ? nN[lB] / ", "A|");
+    row("corner cell", QTile::CornerLeft, "N", "uA nN[? lB] / ", "A|");
+    row("unit cell on a channel, a third channel", QTile::AddressUnit, "#0", "uA nN[lB] / ", "A|");
+    row("connector", QTile::Horizontal, "N", "uA nN[lB] / ", "|");
+    row("unknown kind", 8, "N", "uA nN[lB] / ", "|", { "Warning" });
 }
 
 void TestActionManager::insertPasteElem()
@@ -788,6 +694,57 @@ void TestActionManager::insertPasteElem()
     QCOMPARE(updates.count(), 0);
 
     QVERIFY(!line.manager.insertPasteElem(nullptr).isValid());
+}
+
+// ---- contours and labels ----
+
+void TestActionManager::contours_data()
+{
+    QTest::addColumn<QStringList>("step"); // operation, tile, contour ends after it
+
+    QTest::newRow("loop a line of channel 0") << QStringList { "add", "B", "B|D" };
+    QTest::newRow("loop an empty channel") << QStringList { "add", "#1", "A|#1" };
+    QTest::newRow("loop at an invalid index") << QStringList { "add", "", "A|D" };
+    QTest::newRow("remove the loop at its end") << QStringList { "remove", "A", "|D" };
+    QTest::newRow("remove the loop elsewhere") << QStringList { "remove", "B", "A|D" };
+    QTest::newRow("reset both") << QStringList { "reset", "", "|" };
+    QTest::newRow("paste resets both") << QStringList { "paste", "", "|" };
+}
+
+void TestActionManager::contours()
+{
+    QFETCH(QStringList, step);
+    const QString operation = step.at(0);
+    const QString tile = step.at(1);
+
+    Line line(QStringLiteral("nN[lB] uA"), QStringLiteral("uD"));
+    line.setEnds(QStringLiteral("A"), QStringLiteral("D"));
+    if (tile == QLatin1String("#1"))
+        line.model.removeRow(0, line.channel(1));
+    QSignalSpy updates(&line.manager, &ActionManager::update);
+    int expectedUpdates = 1;
+    if (operation == QLatin1String("add")) {
+        line.manager.addConture(line.find(tile));
+    } else if (operation == QLatin1String("remove")) {
+        line.manager.removeConture(line.find(tile));
+    } else if (operation == QLatin1String("reset")) {
+        line.manager.resetConture();
+        expectedUpdates = 0;
+    } else {
+        line.manager.pasteTile({ line.find(QStringLiteral("A")) }, line.find(QStringLiteral("B")));
+    }
+    QCOMPARE(line.ends(), step.at(2));
+    QCOMPARE(updates.count(), expectedUpdates);
+}
+
+void TestActionManager::defaultLabelCountsUnits()
+{
+    // The count of units on the scheme, the new one included, so labels can repeat.
+    Line line(QStringLiteral("uA nN[uB lL]"), QStringLiteral("uC"));
+    line.manager.removeTile(line.find(QStringLiteral("C")));
+    const QModelIndex added = line.find(QStringLiteral("B"));
+    line.manager.setDefaultNameAU(added);
+    QCOMPARE(added.data(TileRole::Label).toString(), QStringLiteral("AU2"));
 }
 
 // ---- snapshots ----
