@@ -1,0 +1,739 @@
+// Tests of the scheme view's input, driven through a shown view: drags, band selection, keys, the
+// clipboard, the two menus, calculate mode, undo and redo, and zoom.
+#include "scenechecks.h"
+
+#include "actionmanager.h"
+#include "menurunner.h"
+#include "qtile.h"
+#include "receiver.h"
+#include "testfixture.h"
+#include "tileviewwidget.h"
+#include "vornviewmodel.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace SceneChecks;
+
+namespace {
+
+enum class Half { Upper, Centre, Lower };
+
+// The menus as a test runs them: the entries offered (texts before the shortcut), and the one
+// chosen by its text.
+struct MenuScript
+{
+    QString choice;
+    int runs = 0;
+    QStringList offered;
+};
+
+MenuRunner scriptedRunner(MenuScript *script)
+{
+    return [script](QMenu *menu, const QPoint &) -> QAction * {
+        ++script->runs;
+        script->offered.clear();
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+            script->offered.append(text);
+            if (!chosen && text == script->choice)
+                chosen = action;
+        }
+        return chosen;
+    };
+}
+
+// A unit by its name, a line by its cable: what the project file (and so a snapshot) keeps.
+QString nameOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return QStringLiteral("-");
+    switch (index.data(TileRole::TypeTile).toInt()) {
+    case TileItem::TileNode:
+        return QStringLiteral("node");
+    case TileItem::TileLine:
+        return index.data(TileRole::NameCable).toString();
+    default:
+        return index.data(TileRole::Name).toString();
+    }
+}
+
+// The tiles below parent by name in row order, a node's branch in brackets.
+QString rowsText(const QModelIndex &parent)
+{
+    const QAbstractItemModel *model = parent.model();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex child = model->index(row, 0, parent);
+        QString text = nameOf(child);
+        if (child.data(TileRole::TypeTile).toInt() == TileItem::TileNode)
+            text += QLatin1Char('[') + rowsText(child) + QLatin1Char(']');
+        rows.append(text);
+    }
+    return rows.join(QLatin1Char(','));
+}
+
+// A small controller in a view shown on screen, its tiles named:
+//   channel 0: L1 (line), a node (branch: A1 unit, L2 line), U1 (unit), loop end U1
+//   channel 1: U2 (unit), loop end U2
+class InputScheme
+{
+public:
+    InputScheme()
+    {
+        const RowPath l1 = m_builder.line({ 0 }, 36.6, 70, 10);
+        const RowPath node = m_builder.node({ 0 });
+        const RowPath a1 = m_builder.group(node, 1.0, 1);
+        const RowPath l2 = m_builder.line(node, 36.6, 70, 10);
+        const RowPath u1 = m_builder.group({ 0 }, 1.0, 1);
+        const RowPath u2 = m_builder.group({ 1 }, 1.0, 1);
+        m_builder.set(l1, TileRole::NameCable, QStringLiteral("L1"));
+        m_builder.set(l2, TileRole::NameCable, QStringLiteral("L2"));
+        m_builder.set(a1, TileRole::Name, QStringLiteral("A1"));
+        m_builder.set(u1, TileRole::Name, QStringLiteral("U1"));
+        m_builder.set(u2, TileRole::Name, QStringLiteral("U2"));
+        m_builder.setContours(u1, u2);
+        m_model.reset(new VORNViewModel(m_builder.controller()));
+        view.setModel(m_model.data());
+        view.actionManager()->setMenuRunner(scriptedRunner(&menu));
+        view.resize(1200, 900);
+        view.show();
+    }
+
+    // Shown, active and focused, as Ctrl+C needs.
+    bool ready()
+    {
+        QApplication::setActiveWindow(&view);
+        if (!QTest::qWaitForWindowActive(&view))
+            return false;
+        view.setFocus();
+        return view.hasFocus();
+    }
+
+    VORNViewModel *model() const { return m_model.data(); }
+
+    // Both channels' rows, "channel 0 | channel 1".
+    QString rows() const
+    {
+        const QModelIndex root = m_model->index(0, 0);
+        return rowsText(m_model->index(0, 0, root)) + QStringLiteral(" | ") + rowsText(m_model->index(1, 0, root));
+    }
+    // The loop ends of both channels by name, "-" for none.
+    QString contours() const
+    {
+        const QPair<QModelIndex, QModelIndex> ends = VyxItem::contourEnds(m_model.data());
+        return nameOf(ends.first) + QStringLiteral(" | ") + nameOf(ends.second);
+    }
+
+    QModelIndex indexNamed(const QString &name, const QModelIndex &parent = QModelIndex()) const
+    {
+        const QModelIndex from = parent.isValid() ? parent : m_model->index(0, 0);
+        for (int row = 0; row < m_model->rowCount(from); ++row) {
+            const QModelIndex child = m_model->index(row, 0, from);
+            if (nameOf(child) == name)
+                return child;
+            const QModelIndex below = indexNamed(name, child);
+            if (below.isValid())
+                return below;
+        }
+        return QModelIndex();
+    }
+
+    // "ch0" and "ch1" name the channel cells, "node/corner" and "node/connector" the first node's
+    // branch cells, any other name a tile's own cell.
+    QTile *cell(const QString &spec) const
+    {
+        const QStringList parts = spec.split(QLatin1Char('/'));
+        if (parts.first().startsWith(QLatin1String("ch"))) {
+            const int channel = parts.first().mid(2).toInt();
+            return view.cellFor(m_model->index(channel, 0, m_model->index(0, 0)));
+        }
+        const QModelIndex index = indexNamed(parts.first());
+        if (parts.size() == 1)
+            return cellOfTile(view, index);
+        for (QGraphicsItem *item : view.cellsFor(index)) {
+            QTile *tile = tileOf(item);
+            const bool corner = tile->kind() == QTile::CornerLeft || tile->kind() == QTile::CornerRight;
+            if ((parts.at(1) == QLatin1String("corner") && corner)
+                || (parts.at(1) == QLatin1String("connector") && tile->kind() == QTile::Horizontal))
+                return tile;
+        }
+        return nullptr;
+    }
+
+    // A view point in the given half of a cell where the view finds that very cell (the
+    // pictures are transparent in places).
+    QPoint point(const QString &spec, Half half) const
+    {
+        QTile *target = cell(spec);
+        if (!target)
+            return QPoint();
+        QVector<int> dys;
+        switch (half) {
+        case Half::Upper:
+            dys = { 32, 48, 24, 56, 60 };
+            break;
+        case Half::Centre:
+            dys = { 64 };
+            break;
+        case Half::Lower:
+            dys = { 96, 80, 104, 72, 68 };
+            break;
+        }
+        for (int dy : qAsConst(dys)) {
+            for (int step = 0; step <= 60; step += 4) {
+                for (int dx : { Cell / 2 + step, Cell / 2 - step }) {
+                    const QPoint at = view.mapFromScene(target->position() + QPointF(dx, dy));
+                    if (view.tileAt(at) == target)
+                        return at;
+                }
+            }
+        }
+        return QPoint();
+    }
+
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    void hover(const QPoint &at) { mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void click(const QPoint &at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        hover(at);
+        mouse(QEvent::MouseButtonPress, at, button, button);
+        mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void drag(const QPoint &from, const QPoint &to)
+    {
+        hover(from);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+    // A band drawn from one scene point to another.
+    void band(const QPointF &from, const QPointF &to)
+    {
+        const QPoint start = view.mapFromScene(from);
+        const QPoint end = view.mapFromScene(to);
+        hover(start);
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, (start + end) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+    }
+    // The plus button's centre once the mouse hovers the given half of a cell.
+    QPoint plusPoint(const QString &spec, Half half)
+    {
+        QTile *target = cell(spec);
+        hover(point(spec, half));
+        const qreal size = Cell / view.zoom() / 6;
+        const qreal top = half == Half::Lower ? Cell - size : 0;
+        return view.mapFromScene(target->position() + QPointF(Cell / 2, top + size / 2));
+    }
+    void copyKeys() { QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier); }
+    void pasteKey() { QTest::keyClick(&view, Qt::Key_V); }
+    // The keys as a Cyrillic layout reports them: that layout's letter, the Latin key's X11 code.
+    void cyrillicKeys(int letter, quint32 scanCode)
+    {
+        QKeyEvent press(QEvent::KeyPress, letter, Qt::ControlModifier, scanCode, 0, 0);
+        QApplication::sendEvent(&view, &press);
+        QKeyEvent release(QEvent::KeyRelease, letter, Qt::ControlModifier, scanCode, 0, 0);
+        QApplication::sendEvent(&view, &release);
+    }
+
+    // A view point where nothing at all lies, away from the scheme.
+    QPoint emptyPoint() const
+    {
+        for (int y = 20; y < view.viewport()->height(); y += 40) {
+            for (int x = 20; x < view.viewport()->width(); x += 40) {
+                if (view.items(QPoint(x, y)).isEmpty())
+                    return QPoint(x, y);
+            }
+        }
+        return QPoint();
+    }
+
+private:
+    // Declared first, so that they outlive the view and the cells' indexes.
+    SchemeBuilder m_builder;
+    QScopedPointer<VORNViewModel> m_model;
+
+public:
+    MenuScript menu;
+    TileViewWidget view;
+};
+
+// The keys a Cyrillic layout reports for the physical C and V keys (Qt names a letter by its
+// upper-case code point).
+constexpr int CyrillicEs = 0x0421;
+constexpr int CyrillicEm = 0x041C;
+
+int validCount(const QList<QPersistentModelIndex> &indexes)
+{
+    return int(
+        std::count_if(indexes.begin(), indexes.end(), [](const QPersistentModelIndex &i) { return i.isValid(); }));
+}
+
+const QString fixtureRows = QStringLiteral("L1,node[A1,L2],U1 | U2");
+const QString fixtureContours = QStringLiteral("U1 | U2");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Half)
+
+class TestSchemeInput : public TestFixture
+{
+    Q_OBJECT
+
+private slots:
+    void dragAndDrop_data();
+    void dragAndDrop();
+    void bandSelectionAndDelete();
+    void copyAndPaste_data();
+    void copyAndPaste();
+    void tileMenu_data();
+    void tileMenu();
+    void plusButton_data();
+    void plusButton();
+    void calculateModeOnlyEnds_data();
+    void calculateModeOnlyEnds();
+    void undoAndRedo();
+    void zoom_data();
+    void zoom();
+    void closedTabLeavesClipboardEmpty();
+
+private:
+    QStringList shownTexts()
+    {
+        QStringList texts;
+        for (const Prompter::Message &message : prompter().messages)
+            texts.append(message.text);
+        return texts;
+    }
+};
+
+void TestSchemeInput::dragAndDrop_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<Half>("half");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("contours");
+    QTest::addColumn<QStringList>("shown");
+
+    const auto row = [](const char *name, const QString &from, const QString &to, Half half, const QString &rows,
+                         const QString &contours, const QStringList &shown = {}) {
+        QTest::newRow(name) << from << to << half << rows << contours << shown;
+    };
+    row("trunk line before a trunk unit", "L1", "U1", Half::Upper, "node[A1,L2],L1,U1 | U2", fixtureContours);
+    // The last tile of the channel a tile moves into ends that channel's loop.
+    row("trunk line after a trunk unit", "L1", "U1", Half::Lower, "node[A1,L2],U1,L1 | U2", "L1 | U2");
+    row("onto the other channel's cell", "L1", "ch1", Half::Lower, "node[A1,L2],U1 | L1,U2", fixtureContours);
+    row("corner's lower half: first in that branch", "L1", "node/corner", Half::Lower, "node[L1,A1,L2],U1 | U2",
+        fixtureContours);
+    row("corner's upper half: no drop", "L1", "node/corner", Half::Upper, fixtureRows, fixtureContours);
+    row("onto a connector: no drop", "L1", "node/connector", Half::Centre, fixtureRows, fixtureContours);
+    // A move inside a branch leaves neither channel's end where it was.
+    row("own node's corner: first in the own branch", "L2", "node/corner", Half::Upper, "L1,node[L2,A1],U1 | U2",
+        "- | -");
+    row("node onto its own child: loop refused", "node", "A1", Half::Upper, fixtureRows, fixtureContours,
+        { "Error, lopped child and parent." });
+    row("node with its branch before a trunk line", "node", "L1", Half::Upper, "node[A1,L2],L1,U1 | U2",
+        fixtureContours, { "Do you want copy childs?" });
+    row("branch line to the end of the trunk", "L2", "U1", Half::Lower, "L1,node[A1],U1,L2 | U2", "L2 | U2");
+    row("a loop end to the end of the other channel", "U2", "U1", Half::Lower, "L1,node[A1,L2],U1,U2 | ", "U2 | -");
+    row("channel cell: no drop", "ch0", "U2", Half::Upper, fixtureRows, fixtureContours);
+}
+
+void TestSchemeInput::dragAndDrop()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(Half, half);
+    QFETCH(QString, rows);
+    QFETCH(QString, contours);
+    QFETCH(QStringList, shown);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    QCOMPARE(scheme.rows(), fixtureRows);
+    QCOMPARE(scheme.contours(), fixtureContours);
+    const QPoint source = scheme.point(from, Half::Centre);
+    const QPoint target = scheme.point(to, half);
+    QVERIFY(!source.isNull());
+    QVERIFY(!target.isNull());
+    // Children are copied along when asked.
+    prompter().answers.enqueue(0);
+
+    scheme.drag(source, target);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(scheme.rows(), rows);
+    QCOMPARE(scheme.contours(), contours);
+    QCOMPARE(shownTexts(), shown);
+}
+
+void TestSchemeInput::bandSelectionAndDelete()
+{
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    Receiver *history = scheme.view.receiver();
+    QSignalSpy updates(scheme.view.actionManager(), &ActionManager::update);
+
+    // Nothing selected: Delete changes nothing.
+    QTest::keyClick(&scheme.view, Qt::Key_Delete);
+    QCOMPARE(scheme.rows(), fixtureRows);
+    QCOMPARE(history->size(), 1);
+    QCOMPARE(updates.count(), 0);
+
+    // The band holds the branch's two tiles and the trunk unit beside them, wholly.
+    const QPointF from(-3 * Cell - 16, 4 * Cell - 8);
+    const QPointF to(8, 6 * Cell + 8);
+    QVERIFY(scheme.view.items(scheme.view.mapFromScene(from)).isEmpty());
+    scheme.band(from, to);
+    QModelIndexList expected { scheme.indexNamed("A1"), scheme.indexNamed("L2"), scheme.indexNamed("U1") };
+    QModelIndexList selected = scheme.view.selectedIndexes();
+    std::sort(expected.begin(), expected.end());
+    std::sort(selected.begin(), selected.end());
+    QCOMPARE(selected, expected);
+    QCOMPARE(updates.count(), 0);
+
+    QTest::keyClick(&scheme.view, Qt::Key_Delete);
+    QCOMPARE(scheme.rows(), QStringLiteral("L1,node[] | U2"));
+    QCOMPARE(scheme.contours(), QStringLiteral("- | -"));
+    QCOMPARE(history->size(), 2);
+    // The view rebuilds once for the whole removal.
+    QCOMPARE(updates.count(), 1);
+    QVERIFY(scheme.view.selectedIndexes().isEmpty());
+}
+
+void TestSchemeInput::copyAndPaste_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("pastedOn");
+    QTest::addColumn<bool>("cyrillic");
+    QTest::addColumn<QString>("rows");
+
+    const auto row = [](const char *name, const QString &copied, const QString &pastedOn, bool cyrillic,
+                         const QString &rows) { QTest::newRow(name) << copied << pastedOn << cyrillic << rows; };
+    row("after the hovered tile", "L1", "U1", false, "L1,node[A1,L2],U1,L1 | U2");
+    row("into the other channel", "U1", "U2", false, "L1,node[A1,L2],U1 | U2,U1");
+    row("Cyrillic layout", "L1", "U1", true, "L1,node[A1,L2],U1,L1 | U2");
+    row("empty clipboard", "", "U1", false, fixtureRows);
+    row("over empty space", "L1", "", false, fixtureRows);
+}
+
+void TestSchemeInput::copyAndPaste()
+{
+    QFETCH(QString, copied);
+    QFETCH(QString, pastedOn);
+    QFETCH(bool, cyrillic);
+    QFETCH(QString, rows);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    const int entries = scheme.view.receiver()->size();
+
+    const QPoint copyPoint = copied.isEmpty() ? scheme.emptyPoint() : scheme.point(copied, Half::Centre);
+    QVERIFY(!copyPoint.isNull());
+    scheme.hover(copyPoint);
+    if (cyrillic)
+        scheme.cyrillicKeys(CyrillicEs, 54);
+    else
+        scheme.copyKeys();
+    QCOMPARE(validCount(*scheme.view.clipboard()), copied.isEmpty() ? 0 : 1);
+    if (!copied.isEmpty())
+        QCOMPARE(QModelIndex(scheme.view.clipboard()->first()), scheme.indexNamed(copied));
+
+    const QPoint pastePoint = pastedOn.isEmpty() ? scheme.emptyPoint() : scheme.point(pastedOn, Half::Centre);
+    QVERIFY(!pastePoint.isNull());
+    scheme.hover(pastePoint);
+    if (cyrillic)
+        scheme.cyrillicKeys(CyrillicEm, 55);
+    else
+        scheme.pasteKey();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(scheme.rows(), rows);
+    QCOMPARE(scheme.view.receiver()->size(), entries + (rows == fixtureRows ? 0 : 1));
+}
+
+void TestSchemeInput::tileMenu_data()
+{
+    QTest::addColumn<bool>("band");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("rows");
+
+    const auto row
+        = [](const char *name, bool band, const QString &clicked, const QString &choice, const QStringList &offered,
+              const QString &rows) { QTest::newRow(name) << band << clicked << choice << offered << rows; };
+    const QStringList unitEntries { "Rechange address unit", "Remove looped", "Copy", "Remove" };
+    // The band holds the branch's two tiles.
+    row("a band tile: the band", true, "A1", "Remove", { "Copy", "Remove" }, "L1,node[],U1 | U2");
+    row("outside the band: that tile alone", true, "U1", "Remove", unitEntries, "L1,node[A1,L2] | U2");
+    row("no band, closed without a choice", false, "U1", "", unitEntries, fixtureRows);
+    row("a connector: no menu", true, "node/connector", "Remove", {}, fixtureRows);
+}
+
+void TestSchemeInput::tileMenu()
+{
+    QFETCH(bool, band);
+    QFETCH(QString, clicked);
+    QFETCH(QString, choice);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, rows);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    if (band) {
+        const QPointF from(-3 * Cell - 16, 4 * Cell - 8);
+        QVERIFY(scheme.view.items(scheme.view.mapFromScene(from)).isEmpty());
+        scheme.band(from, QPointF(-2 * Cell + 8, 6 * Cell + 8));
+        QCOMPARE(scheme.view.selectedIndexes().size(), 2);
+    }
+    const QPoint at = scheme.point(clicked, Half::Centre);
+    QVERIFY(!at.isNull());
+    scheme.menu.choice = choice;
+
+    scheme.click(at, Qt::RightButton);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(scheme.menu.runs, offered.isEmpty() ? 0 : 1);
+    QCOMPARE(scheme.menu.offered, offered);
+    QCOMPARE(scheme.rows(), rows);
+}
+
+void TestSchemeInput::plusButton_data()
+{
+    QTest::addColumn<QString>("hovered");
+    QTest::addColumn<Half>("half");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("lower half of a trunk unit: after it") << "U1" << Half::Lower << "L1,node[A1,L2],U1,node[] | U2";
+    QTest::newRow("upper half of a trunk unit: before it") << "U1" << Half::Upper << "L1,node[A1,L2],node[],U1 | U2";
+    QTest::newRow("lower half of a branch line: after it") << "L2" << Half::Lower << "L1,node[A1,L2,node[]],U1 | U2";
+    QTest::newRow("a corner: first in its branch") << "node/corner" << Half::Lower << "L1,node[node[],A1,L2],U1 | U2";
+    QTest::newRow("a channel cell: first in the channel") << "ch1" << Half::Lower << "L1,node[A1,L2],U1 | node[],U2";
+}
+
+void TestSchemeInput::plusButton()
+{
+    QFETCH(QString, hovered);
+    QFETCH(Half, half);
+    QFETCH(QString, rows);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    scheme.menu.choice = QStringLiteral("Add Node");
+
+    scheme.click(scheme.plusPoint(hovered, half));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(scheme.menu.runs, 1);
+    QCOMPARE(scheme.menu.offered, (QStringList { "Add Address Unit", "Add Node", "Add Line" }));
+    QCOMPARE(scheme.rows(), rows);
+}
+
+void TestSchemeInput::calculateModeOnlyEnds_data()
+{
+    QTest::addColumn<QString>("gesture");
+
+    for (const char *gesture : { "plus menu", "drag", "tile menu", "C", "V", "Delete", "undo", "redo" })
+        QTest::newRow(gesture) << QString::fromLatin1(gesture);
+}
+
+void TestSchemeInput::calculateModeOnlyEnds()
+{
+    QFETCH(QString, gesture);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    // Something to undo and something to redo; then L1 selected and U1 in the clipboard.
+    Receiver *history = scheme.view.receiver();
+    history->addNode(scheme.indexNamed("U1"), Place::After);
+    history->addNode(scheme.indexNamed("U1"), Place::After);
+    history->undo();
+    QCOMPARE(history->index(), 1);
+    scheme.click(scheme.point("L1", Half::Centre));
+    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed("L1") });
+    scheme.hover(scheme.point("U1", Half::Centre));
+    scheme.copyKeys();
+    QCOMPARE(scheme.view.clipboard()->size(), 1);
+    scheme.menu.choice = gesture == QLatin1String("plus menu") ? QStringLiteral("Add Node") : QStringLiteral("Remove");
+
+    scheme.view.viewVoltageDown(true);
+    QVERIFY(scheme.view.isCalculateMode());
+    const QString rows = scheme.rows();
+    const QList<QPersistentModelIndex> clipboard = *scheme.view.clipboard();
+    QSignalSpy left(&scheme.view, &TileViewWidget::userOffCalculateMode);
+
+    if (gesture == QLatin1String("plus menu")) {
+        scheme.click(scheme.plusPoint("U1", Half::Lower));
+    } else if (gesture == QLatin1String("drag")) {
+        scheme.drag(scheme.point("L1", Half::Centre), scheme.point("U1", Half::Lower));
+    } else if (gesture == QLatin1String("tile menu")) {
+        scheme.click(scheme.point("U1", Half::Centre), Qt::RightButton);
+    } else if (gesture == QLatin1String("C")) {
+        scheme.hover(scheme.point("L1", Half::Centre));
+        scheme.copyKeys();
+    } else if (gesture == QLatin1String("V")) {
+        scheme.hover(scheme.point("U1", Half::Centre));
+        scheme.pasteKey();
+    } else if (gesture == QLatin1String("Delete")) {
+        QTest::keyClick(&scheme.view, Qt::Key_Delete);
+    } else if (gesture == QLatin1String("undo")) {
+        scheme.view.undo();
+    } else {
+        scheme.view.redo();
+    }
+    QCoreApplication::processEvents();
+
+    QVERIFY(!scheme.view.isCalculateMode());
+    QCOMPARE(left.count(), 1);
+    QCOMPARE(scheme.menu.runs, 0);
+    QCOMPARE(scheme.rows(), rows);
+    QCOMPARE(history->size(), 3);
+    QCOMPARE(history->index(), 1);
+    QCOMPARE(*scheme.view.clipboard(), clipboard);
+    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed("L1") });
+}
+
+void TestSchemeInput::undoAndRedo()
+{
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    const QString pasted = QStringLiteral("L1,node[A1,L2],U1,L1 | U2");
+    scheme.hover(scheme.point("L1", Half::Centre));
+    scheme.copyKeys();
+    scheme.hover(scheme.point("U1", Half::Centre));
+    scheme.pasteKey();
+    QCOMPARE(scheme.rows(), pasted);
+    scheme.click(scheme.point("L2", Half::Centre));
+    QCOMPARE(scheme.view.selectedIndexes().size(), 1);
+    const QList<QPersistentModelIndex> held = *scheme.view.clipboard();
+    QCOMPARE(held.size(), 1);
+    QSignalSpy cleared(&scheme.view, &TileViewWidget::resetCurrentTile);
+    QSignalSpy edited(&scheme.view, &TileViewWidget::edited);
+
+    scheme.view.undo();
+    QCOMPARE(scheme.rows(), fixtureRows);
+    QVERIFY(scheme.view.clipboard()->isEmpty());
+    // The restored tree holds new items: what was held before names none of them.
+    QVERIFY(!held.first().isValid());
+    QVERIFY(scheme.view.selectedIndexes().isEmpty());
+    QCOMPARE(cleared.count(), 1);
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.first().first().toBool(), true);
+    scheme.hover(scheme.point("U1", Half::Centre));
+    scheme.pasteKey();
+    QCOMPARE(scheme.rows(), fixtureRows);
+
+    scheme.view.redo();
+    QCOMPARE(scheme.rows(), pasted);
+    QCOMPARE(cleared.count(), 2);
+    QCOMPARE(edited.count(), 2);
+    QCOMPARE(edited.last().first().toBool(), true);
+
+    // Kept across a restore that did not empty it, the clipboard names a tile that is gone: V
+    // pastes nothing.
+    scheme.hover(scheme.point("L1", Half::Centre));
+    scheme.copyKeys();
+    QCOMPARE(scheme.view.clipboard()->size(), 1);
+    scheme.view.receiver()->undo();
+    QCOMPARE(scheme.view.clipboard()->size(), 1);
+    QVERIFY(!scheme.view.clipboard()->first().isValid());
+    const int index = scheme.view.receiver()->index();
+    scheme.hover(scheme.point("U1", Half::Centre));
+    scheme.pasteKey();
+    QCOMPARE(scheme.rows(), fixtureRows);
+    QCOMPARE(scheme.view.receiver()->index(), index);
+}
+
+void TestSchemeInput::zoom_data()
+{
+    QTest::addColumn<int>("firstDelta");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("taken");
+
+    // 0.5 * 1.00107^(120 k) stays within [0.125, 1] for k from -10 to 5.
+    QTest::newRow("in: stops before 1") << 0 << 120 << 8 << 5;
+    QTest::newRow("out: stops before 0.125") << 0 << -120 << 14 << 10;
+    // 1.00107^648 brings 0.5 just below 1; any step in then goes above 1.
+    QTest::newRow("in at zoom 1: nothing") << 648 << 120 << 1 << 0;
+    QTest::newRow("the least step in at zoom 1: nothing") << 648 << 1 << 1 << 0;
+}
+
+void TestSchemeInput::zoom()
+{
+    QFETCH(int, firstDelta);
+    QFETCH(int, delta);
+    QFETCH(int, steps);
+    QFETCH(int, taken);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    QCOMPARE(scheme.view.zoom(), 0.5);
+    const QPointF at = scheme.view.viewport()->rect().center();
+    const auto wheel = [&](int angle) {
+        QWheelEvent event(at, scheme.view.viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, angle),
+            Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scheme.view.viewport(), &event);
+    };
+    if (firstDelta != 0)
+        wheel(firstDelta);
+    const double start = 0.5 * std::pow(1.00107, firstDelta);
+    COMPARE_NEAR(scheme.view.zoom(), start);
+
+    for (int step = 0; step < steps; ++step)
+        wheel(delta);
+
+    const double expected = start * std::pow(1.00107, delta * taken);
+    QVERIFY2(qAbs(scheme.view.zoom() - expected) < 1e-9,
+        qPrintable(QStringLiteral("%1 != %2").arg(scheme.view.zoom()).arg(expected)));
+    QVERIFY(qAbs(scheme.view.transform().m11() - expected) < 1e-9);
+    QVERIFY(scheme.view.zoom() <= 1 && scheme.view.zoom() >= 0.125);
+}
+
+void TestSchemeInput::closedTabLeavesClipboardEmpty()
+{
+    InputScheme other;
+    QScopedPointer<InputScheme> closed(new InputScheme);
+    other.view.setClipboard(closed->view.clipboard());
+    QVERIFY(closed->ready());
+    closed->hover(closed->point("L1", Half::Centre));
+    closed->copyKeys();
+    QCOMPARE(other.view.clipboard()->size(), 1);
+    QVERIFY(other.view.clipboard()->first().isValid());
+
+    closed.reset();
+
+    QVERIFY(other.ready());
+    QVERIFY(!other.view.clipboard()->first().isValid());
+    const int entries = other.view.receiver()->size();
+    other.hover(other.point("U1", Half::Centre));
+    other.pasteKey();
+    QCOMPARE(other.rows(), fixtureRows);
+    QCOMPARE(other.view.receiver()->size(), entries);
+    // Nor does the tile menu offer to paste it.
+    other.click(other.point("U1", Half::Centre), Qt::RightButton);
+    QCOMPARE(other.menu.runs, 1);
+    QVERIFY(!other.menu.offered.contains(QStringLiteral("Paste")));
+}
+
+QTEST_MAIN(TestSchemeInput)
+#include "tst_schemeinput.moc"
