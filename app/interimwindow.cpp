@@ -19,6 +19,7 @@
 InterimWindow::InterimWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_settings(AppPaths::settingsFilePath(), QSettings::IniFormat)
+    , m_clipboard(new QList<QPersistentModelIndex>)
 {
     setWindowIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico"))));
     auto *central = new QWidget(this);
@@ -38,6 +39,14 @@ InterimWindow::InterimWindow(QWidget *parent)
         &InterimWindow::toggleCalculateMode);
     connect(
         new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, &InterimWindow::toggleDamageMode);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] {
+        if (TileViewWidget *view = currentView())
+            view->undo();
+    });
+    connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), this), &QShortcut::activated, this, [this] {
+        if (TileViewWidget *view = currentView())
+            view->redo();
+    });
     updateState();
 }
 
@@ -85,6 +94,7 @@ void InterimWindow::showProject(int row)
             auto *lineModel = new VORNViewModel(controller);
             m_lineModels.append(lineModel);
             auto *view = new TileViewWidget;
+            view->setClipboard(m_clipboard);
             view->setSettings(&m_settings);
             view->setModel(lineModel);
             m_tabs->addTab(view, controller.data(VyxRole::Name).toString());

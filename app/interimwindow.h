@@ -2,6 +2,8 @@
 // named on the command line.
 #pragma once
 
+#include "tileviewwidget.h"
+
 #include <QMainWindow>
 #include <QScopedPointer>
 #include <QSettings>
@@ -11,7 +13,6 @@ class ModelSolution;
 class QComboBox;
 class QLabel;
 class QTabWidget;
-class TileViewWidget;
 class VORNViewModel;
 
 class InterimWindow : public QMainWindow
@@ -37,6 +38,8 @@ private:
     void toggleDamageMode();
 
     QSettings m_settings;
+    // Copied tiles, shared by the tabs.
+    TileClipboard m_clipboard;
     QScopedPointer<ModelSolution> m_solution;
     // One per tab; they outlive the views that show them.
     QVector<VORNViewModel *> m_lineModels;

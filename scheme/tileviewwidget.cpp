@@ -1,5 +1,6 @@
 #include "tileviewwidget.h"
 
+#include "actionmanager.h"
 #include "addressunitkind.h"
 #include "addressunittypes.h"
 #include "apppaths.h"
@@ -8,8 +9,8 @@
 #include "calculatevyx.h"
 #include "myqgraphicsrectitem.h"
 #include "qtile.h"
+#include "receiver.h"
 #include "tileitem.h"
-#include "tileviewediting.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
 
@@ -63,6 +64,7 @@ QVector<QPixmap> &standardTypeIcons()
 TileViewWidget::TileViewWidget(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
+    , m_clipboard(new QList<QPersistentModelIndex>)
 {
     // The scene is thrown away and built again after every change: an index would be rebuilt
     // as often as it is used.
@@ -114,18 +116,52 @@ QPixmap TileViewWidget::standardTypeIcon(int typeCode)
 
 void TileViewWidget::setModel(VORNViewModel *model)
 {
+    delete m_receiver;
+    delete m_actionManager;
     delete m_selectionModel;
     delete m_engine;
     m_model = model;
     m_selectionModel = new QItemSelectionModel(model, this);
     m_engine = new CalculateVyx(model);
     m_engine->setParent(this);
+    m_actionManager = new ActionManager(this);
+    m_actionManager->setModel(model);
+    if (m_settings)
+        m_actionManager->setSettings(m_settings);
+    connect(m_actionManager, &ActionManager::update, this, &TileViewWidget::repaint);
+    connect(m_actionManager, &ActionManager::resetRectSceneBorder, this, &TileViewWidget::resetRectScene);
+    m_receiver = new Receiver(m_actionManager);
+    m_receiver->setParent(this);
+    connect(m_receiver, &Receiver::edited, this, &TileViewWidget::edited);
+    connect(m_receiver, &Receiver::resetCurrentTile, this, &TileViewWidget::resetCurrentTile);
+    // The tiles the view had selected may have moved or gone with the edit.
+    connect(m_receiver, &Receiver::resetCurrentTile, this, [this] { selectTiles({}); });
+    connect(this, &TileViewWidget::changeFromTileParam, m_receiver, &Receiver::changeFromTileParam);
+    m_selectedIndexes.clear();
     rebuildScene();
 }
 
 void TileViewWidget::setSettings(QSettings *settings)
 {
+    if (m_actionManager)
+        m_actionManager->setSettings(settings);
     m_settings = settings;
+}
+
+void TileViewWidget::setClipboard(const TileClipboard &clipboard)
+{
+    if (clipboard)
+        m_clipboard = clipboard;
+}
+
+QModelIndexList TileViewWidget::selectedIndexes() const
+{
+    QModelIndexList indexes;
+    for (const QPersistentModelIndex &index : m_selectedIndexes) {
+        if (index.isValid())
+            indexes.append(index);
+    }
+    return indexes;
 }
 
 QModelIndex TileViewWidget::rootIndex() const
@@ -213,8 +249,8 @@ void TileViewWidget::changeValueLengthCable()
     if (!line.isValid() || lengthM == line.data(TileRole::Length).toDouble())
         return;
     m_model->setData(line, lengthM, TileRole::Length);
-    if (m_editing)
-        m_editing->rechangeLengthCable(line);
+    if (m_receiver)
+        m_receiver->rechangeLengthCable();
     // The sender is still in its own key or focus handler.
     queueRebuild();
 }
@@ -238,6 +274,7 @@ void TileViewWidget::updateLabel()
 void TileViewWidget::rebuildScene()
 {
     m_rebuildQueued = false;
+    ++m_rebuildCount;
     // Every pointer into the scene dies with clear().
     m_scene->clear();
     m_lengthItems.clear();
@@ -251,6 +288,10 @@ void TileViewWidget::rebuildScene()
         icon = nullptr;
     m_rubberBand = nullptr;
     m_highlights.clear();
+    m_selectionMarks.clear();
+    // A band drawn before belongs to cells that are gone.
+    m_bandRect = QRectF();
+    m_bandStart = QPoint();
     m_contourPoints.clear();
     m_contourItems.clear();
     m_calculateItems.clear();

@@ -9,9 +9,11 @@
 #include <QHash>
 #include <QMap>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
+#include <QSharedPointer>
 #include <QVector>
 
 class CableLengthItem;
@@ -24,8 +26,13 @@ class QGraphicsSimpleTextItem;
 class QItemSelectionModel;
 class QSettings;
 class QTile;
-class TileViewEditing;
+class ActionManager;
+class Receiver;
 class VORNViewModel;
+
+// The tiles copied with Ctrl+C or the tile menu, shared by the views of one window. Persistent,
+// so that a tile removed or replaced since (by an undo, say) drops out instead of dangling.
+using TileClipboard = QSharedPointer<QList<QPersistentModelIndex>>;
 
 class TileViewWidget : public QGraphicsView
 {
@@ -67,9 +74,15 @@ public:
     VORNViewModel *model() const { return m_model; }
     QItemSelectionModel *selectionModel() const { return m_selectionModel; }
     CalculateVyx *engine() const { return m_engine; }
-    // The editing side; not owned, may be null (then a typed length is written without a step).
-    void setEditing(TileViewEditing *editing) { m_editing = editing; }
+    // The editing actions and the undo history, created by setModel().
+    ActionManager *actionManager() const { return m_actionManager; }
+    Receiver *receiver() const { return m_receiver; }
     void setSettings(QSettings *settings);
+    // The tile clipboard the main window shares between its views; a view has its own until then.
+    void setClipboard(const TileClipboard &clipboard);
+    TileClipboard clipboard() const { return m_clipboard; }
+    // The selected tiles (those still in the tree).
+    QModelIndexList selectedIndexes() const;
     void setStandardIcons(bool on) { m_standardIcons = on; }
     bool standardIcons() const { return m_standardIcons; }
 
@@ -106,9 +119,13 @@ signals:
     void resetCurrentTile();
     void changeFromTileParam(const QModelIndex &index, const QString &name, const QVariant &value);
     void userOffCalculateMode();
+    void selectCurrentIndexTile(const QModelIndexList &tiles);
 
 public slots:
     void repaint();
+    // Leave calculate mode when it is on, else step the history; the clipboard is emptied.
+    void undo();
+    void redo();
     void viewVoltageDown(bool on);
     void resetRectScene();
     void updateLabel();
@@ -118,8 +135,42 @@ public slots:
     // The font of every label on the scheme.
     static QFont labelFont();
 
+    // The topmost cell with a tile behind it under a view point; null when there is none.
+    QTile *tileAt(const QPoint &viewPoint) const;
+    // The cells a band selects: those around the centre of a small rectangle, else those wholly
+    // inside; connectors and corners left out.
+    QList<QTile *> tilesInRect(const QRectF &sceneRect) const;
+    void selectTile(QTile *cell);
+    void selectTiles(const QList<QTile *> &cells);
+    void moveCenterBy(const QPointF &offset);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
 private:
     void queueRebuild();
+    bool isPlainItem(const QGraphicsItem *item) const;
+    bool isEditingLength() const;
+    void updatePlusButton(QTile *cell);
+    void highlightNode(QTile *nodeCell);
+    void removeHighlights();
+    void leftClickRelease(QMouseEvent *event);
+    void dropTile(QTile *source, QTile *target, const QModelIndexList &selection);
+    void showTileMenu(const QList<QTile *> &cells);
+    void copySelection();
+    void pasteAtMouse();
+    void removeSelection();
+    QModelIndexList clipboardIndexes() const;
+    // A key as the keyboard's Latin layout names it: Ctrl+C and V also work under a Cyrillic layout.
+    static int latinKey(const QKeyEvent *event);
     void drawAddressCount();
     QPixmap unitPicture(const QModelIndex &group);
     void layoutTiles();
@@ -168,7 +219,8 @@ private:
     QMap<QModelIndex, double> m_dropsBetween;
     QMap<QModelIndex, double> m_dropsSwapped;
     bool m_calculateMode = false;
-    TileViewEditing *m_editing = nullptr;
+    ActionManager *m_actionManager = nullptr;
+    Receiver *m_receiver = nullptr;
     CalculateVyx *m_engine = nullptr;
     QHash<QString, QPixmap> m_iconCache;
     // Four half-size copies of a picture, by the picture's cache key.
@@ -204,5 +256,20 @@ private:
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;
+    // Counts the rebuilds, so that code holding cells across a menu can tell they are gone.
+    quint64 m_rebuildCount = 0;
+
+    // Input state; view points, (0,0) meaning none.
+    QPoint m_lastMousePoint;
+    QPoint m_dragStart;
+    QPoint m_rightPressPoint;
+    QPoint m_bandStart;
+    QPoint m_middlePressPoint;
+    int m_keyModifiers = 0;
+    int m_key = 0;
+    QRectF m_bandRect;
+    QVector<QGraphicsItem *> m_selectionMarks;
+    QList<QPersistentModelIndex> m_selectedIndexes;
+    TileClipboard m_clipboard;
     bool m_channelWarningShown = false;
 };

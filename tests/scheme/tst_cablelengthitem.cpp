@@ -2,7 +2,6 @@
 #include "cablelengthitem.h"
 #include "qtile.h"
 #include "testfixture.h"
-#include "tileviewediting.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 
@@ -22,15 +21,10 @@
 
 namespace {
 
-// Records each length step with the length the line held when it was recorded.
-class RecordingEditing : public TileViewEditing
+// Each step the history records, with the length the line held then.
+struct RecordedSteps
 {
-public:
     QVector<double> lengthsM;
-    void rechangeLengthCable(const QModelIndex &line) override
-    {
-        lengthsM.append(line.data(TileRole::Length).toDouble());
-    }
 };
 
 // One line on channel 0 of a controller, shown in an active view.
@@ -42,7 +36,7 @@ public:
         m_builder.line({ 0 }, 1.0, 1.0, lengthM);
         m_model.reset(new VORNViewModel(m_builder.controller()));
         view.setModel(m_model.data());
-        view.setEditing(&editing);
+        QObject::connect(&view, &TileViewWidget::edited, [this] { editing.lengthsM.append(storedLengthM()); });
         view.resize(800, 600);
         view.show();
         QApplication::setActiveWindow(&view);
@@ -114,7 +108,7 @@ private:
     QScopedPointer<VORNViewModel> m_model;
 
 public:
-    RecordingEditing editing;
+    RecordedSteps editing;
     TileViewWidget view;
 };
 

@@ -1,0 +1,603 @@
+// Mouse, key and wheel input on the scheme view: hover, selection, the plus button, drag and drop,
+// the tile menu, the clipboard, zoom and panning. Every edit goes through the undo history.
+#include "tileviewwidget.h"
+
+#include "actionmanager.h"
+#include "cablelengthitem.h"
+#include "myqgraphicsrectitem.h"
+#include "prompter.h"
+#include "qtile.h"
+#include "receiver.h"
+#include "tileitem.h"
+#include "treeitem.h"
+#include "vornviewmodel.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int HalfCell = TileViewWidget::GridSize / 2;
+
+bool isConnector(const QTile *cell)
+{
+    return cell->kind() == QTile::Horizontal;
+}
+
+bool isCorner(const QTile *cell)
+{
+    return cell->kind() == QTile::CornerLeft || cell->kind() == QTile::CornerRight;
+}
+
+bool isNodeCell(const QTile *cell)
+{
+    return cell->kind() == QTile::NodeLeft || cell->kind() == QTile::NodeRight;
+}
+
+bool isChannelCell(const QTile *cell)
+{
+    return cell->index().data(TreeItem::RoleItemType).toInt() == TreeItem::ChannelItem;
+}
+
+bool isTile(const QModelIndex &index)
+{
+    return index.data(TreeItem::RoleItemType).toInt() == TreeItem::TileItem;
+}
+
+} // namespace
+
+bool TileViewWidget::isPlainItem(const QGraphicsItem *item) const
+{
+    return item == m_marker || item == m_plusButton || item == m_ghost || item == m_controllerPicture
+        || item == m_rubberBand || m_highlights.contains(const_cast<QGraphicsItem *>(item))
+        || m_selectionMarks.contains(const_cast<QGraphicsItem *>(item));
+}
+
+QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
+{
+    const QList<QGraphicsItem *> under = items(viewPoint);
+    for (QGraphicsItem *item : under) {
+        auto *cell = dynamic_cast<QTile *>(item);
+        if (cell && cell->index().isValid() && !isPlainItem(cell))
+            return cell;
+    }
+    return nullptr;
+}
+
+QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
+{
+    const QList<QGraphicsItem *> found = sceneRect.width() < GridSize && sceneRect.height() < GridSize
+        ? m_scene->items(sceneRect.center())
+        : m_scene->items(sceneRect, Qt::ContainsItemShape);
+    QList<QTile *> cells;
+    for (QGraphicsItem *item : found) {
+        auto *cell = dynamic_cast<QTile *>(item);
+        if (!cell || isConnector(cell) || isCorner(cell) || !cell->index().isValid() || isPlainItem(cell)
+            || !m_cells.contains(cell))
+            continue;
+        cells.append(cell);
+    }
+    return cells;
+}
+
+QModelIndexList TileViewWidget::clipboardIndexes() const
+{
+    QModelIndexList indexes;
+    for (const QPersistentModelIndex &index : qAsConst(*m_clipboard)) {
+        if (index.isValid())
+            indexes.append(index);
+    }
+    return indexes;
+}
+
+int TileViewWidget::latinKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key;
+    // Under another layout X11 reports that layout's letter; the physical keys of C and V are
+    // X11 key codes 54 and 55.
+    switch (event->nativeScanCode()) {
+    case 54:
+        return Qt::Key_C;
+    case 55:
+        return Qt::Key_V;
+    default:
+        return key;
+    }
+}
+
+void TileViewWidget::undo()
+{
+    if (leaveCalculateMode() || !m_receiver)
+        return;
+    m_receiver->undo();
+    m_clipboard->clear();
+}
+
+void TileViewWidget::redo()
+{
+    if (leaveCalculateMode() || !m_receiver)
+        return;
+    m_receiver->redo();
+    m_clipboard->clear();
+}
+
+void TileViewWidget::mousePressEvent(QMouseEvent *event)
+{
+    m_lastMousePoint = event->pos();
+    switch (event->button()) {
+    case Qt::MiddleButton:
+        m_middlePressPoint = event->pos();
+        break;
+    case Qt::LeftButton: {
+        m_dragStart = event->pos();
+        if (items(event->pos()).isEmpty())
+            m_bandStart = event->pos();
+        QTile *cell = tileAt(event->pos());
+        if (m_ghost) {
+            if (!cell) {
+                m_ghost->setPixmap(QPixmap());
+                m_dragStart = QPoint();
+            } else if (ActionManager::isChannelLevel(cell->index()) || isConnector(cell) || isCorner(cell)) {
+                m_ghost->setPixmap(QPixmap());
+            } else {
+                m_ghost->setPos(mapToScene(event->pos()));
+                m_ghost->setPixmap(cell->pixmap());
+            }
+        }
+        break;
+    }
+    case Qt::RightButton:
+        m_rightPressPoint = event->pos();
+        break;
+    default:
+        break;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void TileViewWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    m_lastMousePoint = event->pos();
+    if (!m_middlePressPoint.isNull()) {
+        moveCenterBy(mapToScene(m_middlePressPoint) - mapToScene(m_lastMousePoint));
+        m_middlePressPoint = m_lastMousePoint;
+    }
+    if (!m_bandStart.isNull() && !tileAt(m_bandStart) && m_rubberBand) {
+        m_bandRect = QRectF(mapToScene(m_bandStart), mapToScene(m_lastMousePoint)).normalized();
+        m_rubberBand->setRect(m_bandRect);
+        m_rubberBand->setZValue(1);
+        m_rubberBand->show();
+    }
+    if (!m_dragStart.isNull()) {
+        if (leaveCalculateMode()) {
+            m_dragStart = QPoint();
+            if (m_ghost)
+                m_ghost->hide();
+        } else if (m_ghost && !m_ghost->pixmap().isNull()) {
+            m_ghost->setPos(mapToScene(m_lastMousePoint));
+            m_ghost->show();
+        }
+    }
+    QTile *cell = tileAt(m_lastMousePoint);
+    if (!cell) {
+        if (m_marker) {
+            m_marker->hide();
+            m_marker->setPos(0, 0);
+        }
+        if (m_plusButton)
+            m_plusButton->hide();
+        removeHighlights();
+    } else {
+        updatePlusButton(cell);
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void TileViewWidget::removeHighlights()
+{
+    qDeleteAll(m_highlights);
+    m_highlights.clear();
+}
+
+void TileViewWidget::highlightNode(QTile *nodeCell)
+{
+    removeHighlights();
+    auto *node = dynamic_cast<NodeTile *>(nodeCell);
+    if (!node)
+        return;
+    for (int i = 0; i < node->connectedCount(); ++i)
+        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), 0.8));
+}
+
+void TileViewWidget::updatePlusButton(QTile *cell)
+{
+    if (!m_marker || !m_plusButton || !m_cells.contains(cell))
+        return;
+    const qreal dy = mapToScene(m_lastMousePoint).y() - cell->y();
+    const qreal s = m_plusButton->scale();
+    const qreal x = cell->x() + HalfCell - GridSize * s / 2;
+    const qreal top = cell->y();
+    const qreal bottom = cell->y() + GridSize - GridSize * s;
+    if (isConnector(cell) || isCorner(cell)) {
+        auto *node = static_cast<QTile *>(cell->attachedItem());
+        if (node && m_marker->pos() != node->pos()) {
+            highlightNode(node);
+            m_marker->setPos(node->pos());
+        }
+        m_plusButton->hide();
+        if (isCorner(cell)) {
+            m_marker->hide();
+            if (dy > HalfCell) {
+                m_plusButton->setPos(x, bottom);
+                m_plusButton->show();
+            }
+        }
+        return;
+    }
+    if (isNodeCell(cell)) {
+        if (m_marker->pos() != cell->pos())
+            highlightNode(cell);
+        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_plusButton->show();
+        m_marker->setPos(cell->pos());
+        m_marker->hide();
+        return;
+    }
+    if (isChannelCell(cell)) {
+        m_plusButton->setPos(x, bottom);
+        m_marker->hide();
+    } else {
+        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_marker->setPos(cell->pos());
+        m_marker->show();
+    }
+    m_plusButton->show();
+    removeHighlights();
+}
+
+void TileViewWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_lastMousePoint = event->pos();
+    if (event->button() == Qt::LeftButton) {
+        leftClickRelease(event);
+    } else if (event->button() == Qt::MiddleButton) {
+        m_middlePressPoint = QPoint();
+    } else if (event->button() == Qt::RightButton) {
+        QTile *pressed = tileAt(m_rightPressPoint);
+        QTile *released = tileAt(event->pos());
+        if (pressed && pressed == released && !isConnector(pressed)) {
+            // The band's tiles only when the clicked tile is one of them.
+            QList<QTile *> cells = m_bandRect.isNull() ? QList<QTile *>() : tilesInRect(m_bandRect);
+            if (!cells.contains(pressed))
+                cells = { pressed };
+            showTileMenu(cells);
+        }
+        m_rightPressPoint = QPoint();
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void TileViewWidget::leftClickRelease(QMouseEvent *event)
+{
+    if (!m_bandStart.isNull()) {
+        m_bandRect = QRectF(mapToScene(m_bandStart), mapToScene(event->pos())).normalized();
+        m_bandStart = QPoint();
+        selectTiles(tilesInRect(m_bandRect));
+        if (m_rubberBand)
+            m_rubberBand->hide();
+        resetRectScene();
+    }
+    const QModelIndexList selection = selectedIndexes();
+    QTile *source = m_dragStart.isNull() ? nullptr : tileAt(m_dragStart);
+    QTile *target = tileAt(event->pos());
+    m_dragStart = QPoint();
+    if (m_ghost)
+        m_ghost->hide();
+    if (!source || !target || isConnector(source) || isConnector(target))
+        return;
+    if (source != target) {
+        emit selectCurrentIndexTile({});
+        dropTile(source, target, selection);
+        return;
+    }
+    if (!m_plusButton || !m_plusButton->isVisible() || !items(event->pos()).contains(m_plusButton)) {
+        selectTile(source);
+        return;
+    }
+    if (leaveCalculateMode())
+        return;
+    // Everything the edit needs is read before the menu runs its own event loop.
+    const QPersistentModelIndex index(source->index());
+    int place = Place::Before;
+    if (isCorner(source) || isChannelCell(source))
+        place = Place::FirstChild;
+    else if (m_plusButton->y() - source->y() > HalfCell)
+        place = Place::After;
+    const int code = m_actionManager ? m_actionManager->execMenuPlus(mapToGlobal(m_lastMousePoint)) : 0;
+    if (code == 0 || !index.isValid() || !m_receiver)
+        return;
+    switch (code) {
+    case 2:
+        m_receiver->addNode(index, place);
+        break;
+    case 3:
+        m_receiver->addLine(index, place);
+        break;
+    default:
+        // Adding address units comes with the address-unit dialog.
+        break;
+    }
+}
+
+void TileViewWidget::dropTile(QTile *source, QTile *target, const QModelIndexList &selection)
+{
+    if (source == target || isChannelCell(source) || leaveCalculateMode() || !m_receiver)
+        return;
+    const qreal dy = mapToScene(m_lastMousePoint).y() - target->y();
+    int mode = DropMode::None;
+    if (isCorner(target)) {
+        if (target->index() == source->index().parent())
+            mode = DropMode::IntoOwnBranch;
+        else if (dy > HalfCell)
+            mode = DropMode::IntoBranch;
+    } else if (!isConnector(target)) {
+        if (isChannelCell(target))
+            mode = DropMode::IntoChannel;
+        else
+            mode = dy < HalfCell ? DropMode::Before : DropMode::After;
+    }
+    if (!selection.isEmpty() && selection.contains(source->index()))
+        m_receiver->dragAndDropMulti(selection, target);
+    else
+        m_receiver->dragAndDrop(source->index(), target->index(), mode);
+}
+
+void TileViewWidget::selectTile(QTile *cell)
+{
+    if (!cell->index().isValid()) {
+        Prompter::show(
+            Prompter::Icon::Warning, this, tr("Warning"), tr("Find unknow element in left click on tile."), tr("Ok"));
+        return;
+    }
+    const bool line = cell->kind() == QTile::Vertical && !isChannelCell(cell);
+    if (line || isNodeCell(cell) || cell->kind() == QTile::AddressUnit)
+        selectTiles({ cell });
+}
+
+void TileViewWidget::selectTiles(const QList<QTile *> &cells)
+{
+    qDeleteAll(m_selectionMarks);
+    m_selectionMarks.clear();
+    m_selectedIndexes.clear();
+    for (QTile *cell : cells) {
+        if (!isTile(cell->index()))
+            continue;
+        m_selectedIndexes.append(cell->index());
+        QVector<QGraphicsItem *> marked { cell };
+        // A node's selection covers its branch out to the corner.
+        if (auto *node = dynamic_cast<NodeTile *>(cell)) {
+            for (int i = 1; i < node->connectedCount(); ++i)
+                marked.append(node->connectedAt(i));
+        }
+        for (QGraphicsItem *item : qAsConst(marked)) {
+            QGraphicsItem *mark = addImage(ImageCurrentSelect, item->pos(), 0.9);
+            mark->show();
+            m_selectionMarks.append(mark);
+        }
+    }
+    emit selectCurrentIndexTile(selectedIndexes());
+}
+
+void TileViewWidget::showTileMenu(const QList<QTile *> &cells)
+{
+    if (leaveCalculateMode() || cells.isEmpty() || !m_actionManager || !m_receiver)
+        return;
+    QList<QPersistentModelIndex> collected;
+    QVector<QTile *> menuCells;
+    for (QTile *cell : cells) {
+        if (isPlainItem(cell))
+            continue;
+        collected.append(cell->index());
+        menuCells.append(cell);
+    }
+    if (menuCells.isEmpty())
+        return;
+    const QPersistentModelIndex clicked(menuCells.first()->index());
+    const quint64 rebuild = m_rebuildCount;
+    const int code = m_actionManager->execMenuTile(menuCells, mapToGlobal(m_lastMousePoint), clipboardIndexes());
+    // The menu runs an event loop; a rebuild there deletes the cells it was shown for.
+    if (code == 0 || rebuild != m_rebuildCount)
+        return;
+    QModelIndexList indexes;
+    for (const QPersistentModelIndex &index : qAsConst(collected)) {
+        if (index.isValid())
+            indexes.append(index);
+    }
+    switch (code) {
+    case 3:
+        if (isTile(clicked)) {
+            m_clipboard->clear();
+            for (const QModelIndex &index : qAsConst(indexes))
+                m_clipboard->append(index);
+        }
+        break;
+    case 4:
+    case 5:
+        m_receiver->copyTiles(clipboardIndexes(), menuCells.first());
+        break;
+    case 6:
+        m_receiver->removeItems(indexes);
+        m_clipboard->clear();
+        selectTiles({});
+        break;
+    case 7:
+        m_receiver->addConture(clicked);
+        break;
+    case 8:
+        m_receiver->removeConture(clicked);
+        break;
+    default:
+        // Changing a line or an address unit comes with their dialogs.
+        break;
+    }
+}
+
+void TileViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        leftClickRelease(event);
+        QTile *cell = tileAt(event->pos());
+        // Changing a line or an address unit comes with their dialogs; until then a double
+        // click only leaves calculate mode.
+        if (cell)
+            leaveCalculateMode();
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
+}
+
+bool TileViewWidget::isEditingLength() const
+{
+    auto *length = dynamic_cast<CableLengthItem *>(m_scene->focusItem());
+    return length && length->isEditing();
+}
+
+void TileViewWidget::keyPressEvent(QKeyEvent *event)
+{
+    m_key = latinKey(event);
+    m_keyModifiers = int(event->modifiers());
+    QGraphicsView::keyPressEvent(event);
+}
+
+void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    const int key = latinKey(event);
+    // Keys typed into a cable length are the length's.
+    if (!event->isAutoRepeat() && !isEditingLength()) {
+        if (key == Qt::Key_C && event->modifiers() == Qt::ControlModifier && hasFocus()) {
+            if (!leaveCalculateMode())
+                copySelection();
+        } else if (key == Qt::Key_V) {
+            if (!leaveCalculateMode())
+                pasteAtMouse();
+        } else if (key == Qt::Key_Delete) {
+            if (!leaveCalculateMode())
+                removeSelection();
+        }
+    }
+    m_key = 0;
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void TileViewWidget::copySelection()
+{
+    const QList<QTile *> band = m_bandRect.isNull() ? QList<QTile *>() : tilesInRect(m_bandRect);
+    QList<QPersistentModelIndex> copied;
+    for (QTile *cell : band) {
+        if (isTile(cell->index()))
+            copied.append(cell->index());
+    }
+    if (copied.isEmpty()) {
+        QTile *cell = tileAt(m_lastMousePoint);
+        if (m_marker && m_marker->isVisible() && cell && !isConnector(cell))
+            copied.append(cell->index());
+    }
+    *m_clipboard = copied;
+}
+
+void TileViewWidget::pasteAtMouse()
+{
+    QTile *cell = tileAt(m_lastMousePoint);
+    // Nothing under the mouse, nothing to paste onto.
+    if (!cell || isConnector(cell) || !m_receiver)
+        return;
+    const QModelIndexList tiles = clipboardIndexes();
+    if (!tiles.isEmpty())
+        m_receiver->copyTiles(tiles, cell);
+}
+
+void TileViewWidget::removeSelection()
+{
+    const QModelIndexList tiles = selectedIndexes();
+    if (tiles.isEmpty() || !m_receiver)
+        return;
+    m_receiver->removeItems(tiles);
+    m_clipboard->clear();
+    selectTiles({});
+}
+
+void TileViewWidget::wheelEvent(QWheelEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const QPoint angle = event->angleDelta();
+    if (modifiers == Qt::ControlModifier) {
+        const double factor = std::pow(1.00107, angle.y());
+        const double scaled = transform().m11() * factor;
+        if (scaled > 1 || scaled < 0.125)
+            return;
+        const QPoint cursor = event->position().toPoint();
+        const QPointF before = mapToScene(cursor);
+        m_zoom *= factor;
+        scale(factor, factor);
+        const QPointF after = mapToScene(cursor);
+        moveCenterBy((before - after) * factor);
+        if (m_plusButton) {
+            m_plusButton->hide();
+            m_plusButton->setScale(1.0 / m_zoom / 6);
+        }
+    } else if (modifiers == Qt::ShiftModifier) {
+        // Some platforms turn a shifted wheel into a horizontal one.
+        moveCenterBy(QPointF(-(angle.y() != 0 ? angle.y() : angle.x()), 0));
+    } else if (modifiers == Qt::NoModifier) {
+        moveCenterBy(QPointF(0, -angle.y()));
+    }
+    event->accept();
+}
+
+void TileViewWidget::moveCenterBy(const QPointF &offset)
+{
+    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+    const QRectF scene = sceneRect();
+    const QRectF allowed(scene.left() + visible.width() / 2, scene.top() + visible.height() / 2,
+        scene.width() - visible.width(), scene.height() - visible.height());
+    const QPointF wanted = mapToScene(viewport()->rect().center()) + offset;
+    QPointF centre = wanted;
+    if (!allowed.contains(wanted)) {
+        const auto fit = [](double value, double low, double high) {
+            const double whole = std::trunc(value);
+            if (whole > low && whole < high)
+                return whole;
+            return std::abs(whole - low) <= std::abs(whole - high) ? low : high;
+        };
+        centre = QPointF(
+            fit(wanted.x(), allowed.left(), allowed.right()), fit(wanted.y(), allowed.top(), allowed.bottom()));
+    }
+    centerOn(centre);
+}
+
+void TileViewWidget::paintEvent(QPaintEvent *event)
+{
+    if (m_rubberBand) {
+        m_rubberBand->setPen(QPen(Qt::DashLine));
+        QLinearGradient gradient(0, 0, 0, 1);
+        gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+        gradient.setColorAt(0, QColor(171, 171, 246, 30));
+        gradient.setColorAt(1, QColor(181, 181, 255, 30));
+        m_rubberBand->setBrush(gradient);
+    }
+    QGraphicsView::paintEvent(event);
+}
+
+void TileViewWidget::focusOutEvent(QFocusEvent *event)
+{
+    m_dragStart = QPoint();
+    QGraphicsView::focusOutEvent(event);
+}
