@@ -1,5 +1,6 @@
 // vornbench: generate synthetic solutions, round-trip them and time the product's own code.
 #include "calccommand.h"
+#include "editcommand.h"
 #include "generator.h"
 #include "scenecommand.h"
 #include "timing.h"
@@ -36,8 +37,11 @@ int usage()
                                "       vornbench calc IN.svorn [--base FILE]\n"
                                "       vornbench time IN.svorn [--repeat N]\n"
                                "       vornbench scene IN.svorn [--repeat N]\n"
+                               "       vornbench edit IN.svorn [--repeat N]\n"
                                "comb: trunks of nodes one under another, each with a long branch.\n"
-                               "time and scene time the scheme of the controller with the most tiles."));
+                               "time, scene and edit time the scheme of the controller with the most tiles;\n"
+                               "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
+                               "undo, redo) N times, at least 20 edits, through the scheme's undo history."));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
@@ -284,13 +288,39 @@ int scene(const QStringList &args)
     return 0;
 }
 
+int edit(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    ModelSolution model;
+    const QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    const QModelIndex controller = largestController(model);
+    if (!controller.isValid())
+        return fail(QStringLiteral("The solution has no line controller."));
+
+    const EditBench bench = measureEdits(controller, repeat, repeat);
+    if (!bench.error.isEmpty())
+        return fail(bench.error);
+    printTiming(QStringLiteral("edit"), bench.edit);
+    printTiming(QStringLiteral("snapshot"), bench.snapshot);
+    // The history's growth per edit that keeps a snapshot (undo and redo keep none).
+    QTextStream(stdout) << "history_kib_per_edit " << QString::number(bench.historyKibPerCommand, 'f', 3) << '\n';
+    printTiming(QStringLiteral("rebuild"), bench.rebuild);
+    printRatio(QStringLiteral("edit_vs_rebuild_ratio"), bench.edit.medianMs, bench.rebuild.medianMs);
+    QTextStream(stdout) << "edits " << bench.edits << '\n';
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Only the scheme needs a GUI application; it draws off screen unless told otherwise.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    const bool drawsScenes = command == "scene" || command == "time";
+    const bool drawsScenes = command == "scene" || command == "time" || command == "edit";
     if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -312,5 +342,7 @@ int main(int argc, char *argv[])
         return time(args);
     if (command == "scene")
         return scene(args);
+    if (command == "edit")
+        return edit(args);
     return usage();
 }

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QTextStream>
-#include <QVector>
 #include <algorithm>
 
 Timing measure(int repeat, const std::function<void()> &step, const std::function<void()> &prepare)
@@ -16,6 +15,13 @@ Timing measure(int repeat, const std::function<void()> &step, const std::functio
         step();
         samples.append(double(timer.nsecsElapsed()) / 1e6);
     }
+    return summarize(samples);
+}
+
+Timing summarize(QVector<double> samples)
+{
+    if (samples.isEmpty())
+        return Timing();
     std::sort(samples.begin(), samples.end());
     Timing t;
     t.minMs = samples.first();

@@ -1,0 +1,10 @@
+#include "scriptedprompter.h"
+
+#include <QTextStream>
+
+int ScriptedPrompter::ask(const Message &message)
+{
+    ++m_boxes;
+    QTextStream(stderr) << message.title << ": " << message.text << '\n';
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The prompter of the timed edits: every box is answered with its first button ("Yes" to a
+// question), so nothing waits for a user; each box is also written to stderr, since a box other
+// than a question means that an edit was refused.
+#pragma once
+
+#include "prompter.h"
+
+class ScriptedPrompter : public Prompter
+{
+public:
+    int ask(const Message &message) override;
+    QString openFileName(const FileRequest &) override { return QString(); }
+    QString saveFileName(const FileRequest &) override { return QString(); }
+    QString existingDirectory(const FileRequest &) override { return QString(); }
+
+    int boxes() const { return m_boxes; }
+
+private:
+    int m_boxes = 0;
+};
