@@ -233,6 +233,8 @@ public:
         mouse(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
     }
+    // A band around the node's branch, from a point where nothing lies.
+    void selectBranch() { band(QPointF(-3 * Cell - 16, 4 * Cell - 8), QPointF(-2 * Cell + 8, 6 * Cell + 8)); }
     // The plus button's centre once the mouse hovers the given half of a cell.
     QPoint plusPoint(const QString &spec, Half half)
     {
@@ -326,6 +328,7 @@ private:
 
 void TestSchemeInput::dragAndDrop_data()
 {
+    QTest::addColumn<bool>("branchSelected");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<Half>("half");
@@ -334,8 +337,8 @@ void TestSchemeInput::dragAndDrop_data()
     QTest::addColumn<QStringList>("shown");
 
     const auto row = [](const char *name, const QString &from, const QString &to, Half half, const QString &rows,
-                         const QString &contours, const QStringList &shown = {}) {
-        QTest::newRow(name) << from << to << half << rows << contours << shown;
+                         const QString &contours, const QStringList &shown = {}, bool branchSelected = false) {
+        QTest::newRow(name) << branchSelected << from << to << half << rows << contours << shown;
     };
     row("trunk line before a trunk unit", "L1", "U1", Half::Upper, "node[A1,L2],L1,U1 | U2", fixtureContours);
     // The last tile of the channel a tile moves into ends that channel's loop.
@@ -355,10 +358,16 @@ void TestSchemeInput::dragAndDrop_data()
     row("branch line to the end of the trunk", "L2", "U1", Half::Lower, "L1,node[A1],U1,L2 | U2", "L2 | U2");
     row("a loop end to the end of the other channel", "U2", "U1", Half::Lower, "L1,node[A1,L2],U1,U2 | ", "U2 | -");
     row("channel cell: no drop", "ch0", "U2", Half::Upper, fixtureRows, fixtureContours);
+    // With the branch's two tiles selected by a band, one of them drags both; a tile outside the
+    // band moves alone.
+    row("a selected tile drags the selection", "A1", "U1", Half::Lower, "L1,node[],U1,A1,L2 | U2", "- | -", {}, true);
+    row("a tile outside the selection moves alone", "L1", "U1", Half::Upper, "node[A1,L2],L1,U1 | U2", fixtureContours,
+        {}, true);
 }
 
 void TestSchemeInput::dragAndDrop()
 {
+    QFETCH(bool, branchSelected);
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(Half, half);
@@ -370,6 +379,10 @@ void TestSchemeInput::dragAndDrop()
     QVERIFY(scheme.ready());
     QCOMPARE(scheme.rows(), fixtureRows);
     QCOMPARE(scheme.contours(), fixtureContours);
+    if (branchSelected) {
+        scheme.selectBranch();
+        QCOMPARE(scheme.view.selectedIndexes().size(), 2);
+    }
     const QPoint source = scheme.point(from, Half::Centre);
     const QPoint target = scheme.point(to, half);
     QVERIFY(!source.isNull());
@@ -500,9 +513,7 @@ void TestSchemeInput::tileMenu()
     InputScheme scheme;
     QVERIFY(scheme.ready());
     if (band) {
-        const QPointF from(-3 * Cell - 16, 4 * Cell - 8);
-        QVERIFY(scheme.view.items(scheme.view.mapFromScene(from)).isEmpty());
-        scheme.band(from, QPointF(-2 * Cell + 8, 6 * Cell + 8));
+        scheme.selectBranch();
         QCOMPARE(scheme.view.selectedIndexes().size(), 2);
     }
     const QPoint at = scheme.point(clicked, Half::Centre);
