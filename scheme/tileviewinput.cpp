@@ -310,6 +310,8 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
         return;
     }
     if (!m_plusButton || !m_plusButton->isVisible() || !items(event->pos()).contains(m_plusButton)) {
+        // A click selects anew: an earlier band no longer says what Ctrl+C or the menu act on.
+        m_bandRect = QRectF();
         selectTile(source);
         return;
     }

@@ -305,6 +305,7 @@ private slots:
     void bandSelectionAndDelete();
     void copyAndPaste_data();
     void copyAndPaste();
+    void clickEndsTheBand();
     void tileMenu_data();
     void tileMenu();
     void plusButton_data();
@@ -481,6 +482,22 @@ void TestSchemeInput::copyAndPaste()
 
     QCOMPARE(scheme.rows(), rows);
     QCOMPARE(scheme.view.receiver()->size(), entries + (rows == fixtureRows ? 0 : 1));
+}
+
+// After a band selection, clicking a tile selects that tile alone: Ctrl+C then copies the hovered
+// tile, not the tiles of the earlier band.
+void TestSchemeInput::clickEndsTheBand()
+{
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    scheme.selectBranch();
+    QCOMPARE(scheme.view.selectedIndexes().size(), 2);
+
+    scheme.click(scheme.point(QStringLiteral("L1"), Half::Centre));
+    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed(QStringLiteral("L1")) });
+    scheme.copyKeys();
+    QCOMPARE(validCount(*scheme.view.clipboard()), 1);
+    QCOMPARE(QModelIndex(scheme.view.clipboard()->first()), scheme.indexNamed(QStringLiteral("L1")));
 }
 
 void TestSchemeInput::tileMenu_data()

@@ -8,6 +8,10 @@ import sys
 import xml.etree.ElementTree as ET
 
 
+def unescape(text):
+    return text.replace("\\n", "\n").replace("\\t", "\t")
+
+
 def main():
     ts_path, table_path = sys.argv[1], sys.argv[2]
     table = {}
@@ -17,7 +21,7 @@ def main():
             if not line or line.startswith("#"):
                 continue
             context, source, translation = line.split("\t")
-            table[(context, source.replace("\\n", "\n"))] = translation.replace("\\n", "\n")
+            table[(context, unescape(source))] = unescape(translation)
     tree = ET.parse(ts_path)
     for context in tree.getroot().iter("context"):
         name = context.findtext("name")
