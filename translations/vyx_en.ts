@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Create Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attempt to introduce an element of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> exceeds the value of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>. Remove unnecessary elements and add necessary </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Tile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want remove item with child?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uknow element!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create insert index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error, new tile is not create or invalid index from!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Childs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want copy childs?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error, new tile is not create!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error, lopped child and parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CableLengthItem</name>
     <message>
         <source> m</source>
@@ -92,6 +171,76 @@
     </message>
 </context>
 <context>
+    <name>CurrentTileParam</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count address units, pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length between, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity, nF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DragAndDropMulti</name>
+    <message>
+        <source>Drag and drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error, lopped child and parent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InterimWindow</name>
     <message>
         <source>Warning</source>
@@ -111,6 +260,52 @@
     </message>
     <message>
         <source>This project has no line controllers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlusClick</name>
+    <message>
+        <source>Add Address Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Node</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuRightClickTile</name>
+    <message>
+        <source>Resize line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechange address unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy	Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste	Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove	Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove looped</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -381,6 +576,18 @@
     </message>
     <message>
         <source> pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find unknow element in left click on tile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

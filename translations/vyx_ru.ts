@@ -1,6 +1,85 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>ActionManager</name>
+    <message>
+        <source>Create Item</source>
+        <translation>Создание элемента</translation>
+    </message>
+    <message>
+        <source>Attempt to introduce an element of </source>
+        <translation>Попытка добавить элемент: занято адресов </translation>
+    </message>
+    <message>
+        <source> exceeds the value of </source>
+        <translation>, что превышает допустимое значение </translation>
+    </message>
+    <message>
+        <source>. Remove unnecessary elements and add necessary </source>
+        <translation>. Удалите лишние элементы и добавьте нужные </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Calculated cable</source>
+        <translation>Рассчитанный кабель</translation>
+    </message>
+    <message>
+        <source>Remove Tile</source>
+        <translation>Удаление элемента</translation>
+    </message>
+    <message>
+        <source>Do you want remove item with child?</source>
+        <translation>Удалить элемент вместе с вложенными?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Uknow element!</source>
+        <translation>Неизвестный элемент!</translation>
+    </message>
+    <message>
+        <source>Create insert index</source>
+        <translation>Создание места вставки</translation>
+    </message>
+    <message>
+        <source>Error, new tile is not create or invalid index from!</source>
+        <translation>Ошибка: новый элемент не создан или перемещаемый элемент недействителен!</translation>
+    </message>
+    <message>
+        <source>Childs</source>
+        <translation>Вложенные элементы</translation>
+    </message>
+    <message>
+        <source>Do you want copy childs?</source>
+        <translation>Копировать вложенные элементы?</translation>
+    </message>
+    <message>
+        <source>Error, new tile is not create!</source>
+        <translation>Ошибка: новый элемент не создан!</translation>
+    </message>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Error, lopped child and parent.</source>
+        <translation>Ошибка: элемент нельзя перенести внутрь него самого.</translation>
+    </message>
+</context>
+<context>
     <name>CableLengthItem</name>
     <message>
         <source> m</source>
@@ -91,6 +170,76 @@
     </message>
 </context>
 <context>
+    <name>CurrentTileParam</name>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Count address units, pcs</source>
+        <translation>Количество адресных устройств, шт.</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Изолятор КЗ</translation>
+    </message>
+    <message>
+        <source>Busy address</source>
+        <translation>Занимаемые адреса</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Потребление, мА</translation>
+    </message>
+    <message>
+        <source>Length between, m</source>
+        <translation>Длина между устройствами, м</translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation>Сопротивление, Ом/км</translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation>Ёмкость, нФ/км</translation>
+    </message>
+    <message>
+        <source>Capacity, nF</source>
+        <translation>Ёмкость, нФ</translation>
+    </message>
+    <message>
+        <source>Length, m</source>
+        <translation>Длина, м</translation>
+    </message>
+    <message>
+        <source>Cable model</source>
+        <translation>Марка кабеля</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Тип АУ</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр жилы, мм</translation>
+    </message>
+</context>
+<context>
+    <name>DragAndDropMulti</name>
+    <message>
+        <source>Drag and drop</source>
+        <translation>Перетаскивание</translation>
+    </message>
+    <message>
+        <source>Error, lopped child and parent.</source>
+        <translation>Ошибка: элемент нельзя перенести внутрь него самого.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>InterimWindow</name>
     <message>
         <source>Warning</source>
@@ -111,6 +260,52 @@
     <message>
         <source>This project has no line controllers.</source>
         <translation>В этом проекте нет линейных контроллеров.</translation>
+    </message>
+</context>
+<context>
+    <name>MenuPlusClick</name>
+    <message>
+        <source>Add Address Unit</source>
+        <translation>Добавить АУ</translation>
+    </message>
+    <message>
+        <source>Add Node</source>
+        <translation>Добавить узел</translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Добавить линию</translation>
+    </message>
+</context>
+<context>
+    <name>MenuRightClickTile</name>
+    <message>
+        <source>Resize line</source>
+        <translation>Изменить линию</translation>
+    </message>
+    <message>
+        <source>Rechange address unit</source>
+        <translation>Изменить АУ</translation>
+    </message>
+    <message>
+        <source>Copy	Ctrl+C</source>
+        <translation>Копировать	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Paste	Ctrl+V</source>
+        <translation>Вставить	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Remove	Delete</source>
+        <translation>Удалить	Delete</translation>
+    </message>
+    <message>
+        <source>Looped</source>
+        <translation>Закольцевать</translation>
+    </message>
+    <message>
+        <source>Remove looped</source>
+        <translation>Убрать кольцо</translation>
     </message>
 </context>
 <context>
@@ -381,6 +576,18 @@
     <message>
         <source> pcs.</source>
         <translation> шт.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Find unknow element in left click on tile.</source>
+        <translation>Под щелчком найден неизвестный элемент.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>
