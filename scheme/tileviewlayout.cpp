@@ -187,8 +187,9 @@ bool TileViewWidget::resolveOverlaps(const QVector<QPair<int, int>> &pairs)
     bool movedAny = false;
     QSet<QModelIndex> moved;
     for (const auto &pair : pairs) {
-        const QVector<QPair<int, QModelIndex>> &a = upwardPath(pair.first);
-        const QVector<QPair<int, QModelIndex>> &b = upwardPath(pair.second);
+        // Copies: reading a path may grow the table of paths and move the others.
+        const QVector<QPair<int, QModelIndex>> a = upwardPath(pair.first);
+        const QVector<QPair<int, QModelIndex>> b = upwardPath(pair.second);
         // Common rows from the top down; a cell's own row never enters it.
         int common = 0;
         while (a.size() - common - 1 >= 1 && b.size() - common - 1 >= 1
