@@ -17,8 +17,6 @@
 
 namespace {
 
-// The sequence adds, moves, pastes and removes as many tiles as it started with, so that every
-// round edits the same scheme.
 constexpr int minimumEdits = 20;
 
 int countTiles(const QAbstractItemModel &model, const QModelIndex &parent)
@@ -121,6 +119,8 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
         return run;
     };
 
+    // A round adds, moves, pastes and removes as many tiles as it started with, so that every
+    // round edits the same scheme.
     const QVector<Step> steps {
         { QStringLiteral("add node"), 1, true,
             [&] {
@@ -132,8 +132,8 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
                 const QModelIndex anchor = at(z);
                 return edit([=] { receiver->addLine(anchor, Place::After); }, { anchor });
             } },
-        // The new line goes from the second channel's end to just after A. The view rebuilds
-        // after a drop of its own accord when the edit has not asked for it.
+        // The new line goes from the second channel's end to just after A. A drop on the view
+        // ends with a rebuild; an update() from the edit itself stands for it.
         { QStringLiteral("move"), 0, true,
             [&] {
                 const QModelIndex from = at(offset(z, 1));

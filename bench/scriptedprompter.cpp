@@ -4,7 +4,6 @@
 
 int ScriptedPrompter::ask(const Message &message)
 {
-    ++m_boxes;
     QTextStream(stderr) << message.title << ": " << message.text << '\n';
     return 0;
 }

@@ -12,9 +12,4 @@ public:
     QString openFileName(const FileRequest &) override { return QString(); }
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString existingDirectory(const FileRequest &) override { return QString(); }
-
-    int boxes() const { return m_boxes; }
-
-private:
-    int m_boxes = 0;
 };
