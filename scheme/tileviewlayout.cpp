@@ -30,9 +30,12 @@ void TileViewWidget::layoutTiles()
             qWarning("The line controller has %d channels; only the first two are drawn.", channels);
         }
         for (int row = 0; row < qMin(channels, 2); ++row) {
+            // The channels grow to opposite sides and never meet, and a channel's passes end
+            // with nothing left that moves: the next channel's passes look at its own cells.
+            const int first = m_cells.size();
             layoutChannel(m_model->index(row, 0, root));
             // Ends also when a pass finds overlaps it cannot move apart.
-            while (findOverlaps()) { }
+            while (findOverlaps(first)) { }
         }
     }
     drawLengthLabels();
@@ -124,7 +127,7 @@ void TileViewWidget::moveCell(QTile *cell, const QPointF &by)
     m_cellPoints[m_cellNumbers.value(cell)] = cell->position().toPoint();
 }
 
-bool TileViewWidget::findOverlaps()
+bool TileViewWidget::findOverlaps(int first)
 {
     // Cells chained by position through an open-addressing table, so that a pass is linear in the
     // cells; the pairs come out in the order of a comparison of every cell with every later one.
@@ -144,7 +147,7 @@ bool TileViewWidget::findOverlaps()
     const int pass = ++table.pass;
     table.next.fill(-1, count);
     bool crowded = false;
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         const QPoint p = m_cellPoints.at(i);
         const quint64 key = (quint64(quint32(p.x())) << 32) | quint32(p.y());
         int slot = int((key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 40) & mask;
@@ -162,7 +165,7 @@ bool TileViewWidget::findOverlaps()
     if (!crowded)
         return false;
     QVector<QPair<int, int>> pairs;
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         for (int j = table.next.at(i); j >= 0; j = table.next.at(j))
             pairs.append(qMakePair(i, j));
     }
@@ -171,9 +174,9 @@ bool TileViewWidget::findOverlaps()
 
 const QVector<QPair<int, QModelIndex>> &TileViewWidget::upwardPath(int cell)
 {
-    // The indexes of the cells do not change during a layout; a cell meets many others.
-    if (m_upwardPaths.size() <= cell)
-        m_upwardPaths.resize(m_cells.size());
+    // The indexes of the cells do not change during a layout; a cell meets many others. The
+    // table is sized before a pass reads it, so that references into it stay valid.
+    Q_ASSERT(cell < m_upwardPaths.size());
     QVector<QPair<int, QModelIndex>> &path = m_upwardPaths[cell];
     if (path.isEmpty()) {
         for (QModelIndex i = static_cast<QTile *>(m_cells.at(cell))->index(); i.isValid(); i = i.parent())
@@ -186,10 +189,13 @@ bool TileViewWidget::resolveOverlaps(const QVector<QPair<int, int>> &pairs)
 {
     bool movedAny = false;
     QSet<QModelIndex> moved;
+    // The pairs name cells that exist when the pass starts; cells added while it runs are
+    // looked at by the next pass.
+    if (m_upwardPaths.size() < m_cells.size())
+        m_upwardPaths.resize(m_cells.size());
     for (const auto &pair : pairs) {
-        // Copies: reading a path may grow the table of paths and move the others.
-        const QVector<QPair<int, QModelIndex>> a = upwardPath(pair.first);
-        const QVector<QPair<int, QModelIndex>> b = upwardPath(pair.second);
+        const QVector<QPair<int, QModelIndex>> &a = upwardPath(pair.first);
+        const QVector<QPair<int, QModelIndex>> &b = upwardPath(pair.second);
         // Common rows from the top down; a cell's own row never enters it.
         int common = 0;
         while (a.size() - common - 1 >= 1 && b.size() - common - 1 >= 1
@@ -239,13 +245,12 @@ bool TileViewWidget::shiftBranch(const QModelIndex &item, int direction)
 
 bool TileViewWidget::extendBranch(const QModelIndex &item, int direction)
 {
-    const auto cells = m_cellsByIndex.values(item);
     QTile *outermost = nullptr;
     QPointF extreme(0, 0);
     NodeTile *nodeCell = nullptr;
     bool changed = false;
-    for (QGraphicsItem *graphicsItem : cells) {
-        auto *cell = static_cast<QTile *>(graphicsItem);
+    for (auto it = m_cellsByIndex.constFind(item); it != m_cellsByIndex.constEnd() && it.key() == item; ++it) {
+        auto *cell = static_cast<QTile *>(it.value());
         if (cell->kind() == QTile::CornerLeft || cell->kind() == QTile::CornerRight) {
             moveCell(cell, QPointF(2 * GridSize * direction, 0));
             changed = true;
@@ -255,8 +260,8 @@ bool TileViewWidget::extendBranch(const QModelIndex &item, int direction)
             extreme = cell->position();
             outermost = cell;
         }
-        if (auto *node = dynamic_cast<NodeTile *>(cell))
-            nodeCell = node;
+        if (cell->kind() == QTile::NodeLeft || cell->kind() == QTile::NodeRight)
+            nodeCell = static_cast<NodeTile *>(cell);
     }
     if (!outermost || !nodeCell)
         return changed;

@@ -181,7 +181,8 @@ private:
     QTile *createTile(int kind, int gx, int gy, const QModelIndex &index);
     void growExtent(int gx, int gy);
     void moveCell(QTile *cell, const QPointF &by);
-    bool findOverlaps();
+    // One pass over the cells from first on; true when it moved or added cells.
+    bool findOverlaps(int first);
     // Returns whether any cell moved or was added.
     bool resolveOverlaps(const QVector<QPair<int, int>> &pairs);
     // The rows (own row first) and the indexes from a cell up to the controller.
