@@ -35,6 +35,8 @@ bool DragAndDrop::execute()
           });
     const bool result = m_manager->drag(QModelIndex(m_from), QModelIndex(m_to), m_mode);
     QObject::disconnect(watch);
+    // The drag itself asks for no rebuild, but the view shows the moved tile only after one.
+    m_manager->requestUpdate();
     if (result && moved.isValid() && !m_from.isValid()) {
         m_fromPath = fromPath;
         m_before = before;

@@ -397,6 +397,9 @@ void TestSchemeInput::dragAndDrop()
     QCOMPARE(scheme.rows(), rows);
     QCOMPARE(scheme.contours(), contours);
     QCOMPARE(shownTexts(), shown);
+    // The scene shows the scheme as it now is: a cell of a moved-away row would name nothing.
+    for (QGraphicsItem *item : scheme.view.cells())
+        QVERIFY(static_cast<QTile *>(item)->index().isValid());
 }
 
 void TestSchemeInput::bandSelectionAndDelete()
