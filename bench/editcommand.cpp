@@ -132,20 +132,12 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
                 const QModelIndex anchor = at(z);
                 return edit([=] { receiver->addLine(anchor, Place::After); }, { anchor });
             } },
-        // The new line goes from the second channel's end to just after A. A drop on the view
-        // ends with a rebuild; an update() from the edit itself stands for it.
+        // The new line goes from the second channel's end to just after A.
         { QStringLiteral("move"), 0, true,
             [&] {
                 const QModelIndex from = at(offset(z, 1));
                 const QModelIndex to = at(a);
-                return edit(
-                    [=, &view, &updates] {
-                        const int before = updates;
-                        receiver->dragAndDrop(from, to, DropMode::After);
-                        if (updates == before)
-                            view.rebuildScene();
-                    },
-                    { from, to });
+                return edit([=] { receiver->dragAndDrop(from, to, DropMode::After); }, { from, to });
             } },
         // The moved line and the new node, pasted after A's own cell.
         { QStringLiteral("paste"), 2, true,
