@@ -27,6 +27,8 @@ public:
     // The scene position the layout gave the cell; setPosition() also moves the item there.
     QPointF position() const { return m_position; }
     void setPosition(const QPointF &position);
+    // Only the position: the layout moves the item itself once it is done.
+    void storePosition(const QPointF &position) { m_position = position; }
 
     int kind() const { return m_kind; }
     // The tree item this cell draws, in the view's line model; invalid once that item is gone.

@@ -15,8 +15,6 @@ void TileViewWidget::layoutTiles()
 {
     m_upwardPaths.clear();
     m_overlapTable = OverlapTable();
-    m_cellNumbers.clear();
-    m_cellPoints.clear();
     m_cells.clear();
     m_cellsByIndex.clear();
     m_groupLabels.clear();
@@ -37,6 +35,8 @@ void TileViewWidget::layoutTiles()
             // Ends also when a pass finds overlaps it cannot move apart.
             while (findOverlaps(first)) { }
         }
+        for (QGraphicsItem *item : qAsConst(m_cells))
+            item->setPos(static_cast<QTile *>(item)->position());
     }
     drawLengthLabels();
 }
@@ -100,8 +100,6 @@ QTile *TileViewWidget::createTile(int kind, int gx, int gy, const QModelIndex &i
         growExtent(gx, gy);
     }
     m_scene->addItem(cell);
-    m_cellNumbers.insert(cell, m_cells.size());
-    m_cellPoints.append(cell->position().toPoint());
     m_cells.append(cell);
     m_cellsByIndex.insert(index, cell);
     return cell;
@@ -123,8 +121,8 @@ void TileViewWidget::growExtent(int gx, int gy)
 
 void TileViewWidget::moveCell(QTile *cell, const QPointF &by)
 {
-    cell->setPosition(cell->position() + by);
-    m_cellPoints[m_cellNumbers.value(cell)] = cell->position().toPoint();
+    // The item follows once the layout is done: moving an item in a scene costs far more.
+    cell->storePosition(cell->position() + by);
 }
 
 bool TileViewWidget::findOverlaps(int first)
@@ -148,7 +146,7 @@ bool TileViewWidget::findOverlaps(int first)
     table.next.fill(-1, count);
     bool crowded = false;
     for (int i = first; i < count; ++i) {
-        const QPoint p = m_cellPoints.at(i);
+        const QPoint p = static_cast<QTile *>(m_cells.at(i))->position().toPoint();
         const quint64 key = (quint64(quint32(p.x())) << 32) | quint32(p.y());
         int slot = int((key * Q_UINT64_C(0x9E3779B97F4A7C15)) >> 40) & mask;
         while (table.stamps.at(slot) == pass && table.keys.at(slot) != key)

@@ -239,10 +239,6 @@ private:
     QVector<QGraphicsItem *> m_nameLabels;
     QVector<QGraphicsItem *> m_cells;
     QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
-    // During a layout: each cell's number in the cell list, and its position (in the cells'
-    // order, so that a pass over all positions reads them in a row).
-    QHash<const QGraphicsItem *, int> m_cellNumbers;
-    QVector<QPoint> m_cellPoints;
     struct OverlapTable
     {
         QVector<quint64> keys;
