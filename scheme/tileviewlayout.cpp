@@ -175,11 +175,12 @@ const QVector<QPair<int, QModelIndex>> &TileViewWidget::upwardPath(int cell)
     // The indexes of the cells do not change during a layout; a cell meets many others. The
     // table is sized before a pass reads it, so that references into it stay valid.
     Q_ASSERT(cell < m_upwardPaths.size());
+    const QVector<QPair<int, QModelIndex>> &known = qAsConst(m_upwardPaths).at(cell);
+    if (!known.isEmpty())
+        return known;
     QVector<QPair<int, QModelIndex>> &path = m_upwardPaths[cell];
-    if (path.isEmpty()) {
-        for (QModelIndex i = static_cast<QTile *>(m_cells.at(cell))->index(); i.isValid(); i = i.parent())
-            path.append(qMakePair(i.row(), i));
-    }
+    for (QModelIndex i = static_cast<QTile *>(m_cells.at(cell))->index(); i.isValid(); i = i.parent())
+        path.append(qMakePair(i.row(), i));
     return path;
 }
 
