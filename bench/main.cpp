@@ -264,18 +264,27 @@ int time(const QStringList &args)
     return 0;
 }
 
+// Loads IN.svorn of the arguments and finds its controller with the most tiles; an error text
+// when either fails.
+QString largestOf(const QStringList &args, ModelSolution &model, QModelIndex &controller)
+{
+    const QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return error;
+    controller = largestController(model);
+    return controller.isValid() ? QString() : QStringLiteral("The solution has no line controller.");
+}
+
 int scene(const QStringList &args)
 {
     if (args.size() < 3)
         return usage();
     const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
     ModelSolution model;
-    const QString error = load(model, args.at(2));
+    QModelIndex controller;
+    const QString error = largestOf(args, model, controller);
     if (!error.isEmpty())
         return fail(error);
-    const QModelIndex controller = largestController(model);
-    if (!controller.isValid())
-        return fail(QStringLiteral("The solution has no line controller."));
 
     const SceneBuild build = measureSceneBuild(controller, repeat);
     const Timing items = measureSceneItems(build.pixmapItems, build.textItems, repeat);
@@ -294,12 +303,10 @@ int edit(const QStringList &args)
         return usage();
     const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
     ModelSolution model;
-    const QString error = load(model, args.at(2));
+    QModelIndex controller;
+    const QString error = largestOf(args, model, controller);
     if (!error.isEmpty())
         return fail(error);
-    const QModelIndex controller = largestController(model);
-    if (!controller.isValid())
-        return fail(QStringLiteral("The solution has no line controller."));
 
     const EditBench bench = measureEdits(controller, repeat, repeat);
     if (!bench.error.isEmpty())
