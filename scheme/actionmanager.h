@@ -2,6 +2,7 @@
 // moving and pasting tiles, contours, snapshots of the whole controller, and the two pop-up menus.
 #pragma once
 
+#include "dialogrunner.h"
 #include "editingtypes.h"
 #include "menurunner.h"
 #include "tileitem.h"
@@ -9,10 +10,14 @@
 #include <QByteArray>
 #include <QModelIndex>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPoint>
+#include <QScopedPointer>
 #include <QStringList>
 #include <QVector>
 
+class AddCableDialog;
+class AddSensorDialog;
 class QSettings;
 class QStandardItemModel;
 class QTile;
@@ -31,6 +36,24 @@ public:
     void setSettings(QSettings *settings);
     // How the two menus are run; exec() at the point unless a test sets another.
     void setMenuRunner(const MenuRunner &runner) { m_menuRunner = runner; }
+    // How the address-unit and cable dialogs are run; exec() unless a test sets another.
+    void setDialogRunner(const DialogRunner &runner) { m_dialogRunner = runner; }
+
+    // The two dialogs, made on first use with the sizes and options kept in the settings, and
+    // deleted with the manager.
+    AddSensorDialog *addressUnitDialog();
+    AddCableDialog *cableDialog();
+
+    // Fills the cable model and the name list from a component base file; a missing file gives
+    // false without a message, a damaged one says so.
+    bool loadBaseCables(const QString &path);
+    // The tiles that the last addAdressUnit() or rechangeSensor() made, in scheme order; indexes
+    // that a later change removed have become invalid.
+    const QList<QPersistentModelIndex> &lastAddedTiles() const { return m_lastAdded; }
+    // The addresses one address-unit record takes, by the calculation's rule.
+    static qint64 addressesOf(const TileItem::DataAddressUnitStruct &unit);
+    // A record with an empty name and size, capacity, resistance and length 0.
+    static bool isEmptyCable(const TileItem::DataLineStruct &cable);
 
     // The whole line controller (its parameters, channels and tiles) as compressed text that owns
     // its data; empty when the model has no controller. Neither emits a signal: the caller
@@ -72,6 +95,13 @@ signals:
     void resetRectSceneBorder();
 
 public slots:
+    // Runs the address-unit dialog and inserts what was chosen at the place relative to index:
+    // returns the records of the tiles made, in the order they were made.
+    QVector<TileItem::AllDataTile> addAdressUnit(const QModelIndex &index, PlaceOnScheme place);
+    // Replaces the address-unit tile at index by what the dialog gives.
+    void rechangeSensor(const QModelIndex &index);
+    // Gives the line tile at index the cable and length chosen in the cable dialog.
+    void rechangeLine(const QModelIndex &index);
     void addNode(const QModelIndex &index, PlaceOnScheme place);
     TileItem::DataLineStruct addLine(const QModelIndex &index, PlaceOnScheme place);
     void removeTile(const QModelIndex &index, bool flagQuestionChild = true);
@@ -82,7 +112,7 @@ public slots:
     void removeConture(const QModelIndex &index);
     void resetConture();
     void checkEqualConture(const QModelIndex &index);
-    // The cable names and the cable model of the component base (filled with the dialogs).
+    // The cable names and the cable model of the component base, read when the manager is made.
     QStringList nameListCable() const { return m_cableNames; }
     QStandardItemModel *modelBaseCables() const { return m_baseCables; }
 
@@ -99,6 +129,16 @@ private:
     bool copyTile(const QModelIndex &from, const QModelIndex &to);
     bool isRememberedEnd(const QModelIndex &index) const;
     void requestBorderReset();
+    // The address-unit dialog run for adding or replacing, with its title; false when rejected.
+    bool runAddressUnitDialog(const QString &title);
+    // The tiles for the chosen records at the place relative to anchor, with the grouping
+    // question and the cable dialog for groups: false when the operation stopped part-way.
+    bool insertUnits(const QPersistentModelIndex &anchor, PlaceOnScheme place,
+        const QVector<TileItem::DataAddressUnitStruct> &units, QList<QPersistentModelIndex> &made);
+    // The cable of a group from the cable dialog; false when it was rejected.
+    bool askGroupCable(
+        const TileItem::DataAddressUnitStruct &unit, bool severalRecords, TileItem::DataLineStruct &cable);
+    int runDialog(QDialog *dialog);
 
     VORNViewModel *m_model = nullptr;
     QPersistentModelIndex m_contourEnd1;
@@ -107,6 +147,10 @@ private:
     QStandardItemModel *m_baseCables = nullptr;
     QStringList m_cableNames;
     MenuRunner m_menuRunner = execMenuRunner();
+    DialogRunner m_dialogRunner = execDialogRunner();
+    QScopedPointer<AddSensorDialog> m_addressUnitDialog;
+    QScopedPointer<AddCableDialog> m_cableDialog;
+    QList<QPersistentModelIndex> m_lastAdded;
     int m_commandDepth = 0;
     bool m_updatePending = false;
     bool m_borderPending = false;

@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSharedMemory>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -35,16 +34,6 @@ QString boxIcon()
 QString numberText(double value)
 {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-// check() shows the box for a segment it cannot attach to, but gives only the generation.
-bool flagAttachable(const QString &key)
-{
-    QSharedMemory memory(key);
-    if (!memory.attach(QSharedMemory::ReadOnly))
-        return false;
-    memory.detach();
-    return true;
 }
 
 double cellNumber(const QStandardItemModel *model, int row, int column)
@@ -107,10 +96,10 @@ BaseGenerations *AddCableDialog::generations() const
 bool AddCableDialog::checkSharedBase()
 {
     BaseGenerations *counter = generations();
-    const int generation = counter->check();
-    if (generation > m_loadedGeneration)
+    const bool read = counter->check();
+    if (counter->current() > m_loadedGeneration)
         reloadBase();
-    return flagAttachable(counter->key());
+    return read;
 }
 
 bool AddCableDialog::loadBaseCables(const QString &path)

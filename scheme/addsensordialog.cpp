@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QTableView>
 
 #include <algorithm>
@@ -57,16 +56,6 @@ QStandardItem *readOnlyItem(const QString &text)
     auto *item = new QStandardItem(text);
     item->setFlags(ReadOnly);
     return item;
-}
-
-// check() shows the box for a segment it cannot attach to, but gives only the generation.
-bool flagAttachable(const QString &key)
-{
-    QSharedMemory memory(key);
-    if (!memory.attach(QSharedMemory::ReadOnly))
-        return false;
-    memory.detach();
-    return true;
 }
 
 QString widthKey(const QString &layout, int section)
@@ -136,10 +125,10 @@ BaseGenerations *AddSensorDialog::generations() const
 bool AddSensorDialog::checkBaseChanged()
 {
     BaseGenerations *counter = generations();
-    const int generation = counter->check();
-    if (generation > m_loadedGeneration)
+    const bool read = counter->check();
+    if (counter->current() > m_loadedGeneration)
         reloadBase();
-    return flagAttachable(counter->key());
+    return read;
 }
 
 bool AddSensorDialog::loadBase(const QString &path)

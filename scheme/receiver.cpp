@@ -7,6 +7,7 @@
 #include "copytilecommand.h"
 #include "draganddropcommands.h"
 #include "rechangelengthcable.h"
+#include "unitcommands.h"
 #include "updatehold.h"
 
 Receiver::Receiver(ActionManager *manager)
@@ -66,6 +67,24 @@ qint64 Receiver::historyBytes() const
     for (const QByteArray &snapshot : m_history)
         bytes += snapshot.size();
     return bytes;
+}
+
+void Receiver::addAddressUnit(const QModelIndex &tile, PlaceOnScheme place)
+{
+    runCommand(QSharedPointer<Command>(new AddAddressUnit(tile, place)));
+    emit resetCurrentTile();
+}
+
+void Receiver::rechangeAddressUnit(const QModelIndex &tile)
+{
+    runCommand(QSharedPointer<Command>(new RechangeAddressUnit(tile)));
+    emit resetCurrentTile();
+}
+
+void Receiver::rechangeLine(const QModelIndex &tile)
+{
+    runCommand(QSharedPointer<Command>(new RechangeLine(tile)));
+    emit resetCurrentTile();
 }
 
 void Receiver::addConture(const QModelIndex &tile)

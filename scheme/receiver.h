@@ -21,6 +21,7 @@ public:
     // Takes the scheme as it is now as the history's first entry.
     explicit Receiver(ActionManager *manager);
 
+    void addAddressUnit(const QModelIndex &tile, PlaceOnScheme place);
     void addConture(const QModelIndex &tile);
     void addLine(const QModelIndex &tile, PlaceOnScheme place);
     void addNode(const QModelIndex &tile, PlaceOnScheme place);
@@ -31,6 +32,8 @@ public:
     void rechangeLengthCable();
     void removeConture(const QModelIndex &tile);
     void removeItems(const QModelIndexList &tiles);
+    void rechangeAddressUnit(const QModelIndex &tile);
+    void rechangeLine(const QModelIndex &tile);
 
     void runCommand(QSharedPointer<Command> command);
     void undo();

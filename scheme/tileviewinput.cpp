@@ -328,6 +328,9 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
     if (code == 0 || !index.isValid() || !m_receiver)
         return;
     switch (code) {
+    case 1:
+        m_receiver->addAddressUnit(index, place);
+        break;
     case 2:
         m_receiver->addNode(index, place);
         break;
@@ -335,7 +338,6 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
         m_receiver->addLine(index, place);
         break;
     default:
-        // Adding address units comes with the address-unit dialog.
         break;
     }
 }
@@ -425,6 +427,12 @@ void TileViewWidget::showTileMenu(const QList<QTile *> &cells)
             indexes.append(index);
     }
     switch (code) {
+    case 1:
+        m_receiver->rechangeLine(clicked);
+        break;
+    case 2:
+        m_receiver->rechangeAddressUnit(clicked);
+        break;
     case 3:
         if (isTile(clicked)) {
             m_clipboard->clear();
@@ -448,7 +456,6 @@ void TileViewWidget::showTileMenu(const QList<QTile *> &cells)
         m_receiver->removeConture(clicked);
         break;
     default:
-        // Changing a line or an address unit comes with their dialogs.
         break;
     }
 }
@@ -458,10 +465,16 @@ void TileViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton) {
         leftClickRelease(event);
         QTile *cell = tileAt(event->pos());
-        // Changing a line or an address unit comes with their dialogs; until then a double
-        // click only leaves calculate mode.
-        if (cell)
-            leaveCalculateMode();
+        if (cell && !leaveCalculateMode() && m_receiver) {
+            const QModelIndex index = cell->index();
+            if (index.isValid() && index.data(TreeItem::RoleItemType).toInt() == TreeItem::TileItem) {
+                const int kind = index.data(TileRole::TypeTile).toInt();
+                if (kind == TileItem::TileAddressUnit)
+                    m_receiver->rechangeAddressUnit(index);
+                else if (kind == TileItem::TileLine)
+                    m_receiver->rechangeLine(index);
+            }
+        }
     }
     QGraphicsView::mouseDoubleClickEvent(event);
 }

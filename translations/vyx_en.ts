@@ -79,6 +79,246 @@
         <source>Error, lopped child and parent.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add cable for the AU groups by model: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add cable for the AU group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select several AU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select several items. Add more sensors to the circuit or to group?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Several AU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New index is not create.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add adress unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit adress unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit param of cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rechange Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length equal null</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddCableDialog</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base cables is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, select cable or push &quot;Cancel&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddCableForm</name>
+    <message>
+        <source>Add cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding cable UE group implies adding between UE and cables of equal length segments between all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lenght cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additionally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddSensorDialog</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base with address units is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, select address unit or push &quot;Cancel&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddSensorForm</name>
+    <message>
+        <source>Add adress unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Addresses (through &apos;;&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User labels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check show this label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additionally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CableLengthItem</name>

@@ -78,6 +78,246 @@
         <source>Error, lopped child and parent.</source>
         <translation>Ошибка: элемент нельзя перенести внутрь него самого.</translation>
     </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation>Не удаётся прочитать кабели из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Add cable for the AU groups by model: </source>
+        <translation>Кабель для группы АУ модели: </translation>
+    </message>
+    <message>
+        <source> pcs.</source>
+        <translation> шт.</translation>
+    </message>
+    <message>
+        <source>Add cable for the AU group</source>
+        <translation>Кабель для группы АУ</translation>
+    </message>
+    <message>
+        <source>Select several AU</source>
+        <translation>Выбрано несколько АУ</translation>
+    </message>
+    <message>
+        <source>Select several items. Add more sensors to the circuit or to group?</source>
+        <translation>Выбрано несколько устройств. Добавить их в шлейф по одному или группой?</translation>
+    </message>
+    <message>
+        <source>Several AU</source>
+        <translation>По одному</translation>
+    </message>
+    <message>
+        <source>To group</source>
+        <translation>Группой</translation>
+    </message>
+    <message>
+        <source>New index is not create.</source>
+        <translation>Новый элемент не создан.</translation>
+    </message>
+    <message>
+        <source>Add adress unit</source>
+        <translation>Добавление адресного устройства</translation>
+    </message>
+    <message>
+        <source>Edit adress unit</source>
+        <translation>Замена адресного устройства</translation>
+    </message>
+    <message>
+        <source>Edit param of cable</source>
+        <translation>Параметры кабеля</translation>
+    </message>
+    <message>
+        <source>Rechange Line</source>
+        <translation>Изменение линии</translation>
+    </message>
+    <message>
+        <source>Length equal null</source>
+        <translation>Длина равна нулю</translation>
+    </message>
+</context>
+<context>
+    <name>AddCableDialog</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base cables is not opening!</source>
+        <translation>Не удаётся прочитать кабели из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please, select cable or push "Cancel".</source>
+        <translation>Выберите кабель или нажмите «Отмена».</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр жилы, мм</translation>
+    </message>
+    <message>
+        <source>Resistance, Ohm/km</source>
+        <translation>Сопротивление, Ом/км</translation>
+    </message>
+    <message>
+        <source>Capacity, nF/km</source>
+        <translation>Ёмкость, нФ/км</translation>
+    </message>
+</context>
+<context>
+    <name>AddCableForm</name>
+    <message>
+        <source>Add cable</source>
+        <translation>Добавить кабель</translation>
+    </message>
+    <message>
+        <source>Adding cable UE group implies adding between UE and cables of equal length segments between all.</source>
+        <translation>Кабель группы АУ прокладывается между всеми устройствами группы отрезками равной длины.</translation>
+    </message>
+    <message>
+        <source>Lenght cable</source>
+        <translation>Длина кабеля, м</translation>
+    </message>
+    <message>
+        <source>Additionally</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>AddSensorDialog</name>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base with address units is not opening!</source>
+        <translation>Не удаётся прочитать адресные устройства из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please, select address unit or push "Cancel".</source>
+        <translation>Выберите адресное устройство или нажмите «Отмена».</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>Consumption, mA</source>
+        <translation>Потребление, мА</translation>
+    </message>
+    <message>
+        <source>Max address</source>
+        <translation>Адресов</translation>
+    </message>
+    <message>
+        <source>Has insulator</source>
+        <translation>Изолятор КЗ</translation>
+    </message>
+    <message>
+        <source>Path icon</source>
+        <translation>Значок</translation>
+    </message>
+    <message>
+        <source>Type AU</source>
+        <translation>Тип АУ</translation>
+    </message>
+</context>
+<context>
+    <name>AddSensorForm</name>
+    <message>
+        <source>Add adress unit</source>
+        <translation>Добавление адресного устройства</translation>
+    </message>
+    <message>
+        <source>Addresses (through ';')</source>
+        <translation>Адреса (через «;»)</translation>
+    </message>
+    <message>
+        <source>User labels</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <source>Check show this label</source>
+        <translation>Показывать метку на схеме</translation>
+    </message>
+    <message>
+        <source>Additionally</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>CableLengthItem</name>

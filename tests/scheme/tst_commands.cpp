@@ -447,7 +447,7 @@ void TestCommands::parameterChange_data()
                                    << QVariant("KSPV") << QVariant();
     QTest::newRow("cable by an index past the base's cables writes nothing")
         << "L1"
-        << "Cable model" << QVariant(0) << int(TileRole::NameCable) << true << QVariant("L1") << QVariant();
+        << "Cable model" << QVariant(1000000) << int(TileRole::NameCable) << true << QVariant("L1") << QVariant();
     QTest::newRow("cable by a value of another type writes nothing")
         << "L1"
         << "Cable model" << QVariant(1.5) << int(TileRole::NameCable) << true << QVariant("L1") << QVariant();

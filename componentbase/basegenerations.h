@@ -1,0 +1,30 @@
+// Tarrow's one reader of the base-changed flag. Pellmark raises one byte for all of Tarrow; if the
+// first dialog to look cleared it, the other dialogs (and those of other tabs) would keep an old
+// base. So the byte is read and cleared here only, each set byte starts a new generation of the
+// base, and every dialog that keeps a copy of the base reloads when its copy is older.
+#pragma once
+
+#include <QString>
+
+class BaseGenerations
+{
+public:
+    // Tarrow's counter, on the flag's default key.
+    static BaseGenerations &shared();
+
+    explicit BaseGenerations(const QString &key);
+
+    // Reads and clears the flag; a set flag starts a new generation. False when the flag could not
+    // be read: without a segment to attach to, the fixed "Error attach shared" box is shown; the
+    // generation stays.
+    bool check();
+    // The generation as last checked; 0 until the flag is first seen set.
+    int current() const { return m_generation; }
+
+    QString key() const { return m_key; }
+    void setKey(const QString &key) { m_key = key; }
+
+private:
+    QString m_key;
+    int m_generation = 0;
+};
