@@ -339,25 +339,10 @@ void CalculateVyx::applyVerdict(Verdict verdict)
 bool CalculateVyx::readCableBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    QString error;
-    switch (read.status) {
-    case ComponentBaseFile::ReadStatus::Missing:
+    if (!ComponentBaseFile::acceptRead(read,
+            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
         return false;
-    case ComponentBaseFile::ReadStatus::OpenFailed:
-        error = tr("File base is not open!");
-        break;
-    case ComponentBaseFile::ReadStatus::NoCables:
-        error = tr("Document base with cables is not opening!");
-        break;
-    case ComponentBaseFile::ReadStatus::Ok:
-    case ComponentBaseFile::ReadStatus::NoSensors:
-        break;
-    }
-    if (!error.isEmpty()) {
-        Prompter::show(Prompter::Icon::NoIcon, nullptr, tr("Error"), error, tr("Ok"),
-            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")));
-        return false;
-    }
     for (int i = 0; i < read.base.cables.size(); ++i) {
         if (!read.invalidCables.contains(i))
             m_baseCables.append(read.base.cables.at(i));

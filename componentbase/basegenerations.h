@@ -28,3 +28,30 @@ private:
     QString m_key;
     int m_generation = 0;
 };
+
+// What an object that keeps its own copy of the base remembers: whose generations it follows
+// (Tarrow's shared counter unless a test gives another) and which generation its copy is.
+class BaseCopy
+{
+public:
+    void setGenerations(BaseGenerations *generations)
+    {
+        m_generations = generations;
+        markLoaded();
+    }
+    BaseGenerations *generations() const { return m_generations ? m_generations : &BaseGenerations::shared(); }
+    // The copy now holds the file as it is: as new as the generations counted so far.
+    void markLoaded() { m_loaded = generations()->current(); }
+    // Checks the flag (false when it could not be read); stale tells whether the copy must be
+    // read again.
+    bool check(bool &stale)
+    {
+        const bool read = generations()->check();
+        stale = generations()->current() > m_loaded;
+        return read;
+    }
+
+private:
+    BaseGenerations *m_generations = nullptr;
+    int m_loaded = 0;
+};

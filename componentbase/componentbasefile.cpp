@@ -1,5 +1,7 @@
 #include "componentbasefile.h"
 
+#include "prompter.h"
+
 #include "addressunittypes.h"
 #include "xmlfile.h"
 #include "xmlio.h"
@@ -232,6 +234,31 @@ ReadResult readCables(const QString &path)
 ReadResult readKinds(const QString &path)
 {
     return read(path, Part::Kinds);
+}
+
+bool acceptRead(const ReadResult &read, const FailureTexts &texts, bool kindsNeeded)
+{
+    QString error;
+    switch (read.status) {
+    case ReadStatus::Missing:
+        return false;
+    case ReadStatus::OpenFailed:
+        error = texts.openFailed;
+        break;
+    case ReadStatus::NoCables:
+        error = texts.notReadable;
+        break;
+    case ReadStatus::NoSensors:
+        if (kindsNeeded)
+            error = texts.notReadable;
+        break;
+    case ReadStatus::Ok:
+        break;
+    }
+    if (error.isEmpty())
+        return true;
+    Prompter::show(Prompter::Icon::NoIcon, nullptr, texts.title, error, texts.ok, texts.windowIcon);
+    return false;
 }
 
 QString formatNumber(double value)

@@ -71,6 +71,20 @@ ReadResult readCables(const QString &path);
 // Only the address-unit kinds (the cables are checked for, not kept).
 ReadResult readKinds(const QString &path);
 
+// How one of Tarrow's readers names a base that will not do, in its own words: the texts come
+// already translated in the reader's own context.
+struct FailureTexts
+{
+    QString openFailed;
+    QString notReadable;
+    QString title;
+    QString ok;
+    QString windowIcon;
+};
+// Tells the user through the Prompter why a read cannot be used; true when it can. A missing file
+// is worth no box, and a base without address-unit kinds only fails a reader that needs them.
+bool acceptRead(const ReadResult &read, const FailureTexts &texts, bool kindsNeeded = false);
+
 // Writes the base to the path through a safe save, records in the order given. When a file is already
 // there, its bytes are first copied to backupPath(path), also through a safe save; when that fails
 // nothing is written.

@@ -139,25 +139,10 @@ int ActionManager::runDialog(QDialog *dialog)
 bool ActionManager::loadBaseCables(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    QString error;
-    switch (read.status) {
-    case ComponentBaseFile::ReadStatus::Missing:
+    if (!ComponentBaseFile::acceptRead(read,
+            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
         return false;
-    case ComponentBaseFile::ReadStatus::OpenFailed:
-        error = tr("File base is not open!");
-        break;
-    case ComponentBaseFile::ReadStatus::NoCables:
-        error = tr("Document base with cables is not opening!");
-        break;
-    case ComponentBaseFile::ReadStatus::Ok:
-    case ComponentBaseFile::ReadStatus::NoSensors:
-        break;
-    }
-    if (!error.isEmpty()) {
-        Prompter::show(Prompter::Icon::NoIcon, nullptr, tr("Error"), error, tr("Ok"),
-            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")));
-        return false;
-    }
     // A cable with a negative or unreadable figure would give wrong results; the calculation
     // leaves such cables out, and so does the list the panel offers.
     for (int i = 0; i < read.base.cables.size(); ++i) {

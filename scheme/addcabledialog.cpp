@@ -69,7 +69,7 @@ AddCableDialog::AddCableDialog(QWidget *parent)
     connect(m_form->extraButton, &QPushButton::toggled, this, &AddCableDialog::openExtraSettings);
 
     setModel(new QStandardItemModel(0, ColumnCount, this));
-    m_loadedGeneration = generations()->current();
+    m_base.markLoaded();
     loadBase();
 
     resize(400, 250);
@@ -83,21 +83,14 @@ AddCableDialog::~AddCableDialog()
 
 void AddCableDialog::setGenerations(BaseGenerations *generations)
 {
-    m_generations = generations;
-    // The table holds the file as it is now, so it is as new as the generations counted so far.
-    m_loadedGeneration = this->generations()->current();
-}
-
-BaseGenerations *AddCableDialog::generations() const
-{
-    return m_generations ? m_generations : &BaseGenerations::shared();
+    m_base.setGenerations(generations);
 }
 
 bool AddCableDialog::checkSharedBase()
 {
-    BaseGenerations *counter = generations();
-    const bool read = counter->check();
-    if (counter->current() > m_loadedGeneration)
+    bool stale = false;
+    const bool read = m_base.check(stale);
+    if (stale)
         reloadBase();
     return read;
 }
@@ -105,24 +98,10 @@ bool AddCableDialog::checkSharedBase()
 bool AddCableDialog::loadBaseCables(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    QString error;
-    switch (read.status) {
-    case ComponentBaseFile::ReadStatus::Missing:
+    if (!ComponentBaseFile::acceptRead(read,
+            { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"),
+                boxIcon() }))
         return false;
-    case ComponentBaseFile::ReadStatus::OpenFailed:
-        error = tr("File base is not open!");
-        break;
-    case ComponentBaseFile::ReadStatus::NoCables:
-        error = tr("Document base cables is not opening!");
-        break;
-    case ComponentBaseFile::ReadStatus::Ok:
-    case ComponentBaseFile::ReadStatus::NoSensors:
-        break;
-    }
-    if (!error.isEmpty()) {
-        Prompter::show(Prompter::Icon::NoIcon, nullptr, tr("Error"), error, tr("Ok"), boxIcon());
-        return false;
-    }
     for (int i = 0; i < read.base.cables.size(); ++i) {
         // Cables with unreadable numbers are left out, as the calculation leaves them out.
         if (read.invalidCables.contains(i))
@@ -271,6 +250,6 @@ void AddCableDialog::loadBase()
 void AddCableDialog::reloadBase()
 {
     setModel(new QStandardItemModel(0, ColumnCount, this));
-    m_loadedGeneration = generations()->current();
+    m_base.markLoaded();
     loadBase();
 }

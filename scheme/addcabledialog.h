@@ -2,6 +2,7 @@
 // a line or for the cable between the units of an address-unit group.
 #pragma once
 
+#include "basegenerations.h"
 #include "tileitem.h"
 
 #include <QDialog>
@@ -53,7 +54,6 @@ public slots:
     void openExtraSettings(bool on);
 
 private:
-    BaseGenerations *generations() const;
     // Puts a new, empty model with its headers into the view and deletes the old one.
     void setModel(QStandardItemModel *model);
     // The user's base, else the starter base.
@@ -64,7 +64,5 @@ private:
     QItemSelectionModel *m_selection = nullptr;
     QTableView *m_view = nullptr;
     Ui::AddCableForm *m_form = nullptr;
-    BaseGenerations *m_generations = nullptr;
-    // The base generation the table was loaded at.
-    int m_loadedGeneration = 0;
+    BaseCopy m_base;
 };

@@ -96,7 +96,7 @@ AddSensorDialog::AddSensorDialog(QWidget *parent)
     connect(m_form->extraButton, &QPushButton::toggled, this, &AddSensorDialog::togglededExtraSettings);
 
     setModel(new QStandardItemModelProxyCheck(this));
-    m_loadedGeneration = generations()->current();
+    m_base.markLoaded();
     loadBaseFiles();
 }
 
@@ -107,9 +107,7 @@ AddSensorDialog::~AddSensorDialog()
 
 void AddSensorDialog::setGenerations(BaseGenerations *generations)
 {
-    m_generations = generations;
-    // The table holds the file as it is now, so it is as new as the generations counted so far.
-    m_loadedGeneration = this->generations()->current();
+    m_base.setGenerations(generations);
 }
 
 void AddSensorDialog::setSettings(QSettings *settings)
@@ -117,16 +115,11 @@ void AddSensorDialog::setSettings(QSettings *settings)
     m_settings = settings;
 }
 
-BaseGenerations *AddSensorDialog::generations() const
-{
-    return m_generations ? m_generations : &BaseGenerations::shared();
-}
-
 bool AddSensorDialog::checkBaseChanged()
 {
-    BaseGenerations *counter = generations();
-    const bool read = counter->check();
-    if (counter->current() > m_loadedGeneration)
+    bool stale = false;
+    const bool read = m_base.check(stale);
+    if (stale)
         reloadBase();
     return read;
 }
@@ -134,24 +127,11 @@ bool AddSensorDialog::checkBaseChanged()
 bool AddSensorDialog::loadBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readKinds(path);
-    QString error;
-    switch (read.status) {
-    case ComponentBaseFile::ReadStatus::Missing:
+    if (!ComponentBaseFile::acceptRead(read,
+            { tr("File base is not open!"), tr("Document base with address units is not opening!"), tr("Error"),
+                tr("Ok"), windowIconPath() },
+            true))
         return false;
-    case ComponentBaseFile::ReadStatus::OpenFailed:
-        error = tr("File base is not open!");
-        break;
-    case ComponentBaseFile::ReadStatus::NoCables:
-    case ComponentBaseFile::ReadStatus::NoSensors:
-        error = tr("Document base with address units is not opening!");
-        break;
-    case ComponentBaseFile::ReadStatus::Ok:
-        break;
-    }
-    if (!error.isEmpty()) {
-        Prompter::show(Prompter::Icon::NoIcon, nullptr, tr("Error"), error, tr("Ok"), windowIconPath());
-        return false;
-    }
     for (int i = 0; i < read.base.kinds.size(); ++i) {
         // Kinds with unreadable numbers are left out, as the calculation leaves them out.
         if (read.invalidKinds.contains(i))
@@ -341,7 +321,7 @@ void AddSensorDialog::loadBaseFiles()
 void AddSensorDialog::reloadBase()
 {
     setModel(new QStandardItemModelProxyCheck(this));
-    m_loadedGeneration = generations()->current();
+    m_base.markLoaded();
     loadBaseFiles();
 }
 

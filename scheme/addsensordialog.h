@@ -2,6 +2,7 @@
 // count for each, for new address-unit tiles or to replace one.
 #pragma once
 
+#include "basegenerations.h"
 #include "tileitem.h"
 
 #include <QDialog>
@@ -71,7 +72,6 @@ public slots:
     void togglededExtraSettings(bool on);
 
 private:
-    BaseGenerations *generations() const;
     // Puts a new, empty model with its headers into the view and deletes the old one.
     void setModel(QStandardItemModelProxyCheck *model);
     // The user's base, else the starter base.
@@ -95,8 +95,7 @@ private:
     ComboBoxItemDelegate1 *m_delegate = nullptr;
     bool m_standardIcons = false;
     QSettings *m_settings = nullptr;
-    BaseGenerations *m_generations = nullptr;
-    int m_loadedGeneration = 0;
+    BaseCopy m_base;
 };
 
 Q_DECLARE_METATYPE(AddSensorDialog::SelectedUnit)
