@@ -10,6 +10,7 @@
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -106,6 +107,11 @@ public:
         m_model.reset(new VORNViewModel(m_builder.controller()));
         view.setModel(m_model.data());
         view.actionManager()->setMenuRunner(scriptedRunner(&menu));
+        // Every dialog is recorded by its class and rejected.
+        view.actionManager()->setDialogRunner([this](QDialog *dialog) {
+            dialogs.append(QString::fromLatin1(dialog->metaObject()->className()));
+            return int(QDialog::Rejected);
+        });
         view.resize(1200, 900);
         view.show();
     }
@@ -214,6 +220,13 @@ public:
         mouse(QEvent::MouseButtonPress, at, button, button);
         mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
+    // As the window system sends it: press, release, double click, release.
+    void doubleClick(const QPoint &at)
+    {
+        click(at);
+        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
     void drag(const QPoint &from, const QPoint &to)
     {
         hover(from);
@@ -274,6 +287,7 @@ private:
 
 public:
     MenuScript menu;
+    QStringList dialogs;
     TileViewWidget view;
 };
 
@@ -310,6 +324,8 @@ private slots:
     void tileMenu();
     void plusButton_data();
     void plusButton();
+    void dialogGestures_data();
+    void dialogGestures();
     void calculateModeOnlyEnds_data();
     void calculateModeOnlyEnds();
     void undoAndRedo();
@@ -579,11 +595,66 @@ void TestSchemeInput::plusButton()
     QCOMPARE(scheme.rows(), rows);
 }
 
+void TestSchemeInput::dialogGestures_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("dialog");
+
+    QTest::newRow("double click on a line") << "double"
+                                            << "L1"
+                                            << ""
+                                            << "AddCableDialog";
+    QTest::newRow("double click on a unit") << "double"
+                                            << "U1"
+                                            << ""
+                                            << "AddSensorDialog";
+    QTest::newRow("double click on a node") << "double"
+                                            << "node"
+                                            << ""
+                                            << "";
+    QTest::newRow("tile menu: resize line") << "menu"
+                                            << "L1"
+                                            << "Resize line"
+                                            << "AddCableDialog";
+    QTest::newRow("tile menu: rechange address unit") << "menu"
+                                                      << "U1"
+                                                      << "Rechange address unit"
+                                                      << "AddSensorDialog";
+    QTest::newRow("plus menu: add address unit") << "plus"
+                                                 << "U1"
+                                                 << "Add Address Unit"
+                                                 << "AddSensorDialog";
+}
+
+void TestSchemeInput::dialogGestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, target);
+    QFETCH(QString, choice);
+    QFETCH(QString, dialog);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    scheme.menu.choice = choice;
+    if (gesture == QLatin1String("double"))
+        scheme.doubleClick(scheme.point(target, Half::Centre));
+    else if (gesture == QLatin1String("menu"))
+        scheme.click(scheme.point(target, Half::Centre), Qt::RightButton);
+    else
+        scheme.click(scheme.plusPoint(target, Half::Lower));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(scheme.dialogs.join(QLatin1Char(',')), dialog);
+    QCOMPARE(scheme.rows(), fixtureRows);
+}
+
 void TestSchemeInput::calculateModeOnlyEnds_data()
 {
     QTest::addColumn<QString>("gesture");
 
-    for (const char *gesture : { "plus menu", "drag", "tile menu", "C", "V", "Delete", "undo", "redo" })
+    for (const char *gesture : { "plus menu", "drag", "tile menu", "double click", "C", "V", "Delete", "undo", "redo" })
         QTest::newRow(gesture) << QString::fromLatin1(gesture);
 }
 
@@ -618,6 +689,8 @@ void TestSchemeInput::calculateModeOnlyEnds()
         scheme.drag(scheme.point("L1", Half::Centre), scheme.point("U1", Half::Lower));
     } else if (gesture == QLatin1String("tile menu")) {
         scheme.click(scheme.point("U1", Half::Centre), Qt::RightButton);
+    } else if (gesture == QLatin1String("double click")) {
+        scheme.doubleClick(scheme.point("U1", Half::Centre));
     } else if (gesture == QLatin1String("C")) {
         scheme.hover(scheme.point("L1", Half::Centre));
         scheme.copyKeys();
@@ -636,11 +709,14 @@ void TestSchemeInput::calculateModeOnlyEnds()
     QVERIFY(!scheme.view.isCalculateMode());
     QCOMPARE(left.count(), 1);
     QCOMPARE(scheme.menu.runs, 0);
+    QCOMPARE(scheme.dialogs, QStringList());
     QCOMPARE(scheme.rows(), rows);
     QCOMPARE(history->size(), 3);
     QCOMPARE(history->index(), 1);
     QCOMPARE(*scheme.view.clipboard(), clipboard);
-    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed("L1") });
+    // A double click begins with a click, which selects what it falls on.
+    const QString selected = gesture == QLatin1String("double click") ? "U1" : "L1";
+    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed(selected) });
 }
 
 void TestSchemeInput::undoAndRedo()
