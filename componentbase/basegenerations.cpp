@@ -13,10 +13,11 @@ BaseGenerations::BaseGenerations(const QString &key)
 {
 }
 
-bool BaseGenerations::check()
+bool BaseGenerations::check(bool report)
 {
     const BaseChangedFlag flag(m_key);
     const BaseChangedFlag::Status status = flag.checkAndClear([this] { ++m_generation; });
-    BaseChangedFlag::report(status);
+    if (report)
+        BaseChangedFlag::report(status);
     return status == BaseChangedFlag::Status::Ok;
 }

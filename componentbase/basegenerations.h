@@ -15,9 +15,9 @@ public:
     explicit BaseGenerations(const QString &key);
 
     // Reads and clears the flag; a set flag starts a new generation. False when the flag could not
-    // be read: without a segment to attach to, the fixed "Error attach shared" box is shown; the
-    // generation stays.
-    bool check();
+    // be read (the generation stays): without a segment to attach to, the fixed "Error attach
+    // shared" box is shown when report is set.
+    bool check(bool report = true);
     // The generation as last checked; 0 until the flag is first seen set.
     int current() const { return m_generation; }
 
@@ -44,9 +44,9 @@ public:
     void markLoaded() { m_loaded = generations()->current(); }
     // Checks the flag (false when it could not be read); stale tells whether the copy must be
     // read again.
-    bool check(bool &stale)
+    bool check(bool &stale, bool report = true)
     {
-        const bool read = generations()->check();
+        const bool read = generations()->check(report);
         stale = generations()->current() > m_loaded;
         return read;
     }

@@ -2,6 +2,8 @@
 // moving and pasting tiles, contours, snapshots of the whole controller, and the two pop-up menus.
 #pragma once
 
+#include "basegenerations.h"
+#include "cablerecord.h"
 #include "dialogrunner.h"
 #include "editingtypes.h"
 #include "menurunner.h"
@@ -50,6 +52,9 @@ public:
     // The tiles that the last addAdressUnit() or rechangeSensor() made, in scheme order; indexes
     // that a later change removed have become invalid.
     const QList<QPersistentModelIndex> &lastAddedTiles() const { return m_lastAdded; }
+    // The first cable of that name in the component base as it is on disk, read again after the
+    // editor has saved; false when the base has none.
+    bool baseCable(const QString &name, CableRecord *cable);
     // The addresses one address-unit record takes, by the calculation's rule.
     static qint64 addressesOf(const TileItem::DataAddressUnitStruct &unit);
     // A record with an empty name and size, capacity, resistance and length 0.
@@ -151,6 +156,10 @@ private:
     QScopedPointer<AddSensorDialog> m_addressUnitDialog;
     QScopedPointer<AddCableDialog> m_cableDialog;
     QList<QPersistentModelIndex> m_lastAdded;
+    // The cables of the base on disk, for a cable named in the panel; read on first use.
+    QVector<CableRecord> m_diskCables;
+    BaseCopy m_diskBase;
+    bool m_diskCablesRead = false;
     int m_commandDepth = 0;
     bool m_updatePending = false;
     bool m_borderPending = false;

@@ -1,15 +1,11 @@
 #include "changefromtileparam.h"
 
 #include "actionmanager.h"
+#include "cablerecord.h"
 #include "tileitem.h"
 #include "vornviewmodel.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-// The labels are the property panel's, compared as it shows them.
-const char *const PanelContext = "CurrentTileParam";
 
 struct LabelRole
 {
@@ -17,9 +13,12 @@ struct LabelRole
     int role;
 };
 
+// The panel's labels as they stand in the source: the panel sends them untranslated, so a
+// change reaches its role whatever the language.
 const LabelRole LabelRoles[] = {
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Name"), TileRole::Name },
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Count address units, pcs"), TileRole::Count },
+    { QT_TRANSLATE_NOOP("CurrentTileParam", "Count address, pcs"), TileRole::CountBusyAddress },
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Has insulator"), TileRole::HasInsulator },
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Busy address"), TileRole::BusyAddressesStr },
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Consumption, mA"), TileRole::Consumption },
@@ -58,10 +57,46 @@ ChangeFromTileParam::ChangeFromTileParam(const QModelIndex &tile, const QString 
 int ChangeFromTileParam::roleOfLabel(const QString &label)
 {
     for (const LabelRole &entry : LabelRoles) {
-        if (label == QCoreApplication::translate(PanelContext, entry.label))
+        if (label == QLatin1String(entry.label))
             return entry.role;
     }
     return 0;
+}
+
+ChangeFromTileParam::Writes ChangeFromTileParam::writesFor(const QVariant &value) const
+{
+    if (m_role == 0)
+        return {};
+    if (m_role != TileRole::NameCable)
+        return { { m_role, value } };
+    QString name;
+    if (value.userType() == QMetaType::QString) {
+        name = value.toString();
+    } else if (isInteger(value)) {
+        // An index into the component base's cables; one outside them names no cable.
+        const QStringList names = m_manager->nameListCable();
+        const qlonglong cable = value.toLongLong();
+        if (cable < 0 || cable >= names.size())
+            return {};
+        name = names.at(int(cable));
+    } else {
+        return {};
+    }
+    // A cable of the base brings its figures along, or the drops would be computed with the old
+    // cable's while the documents list the new one. Any other name is only a name.
+    CableRecord cable;
+    if (!m_manager->baseCable(name, &cable))
+        return { { TileRole::NameCable, name } };
+    return { { TileRole::NameCable, name }, { TileRole::Size, cable.sizeMm },
+        { TileRole::Resistance, cable.resistanceOhmPerKm }, { TileRole::Capacity, cable.capacityNfPerKm } };
+}
+
+void ChangeFromTileParam::apply(const QModelIndex &tile, const Writes &writes) const
+{
+    if (!tile.isValid())
+        return;
+    for (const QPair<int, QVariant> &write : writes)
+        m_manager->model()->setData(tile, write.second, write.first);
 }
 
 bool ChangeFromTileParam::execute()
@@ -69,40 +104,28 @@ bool ChangeFromTileParam::execute()
     if (m_label.isNull() || !m_tile.isValid() || m_tile.data(TreeItem::RoleItemType).toInt() != TreeItem::TileItem)
         return false;
     m_path = pathFromIndex(m_tile);
-    VORNViewModel *model = m_manager->model();
     const QModelIndex tile(m_tile);
     m_role = roleOfLabel(m_label);
-    if (m_role != 0)
-        m_previous = tile.data(m_role);
-    if (m_role == TileRole::NameCable) {
-        if (m_value.userType() == QMetaType::QString) {
-            model->setData(tile, m_value, m_role);
-        } else if (isInteger(m_value)) {
-            // An index into the component base's cables; one outside them names no cable.
-            const QStringList names = m_manager->nameListCable();
-            const qlonglong cable = m_value.toLongLong();
-            if (cable >= 0 && cable < names.size())
-                model->setData(tile, names.at(int(cable)), m_role);
-        }
-    } else if (m_role != 0) {
-        model->setData(tile, m_value, m_role);
+    m_next = writesFor(m_value);
+    m_previous.clear();
+    for (const QPair<int, QVariant> &write : qAsConst(m_next)) {
+        // A length read from a file may lie above the typing limit; it comes back as it was.
+        const int role = write.first == TileRole::Length ? int(TileRole::LengthUnclamped) : write.first;
+        m_previous.append({ role, tile.data(role) });
     }
+    apply(tile, m_next);
     m_manager->requestUpdate();
     return true;
 }
 
 void ChangeFromTileParam::undo()
 {
-    const QModelIndex tile = indexFromPath(m_path);
-    // A length read from a file may lie above the typing limit; it comes back as it was.
-    const int role = m_role == TileRole::Length ? int(TileRole::LengthUnclamped) : m_role;
-    if (tile.isValid() && role != 0)
-        m_manager->model()->setData(tile, m_previous, role);
+    apply(indexFromPath(m_path), m_previous);
     m_manager->requestUpdate();
 }
 
 void ChangeFromTileParam::redo()
 {
-    m_tile = indexFromPath(m_path);
-    execute();
+    apply(indexFromPath(m_path), m_next);
+    m_manager->requestUpdate();
 }

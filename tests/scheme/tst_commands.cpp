@@ -1,6 +1,9 @@
 #include "../calculation/schemebuilder.h"
 #include "actionmanager.h"
 #include "addtilecommands.h"
+#include "apppaths.h"
+#include "basechangedflag.h"
+#include "basegenerations.h"
 #include "changefromtileparam.h"
 #include "command.h"
 #include "contourcommands.h"
@@ -13,9 +16,11 @@
 #include "vornviewmodel.h"
 #include "vyxitem.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -207,6 +212,9 @@ private slots:
     void commands();
     void parameterChange_data();
     void parameterChange();
+    void cableFromBase_data();
+    void cableFromBase();
+    void labelsReachTheirRoleInRussian();
     void copyPaste_data();
     void copyPaste();
     void history_data();
@@ -419,6 +427,9 @@ void TestCommands::parameterChange_data()
     QTest::newRow("consumption") << "A"
                                  << "Consumption, mA" << QVariant(0.25) << int(TileRole::Consumption) << true
                                  << QVariant(0.25) << QVariant();
+    QTest::newRow("addresses per unit") << "A"
+                                        << "Count address, pcs" << QVariant(2) << int(TileRole::CountBusyAddress)
+                                        << true << QVariant(2) << QVariant();
     QTest::newRow("type") << "A"
                           << "Type AU" << QVariant(7) << int(TileRole::TypeAU) << true << QVariant(7) << QVariant();
     QTest::newRow("length between writes the line's length")
@@ -482,6 +493,84 @@ void TestCommands::parameterChange()
     QCOMPARE(tile.data(role), previous);
     change.redo();
     QCOMPARE(tile.data(role), written);
+}
+
+void TestCommands::cableFromBase_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("line");
+    // L1 is "L1" of 0 mm, 1 Ohm/km, 1 nF/km.
+    QTest::newRow("a base cable brings its figures") << QVariant("KSR") << false << "KSR 0.8 18 90";
+    QTest::newRow("the first cable of that name") << QVariant("Twin") << false << "Twin 1 10 50";
+    QTest::newRow("a base cable by its index") << QVariant(1) << false << "KSR 0.8 18 90";
+    QTest::newRow("another name is only a name") << QVariant("Mine") << false << "Mine 0 1 1";
+    QTest::newRow("the base as the editor saved it") << QVariant("KSR") << true << "KSR 1.5 9 80";
+}
+
+void TestCommands::cableFromBase()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, saved);
+    QFETCH(QString, line);
+
+    const auto writeBase = [](const QByteArray &ksr) {
+        QFile file(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<ComponentsBase><Cables>"
+                   "<Cable Name=\"KPS\" Size=\"0.5\" Resistance=\"36.8\" Capacity=\"100\"/>"
+            + ksr
+            + "<Cable Name=\"Twin\" Size=\"1\" Resistance=\"10\" Capacity=\"50\"/>"
+              "<Cable Name=\"Twin\" Size=\"2\" Resistance=\"5\" Capacity=\"60\"/>"
+              "</Cables><Sensors/></ComponentsBase>");
+    };
+    writeBase("<Cable Name=\"KSR\" Size=\"0.8\" Resistance=\"18\" Capacity=\"90\"/>");
+    const QString key = QStringLiteral("vorn-test-commands-%1").arg(QCoreApplication::applicationPid());
+    BaseChangedFlag flag(key);
+    QCOMPARE(flag.create(), BaseChangedFlag::Status::Ok);
+    BaseGenerations::shared().setKey(key);
+
+    Scheme scheme(QStringLiteral("L1 |"));
+    const QModelIndex tile = scheme.at({ 0, 0 });
+    const auto lineText = [&tile] {
+        return QStringList { tile.data(TileRole::NameCable).toString(),
+            QString::number(tile.data(TileRole::Size).toDouble()),
+            QString::number(tile.data(TileRole::Resistance).toDouble()),
+            QString::number(tile.data(TileRole::Capacity).toDouble()) }
+            .join(QLatin1Char(' '));
+    };
+    const QString before = lineText();
+    // The manager has read the base once already.
+    QVERIFY(scheme.manager().baseCable(QStringLiteral("KPS"), nullptr));
+    if (saved) {
+        writeBase("<Cable Name=\"KSR\" Size=\"1.5\" Resistance=\"9\" Capacity=\"80\"/>");
+        QCOMPARE(BaseChangedFlag(key).raise(), BaseChangedFlag::Status::Ok);
+    }
+
+    ChangeFromTileParam change(tile, QStringLiteral("Cable model"), value);
+    QVERIFY(scheme.run(change));
+    QCOMPARE(lineText(), line);
+    change.undo();
+    QCOMPARE(lineText(), before);
+    change.redo();
+    QCOMPARE(lineText(), line);
+    QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestCommands::labelsReachTheirRoleInRussian()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("vyx_ru"), TestFixture::appDir()));
+    QCoreApplication::installTranslator(&translator);
+    // The panel shows its labels translated and sends them as they stand in the source.
+    QVERIFY(QCoreApplication::translate("CurrentTileParam", "Length, m") != QLatin1String("Length, m"));
+    Scheme scheme(QStringLiteral("L1 |"));
+    const QModelIndex tile = scheme.at({ 0, 0 });
+    ChangeFromTileParam change(tile, QStringLiteral("Length, m"), 42.0);
+    const bool run = scheme.run(change);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(run);
+    QCOMPARE(tile.data(TileRole::Length).toDouble(), 42.0);
 }
 
 void TestCommands::copyPaste_data()
