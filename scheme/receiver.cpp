@@ -129,6 +129,13 @@ void Receiver::rechangeLengthCable()
     emit resetCurrentTile();
 }
 
+void Receiver::recordOutsideChange()
+{
+    runCommand(QSharedPointer<Command>(new RechangeLengthCable));
+    m_manager->requestUpdate();
+    emit resetCurrentTile();
+}
+
 void Receiver::removeConture(const QModelIndex &tile)
 {
     runCommand(QSharedPointer<Command>(new RemoveConture(tile)));

@@ -30,6 +30,9 @@ public:
     void copyTiles(const QModelIndexList &tiles, QTile *target);
     // The length typed on the scheme has already been written to the line.
     void rechangeLengthCable();
+    // Someone else has changed the scheme in place (the order dialog's whole-scheme cable
+    // replacement): it is drawn and becomes a step, so that an undo goes back to before it.
+    void recordOutsideChange();
     void removeConture(const QModelIndex &tile);
     void removeItems(const QModelIndexList &tiles);
     void rechangeAddressUnit(const QModelIndex &tile);

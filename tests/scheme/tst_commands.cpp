@@ -220,6 +220,7 @@ private slots:
     void history_data();
     void history();
     void historyRebuildsOncePerCommand();
+    void outsideChangeIsAStep();
     void historyWithoutController();
     void historyKeepsControllerParameters();
     void historyOutlivesTheFunctionThatEdited();
@@ -571,6 +572,25 @@ void TestCommands::labelsReachTheirRoleInRussian()
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(run);
     QCOMPARE(tile.data(TileRole::Length).toDouble(), 42.0);
+}
+
+void TestCommands::outsideChangeIsAStep()
+{
+    Scheme scheme(QStringLiteral("L1 |"));
+    Receiver receiver(&scheme.manager());
+    QSignalSpy updates(&scheme.manager(), &ActionManager::update);
+    QSignalSpy edited(&receiver, &Receiver::edited);
+    const QModelIndex line = scheme.at({ 0, 0 });
+    scheme.model()->setData(line, QStringLiteral("New"), TileRole::NameCable);
+
+    receiver.recordOutsideChange();
+    QCOMPARE(receiver.size(), 2);
+    QCOMPARE(updates.count(), 1);
+    QCOMPARE(edited.count(), 1);
+    receiver.undo();
+    QCOMPARE(scheme.at({ 0, 0 }).data(TileRole::NameCable).toString(), QStringLiteral("L1"));
+    receiver.redo();
+    QCOMPARE(scheme.at({ 0, 0 }).data(TileRole::NameCable).toString(), QStringLiteral("New"));
 }
 
 void TestCommands::copyPaste_data()
