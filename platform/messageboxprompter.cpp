@@ -67,6 +67,14 @@ QString MessageBoxPrompter::saveFileName(const FileRequest &request)
     return QFileDialog::getSaveFileName(request.parent, request.caption, request.dir, request.filter);
 }
 
+Prompter::SaveChoice MessageBoxPrompter::saveFileChoice(const FileRequest &request)
+{
+    SaveChoice choice;
+    choice.fileName = QFileDialog::getSaveFileName(
+        request.parent, request.caption, request.dir, request.filter, &choice.selectedFilter);
+    return choice;
+}
+
 QString MessageBoxPrompter::existingDirectory(const FileRequest &request)
 {
     return QFileDialog::getExistingDirectory(request.parent, request.caption, request.dir);

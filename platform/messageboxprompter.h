@@ -14,6 +14,7 @@ public:
     QString openFileName(const FileRequest &request) override;
     QStringList openFileNames(const FileRequest &request) override;
     QString saveFileName(const FileRequest &request) override;
+    SaveChoice saveFileChoice(const FileRequest &request) override;
     QString existingDirectory(const FileRequest &request) override;
 
 private:

@@ -30,6 +30,13 @@ QStringList Prompter::openFileNames(const FileRequest &request)
     return file.isEmpty() ? QStringList() : QStringList { file };
 }
 
+Prompter::SaveChoice Prompter::saveFileChoice(const FileRequest &request)
+{
+    SaveChoice choice;
+    choice.fileName = saveFileName(request);
+    return choice;
+}
+
 Prompter *Prompter::current()
 {
     return g_current ? g_current : &g_loggingPrompter;

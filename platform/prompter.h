@@ -39,6 +39,13 @@ public:
         QString filter;
     };
 
+    // A save dialog's answer: the file name (empty when cancelled) and the filter chosen with it.
+    struct SaveChoice
+    {
+        QString fileName;
+        QString selectedFilter;
+    };
+
     virtual ~Prompter();
 
     // Returns the index of the pressed button in Message::buttons, or escapeButton.
@@ -48,6 +55,8 @@ public:
     // One or more existing files; by default the single choice of openFileName().
     virtual QStringList openFileNames(const FileRequest &request);
     virtual QString saveFileName(const FileRequest &request) = 0;
+    // The same with the chosen filter; by default saveFileName() and no filter.
+    virtual SaveChoice saveFileChoice(const FileRequest &request);
     virtual QString existingDirectory(const FileRequest &request) = 0;
 
     // The prompter in use. Programs install the message-box one at start-up, tests a fake.

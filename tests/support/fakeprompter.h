@@ -15,6 +15,8 @@ public:
     QQueue<int> answers;
     // Answers for the file dialogs, in order; when empty, the dialog is cancelled.
     QQueue<QString> fileAnswers;
+    // The filters chosen with the save dialog's answers, in order; when empty, none.
+    QQueue<QString> filterAnswers;
 
     int ask(const Message &message) override
     {
@@ -24,6 +26,13 @@ public:
     QString openFileName(const FileRequest &request) override { return answerFile(request); }
     QString saveFileName(const FileRequest &request) override { return answerFile(request); }
     QString existingDirectory(const FileRequest &request) override { return answerFile(request); }
+    SaveChoice saveFileChoice(const FileRequest &request) override
+    {
+        SaveChoice choice;
+        choice.fileName = answerFile(request);
+        choice.selectedFilter = filterAnswers.isEmpty() ? QString() : filterAnswers.dequeue();
+        return choice;
+    }
 
     void reset()
     {
@@ -31,6 +40,7 @@ public:
         fileRequests.clear();
         answers.clear();
         fileAnswers.clear();
+        filterAnswers.clear();
     }
 
 private:
