@@ -2,6 +2,7 @@
 #include "calccommand.h"
 #include "editcommand.h"
 #include "generator.h"
+#include "ordercommand.h"
 #include "scenecommand.h"
 #include "timing.h"
 
@@ -38,10 +39,13 @@ int usage()
                                "       vornbench time IN.svorn [--repeat N]\n"
                                "       vornbench scene IN.svorn [--repeat N]\n"
                                "       vornbench edit IN.svorn [--repeat N]\n"
+                               "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "comb: trunks of nodes one under another, each with a long branch.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
-                               "undo, redo) N times, at least 20 edits, through the scheme's undo history."));
+                               "undo, redo) N times, at least 20 edits, through the scheme's undo history.\n"
+                               "orders times the order page of every controller (tables and both documents)\n"
+                               "against its calculation and suitable-cable search alone."));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
@@ -321,13 +325,27 @@ int edit(const QStringList &args)
     return 0;
 }
 
+int orders(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    ModelSolution model;
+    const QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    printOrderTimings(model, option(args, QStringLiteral("--base"), QString()), repeat);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Only the scheme needs a GUI application; it draws off screen unless told otherwise.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    const bool drawsScenes = command == "scene" || command == "time" || command == "edit";
+    // The order's piece table carries icons, which need a GUI application as well.
+    const bool drawsScenes = command == "scene" || command == "time" || command == "edit" || command == "orders";
     if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -351,5 +369,7 @@ int main(int argc, char *argv[])
         return scene(args);
     if (command == "edit")
         return edit(args);
+    if (command == "orders")
+        return orders(args);
     return usage();
 }
