@@ -6,11 +6,11 @@
 #include "projectitem.h"
 #include "solutionitem.h"
 #include "vyxitem.h"
+#include "xmlfile.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardItemModel>
 
 struct OrderFill::Data
@@ -332,15 +332,7 @@ QString typeOfPath(const QString &path)
 
 bool write(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QSaveFile file(path);
-    // Qt 5's commit() misses an error of the last flush (a full disk), and would put the short
-    // file in place of the old one: flush first and give up on failure.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
-    if (reason)
-        *reason = file.errorString();
-    file.cancelWriting();
-    return false;
+    return XmlFile::saveFile(path, bytes, reason);
 }
 
 } // namespace OrderDocument

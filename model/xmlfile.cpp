@@ -180,9 +180,12 @@ bool readDocument(const QString &path, QDomDocument &document, QString *reason)
 bool saveFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
     // Replaces the file only once every byte is written, so a failure leaves the old file whole.
+    // Qt 5's commit() misses an error of the last flush (a full disk) and would put the short file
+    // in place of the old one: the flush is checked first.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         setReason(reason, file.errorString());
+        file.cancelWriting();
         return false;
     }
     return true;

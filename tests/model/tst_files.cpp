@@ -10,7 +10,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace ModelFixture;
@@ -130,6 +132,7 @@ private slots:
     void loadErrors();
     void brokenProjectIsReportedAndKept();
     void unwritableProjectFolderKeepsSolutionFile();
+    void fullDiskKeepsTheOldFile();
     void specialCharactersRoundTrip_data();
     void specialCharactersRoundTrip();
     void projectFileReading_data();
@@ -242,6 +245,33 @@ void TestFiles::onlyRegularFilesAreRead()
     QCOMPARE(reason.isEmpty(), accepted);
     QDomDocument document;
     QCOMPARE(XmlFile::readDocument(path, document), accepted);
+}
+
+void TestFiles::fullDiskKeepsTheOldFile()
+{
+    const QString path = tempPath(QStringLiteral("Project.pvorn"));
+    const QByteArray old("<Project Name=\"old\"/>\n");
+    QVERIFY(XmlFile::saveFile(path, old));
+
+    // Writing past the file size limit fails as a full disk does, for the superuser too; the
+    // last bytes only reach the file when it is closed.
+    rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString reason;
+    const bool written = XmlFile::saveFile(path, QByteArray(4096, 'x'), &reason);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QVERIFY(!reason.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(tempPath()).entryList(QDir::Files), QStringList { QStringLiteral("Project.pvorn") });
 }
 
 QString TestFiles::buildFixture(ModelSolution &model)
