@@ -5,12 +5,21 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 void setIcons(QComboBox *editor, int count, const QtIconMap &icons)
 {
     for (int i = 0; i < count; ++i)
         editor->setItemIcon(i, icons.value(i));
+}
+
+// The editor is as narrow as its column, while names that differ only at their end must be told
+// apart in the list: the list takes the width of its longest name.
+void fitList(QComboBox *editor)
+{
+    QAbstractItemView *view = editor->view();
+    view->setMinimumWidth(view->sizeHintForColumn(0) + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 } // namespace
 
@@ -46,6 +55,7 @@ public:
             editor->clear();
             editor->addItems(names);
             setIcons(editor, names.size(), manager->enumIcons(property));
+            fitList(editor);
             editor->setCurrentIndex(manager->value(property));
         }
     }
@@ -113,11 +123,22 @@ QWidget *QtNameEnumComboFactory::createEditor(
     editor->setMinimumContentsLength(1);
     editor->view()->setTextElideMode(Qt::ElideRight);
     editor->setEditable(true);
+    // What the user types is what the property gets: no completion to a longer name, and no typed
+    // text added to the names.
+    editor->setCompleter(nullptr);
+    editor->setInsertPolicy(QComboBox::NoInsert);
     const QStringList names = manager->enumNames(property);
     editor->addItems(names);
     setIcons(editor, names.size(), manager->enumIcons(property));
-    // The edit field shows the text, whatever index the value names.
-    editor->setEditText(manager->text(property));
+    fitList(editor);
+    // The edit field shows the text, whatever index the value names. The combo box picks the name
+    // equal to its text when editing ends; it is picked now, so that an editor closed unchanged
+    // changes nothing.
+    const QString text = manager->text(property);
+    const int named = editor->findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (named >= 0)
+        editor->setCurrentIndex(named);
+    editor->setEditText(text);
     // Connected last, so that building the editor changes nothing in the manager.
     connect(editor, SIGNAL(currentIndexChanged(int)), this, SLOT(slotSetValue(int)));
     connect(editor, SIGNAL(editTextChanged(const QString &)), this, SLOT(slotSetTextValue(const QString &)));

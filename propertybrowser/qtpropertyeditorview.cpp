@@ -21,6 +21,11 @@ QtPropertyEditorView::QtPropertyEditorView(QWidget *parent, QtTreePropertyBrowse
     : QTreeWidget(parent)
     , m_browser(browser)
 {
+    // A wrapped row's height depends on its column's width: the rows are laid out again when it changes.
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (wordWrap())
+            scheduleDelayedItemsLayout();
+    });
 }
 
 bool QtPropertyEditorView::editValue(QTreeWidgetItem *item)
@@ -108,7 +113,12 @@ QWidget *QtPropertyEditorDelegate::createEditor(
 void QtPropertyEditorDelegate::updateEditorGeometry(
     QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &) const
 {
-    editor->setGeometry(option.rect.adjusted(0, 0, 0, -1));
+    QRect rect = option.rect.adjusted(0, 0, 0, -1);
+    // A row of wrapped lines is taller than an editor needs: the editor keeps its own height, centred.
+    const int height = editor->sizeHint().height();
+    if (height > 0 && rect.height() > height)
+        rect = QRect(rect.left(), rect.top() + (rect.height() - height) / 2, rect.width(), height);
+    editor->setGeometry(rect);
 }
 
 void QtPropertyEditorDelegate::destroyEditor(QWidget *editor, const QModelIndex &) const
@@ -120,7 +130,24 @@ void QtPropertyEditorDelegate::destroyEditor(QWidget *editor, const QModelIndex 
 
 QSize QtPropertyEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return QItemDelegate::sizeHint(option, index) + QSize(3, 4);
+    const QtPropertyEditorView *view = m_browser ? m_browser->m_treeWidget : nullptr;
+    if (!view || !view->wordWrap() || !index.isValid())
+        return QItemDelegate::sizeHint(option, index) + QSize(3, 4);
+    // The tree asks without a width, while a wrapped text needs the width it will be drawn in: the
+    // column's, or the whole row's for a row that spans both, less the indentation of its depth.
+    QTreeWidgetItem *item = m_browser->indexToItem(index);
+    const bool spanned = item && m_browser->m_spannedItems.contains(item);
+    int width = spanned ? view->viewport()->width() : view->header()->sectionSize(index.column());
+    if (index.column() == 0 || spanned) {
+        int depth = view->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            ++depth;
+        width -= depth * view->indentation();
+    }
+    QStyleOptionViewItem wrapped(option);
+    wrapped.features |= QStyleOptionViewItem::WrapText;
+    wrapped.rect = QRect(0, 0, qMax(1, width), qMax(1, option.rect.height()));
+    return QItemDelegate::sizeHint(wrapped, index) + QSize(3, 4);
 }
 
 bool QtPropertyEditorDelegate::eventFilter(QObject *object, QEvent *event)

@@ -339,6 +339,16 @@ void QtTreePropertyBrowser::setSplitterPosition(int position)
     header->resizeSection(0, qMax(position, header->minimumSectionSize()));
 }
 
+bool QtTreePropertyBrowser::wordWrap() const
+{
+    return d_func()->m_treeWidget->wordWrap();
+}
+
+void QtTreePropertyBrowser::setWordWrap(bool wrap)
+{
+    d_func()->m_treeWidget->setWordWrap(wrap);
+}
+
 bool QtTreePropertyBrowser::isExpanded(QtBrowserItem *item) const
 {
     QTreeWidgetItem *treeItem = d_func()->m_indexToItem.value(item);

@@ -31,6 +31,10 @@ public:
     int splitterPosition() const;
     void setSplitterPosition(int position);
 
+    // Names and values longer than their column take as many lines as they need, rather than being cut.
+    bool wordWrap() const;
+    void setWordWrap(bool wrap);
+
     bool isExpanded(QtBrowserItem *item) const;
     void setExpanded(QtBrowserItem *item, bool expanded);
     // Opens the editor of the item's value, as a click on it does.

@@ -197,6 +197,84 @@ void TestPropertyBrowserExt::nameEnumEditorSendsUserChoices()
     QCOMPARE(manager.value(p), 2);
 }
 
+void TestPropertyBrowserExt::nameEnumEditorTakesTextAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("shown");
+
+    const QStringList none;
+    QTest::newRow("closed unchanged on a name") << "beta"
+                                                << "" << none << "beta";
+    QTest::newRow("closed unchanged on a free text") << "X"
+                                                     << "" << none << "X";
+    QTest::newRow("closed unchanged, empty") << ""
+                                             << "" << none << "alpha";
+    QTest::newRow("a prefix of a name stays a prefix")
+        << ""
+        << "al" << QStringList { "changed", "text a", "changed", "text al" } << "al";
+    QTest::newRow("a name typed in full")
+        << "X"
+        << "beta"
+        << QStringList { "changed", "text Xb", "changed", "text Xbe", "changed", "text Xbet", "changed", "text Xbeta" }
+        << "Xbeta";
+}
+
+// The combo box picks the name equal to its text when editing ends; with the text as it was,
+// the property must not hear of it.
+void TestPropertyBrowserExt::nameEnumEditorTakesTextAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, log);
+    QFETCH(QString, shown);
+
+    QtNameEnumComboPropertyManager manager;
+    QtProperty *p = manager.addProperty("Cable model");
+    manager.setEnumNames(p, { "alpha", "beta", "gamma" });
+    manager.setTextValue(p, text);
+    QtNameEnumComboFactory factory;
+    factory.addPropertyManager(&manager);
+    QWidget parent;
+    auto *combo = qobject_cast<QComboBox *>(factory.createEditor(p, &parent));
+    QVERIFY(combo);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QStringList heard;
+    logNameEnum(&manager, &heard);
+
+    combo->lineEdit()->end(false);
+    QTest::keyClicks(combo->lineEdit(), typed);
+    emit combo->lineEdit()->editingFinished();
+    QCOMPARE(heard, log);
+    QCOMPARE(p->valueText(), shown);
+    QCOMPARE(combo->count(), 3);
+}
+
+void TestPropertyBrowserExt::nameEnumListShowsWholeNames()
+{
+    QtNameEnumComboPropertyManager manager;
+    QtProperty *p = manager.addProperty("Cable model");
+    const QString longest = QStringLiteral("Dravik KL-FR 1x2x0.8 fire resistant");
+    manager.setEnumNames(p, { "Dravik KL 1x2x0.8", longest });
+    QtNameEnumComboFactory factory;
+    factory.addPropertyManager(&manager);
+    QWidget parent;
+    parent.resize(300, 200);
+    auto *combo = qobject_cast<QComboBox *>(factory.createEditor(p, &parent));
+    QVERIFY(combo);
+    combo->setGeometry(150, 0, 100, 20);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    // Names that differ only at their end are told apart in the list.
+    QVERIFY(combo->view()->viewport()->width() >= combo->view()->fontMetrics().horizontalAdvance(longest));
+    combo->hidePopup();
+}
+
 void TestPropertyBrowserExt::filePathManagerAndEditors()
 {
     ExposedFileOpenManager manager;

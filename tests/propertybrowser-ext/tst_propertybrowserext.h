@@ -13,6 +13,9 @@ private slots:
     void nameEnumIconFollowsValue();
     void nameEnumEditorKeepsInStepWithoutEcho();
     void nameEnumEditorSendsUserChoices();
+    void nameEnumEditorTakesTextAsTyped_data();
+    void nameEnumEditorTakesTextAsTyped();
+    void nameEnumListShowsWholeNames();
     void filePathManagerAndEditors();
     void filePathBrowseThroughPrompter();
     void filePathEditorInBrowserTakesTyping();
@@ -28,6 +31,7 @@ private slots:
     void variantFactoryCreatesTypedEditors();
     void panelRebuildFromEditorChange();
     void destroyingEditedPropertyReportsNoChange();
+    void wrappedRowsTakeTheLinesTheyNeed();
     void identifiersAndCompare();
     void setPropertiesCopiesOtherManagers();
     void setPropertiesKeepsFreeTextsWhenSourceGoes();

@@ -495,3 +495,39 @@ void TestPropertyBrowserExt::setPropertiesKeepsFreeTextsWhenSourceGoes()
     QCOMPARE(copy("group")->subProperties().size(), 1);
     QCOMPARE(target.variantProperty(copy("group")->subProperties().first())->value(), QVariant(2.5));
 }
+
+void TestPropertyBrowserExt::wrappedRowsTakeTheLinesTheyNeed()
+{
+    QtVariantPropertyManager manager;
+    QtVariantProperty *group = manager.addProperty(QtVariantPropertyManager::groupTypeId(), "Group");
+    QtVariantProperty *shortName = manager.addProperty(QVariant::Double, "Size");
+    QtVariantProperty *longName
+        = manager.addProperty(QVariant::Double, "Temperature coefficient of the conductor's material (alpha), 10e-3/K");
+    group->addSubProperty(shortName);
+    group->addSubProperty(longName);
+    QtTreePropertyBrowser browser;
+    browser.setWordWrap(true);
+    browser.addProperty(group);
+    browser.resize(300, 300);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    auto *tree = browser.findChild<QTreeWidget *>();
+    QVERIFY(tree);
+    const auto heightOf = [tree](QtProperty *property) {
+        const QList<QTreeWidgetItem *> items = tree->findItems(property->propertyName(), Qt::MatchRecursive);
+        return items.isEmpty() ? -1 : tree->visualItemRect(items.first()).height();
+    };
+
+    // Narrow: the long name takes several lines, all of them shown.
+    const int line = heightOf(shortName);
+    QTRY_VERIFY(heightOf(longName) >= 3 * (line - 4));
+    const QTreeWidgetItem *item = tree->findItems(longName->propertyName(), Qt::MatchRecursive).first();
+    const QRect needed
+        = tree->fontMetrics().boundingRect(QRect(0, 0, tree->header()->sectionSize(0) - tree->indentation() - 4, 0),
+            Qt::TextWordWrap, longName->propertyName());
+    QVERIFY(tree->visualItemRect(item).height() >= needed.height());
+
+    // Wide: one line again.
+    browser.resize(1600, 300);
+    QTRY_COMPARE(heightOf(longName), line);
+}
