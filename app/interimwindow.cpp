@@ -1,15 +1,18 @@
 #include "interimwindow.h"
 
 #include "apppaths.h"
+#include "currenttileparam.h"
 #include "modelsolution.h"
 #include "projectitem.h"
 #include "prompter.h"
+#include "qttreepropertybrowser.h"
 #include "solutionitem.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QShortcut>
@@ -33,6 +36,17 @@ InterimWindow::InterimWindow(QWidget *parent)
     layout->addWidget(m_emptyLine, 1);
     setCentralWidget(central);
     resize(1024, 720);
+
+    m_panel = new CurrentTileParam(this);
+    m_panel->hide();
+    auto *dock = new QDockWidget(tr("Properties"), this);
+    dock->setObjectName(QStringLiteral("propertiesDock"));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(m_panel->propertyBrowser());
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(m_panel, &CurrentTileParam::addCommandChangeParam, this, &InterimWindow::changeTileParam);
+    connect(m_panel, &CurrentTileParam::controllerEdited, this, [this] { setWindowModified(true); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, &InterimWindow::showCurrentController);
 
     connect(m_projects, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &InterimWindow::showProject);
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
@@ -70,6 +84,9 @@ void InterimWindow::openFile(const QString &path)
         if (solution->loadFromFile(path))
             m_solution.swap(solution);
     }
+    m_panel->clear();
+    m_panel->setModel(m_solution.data());
+    setWindowModified(false);
     if (m_solution) {
         const QModelIndex top = m_solution->index(0, 0);
         const QSignalBlocker blocker(m_projects);
@@ -97,6 +114,12 @@ void InterimWindow::showProject(int row)
             view->setClipboard(m_clipboard);
             view->setSettings(&m_settings);
             view->setModel(lineModel);
+            connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
+            connect(view, &TileViewWidget::resetCurrentTile, m_panel, &CurrentTileParam::clear);
+            connect(view, &TileViewWidget::edited, this, [this](bool changed) {
+                if (changed)
+                    setWindowModified(true);
+            });
             m_tabs->addTab(view, controller.data(VyxRole::Name).toString());
         }
     }
@@ -105,6 +128,9 @@ void InterimWindow::showProject(int row)
 
 void InterimWindow::clearTabs()
 {
+    // The panel may show a tile of a line model that goes with its tab.
+    if (m_panel)
+        m_panel->clear();
     while (m_tabs->count() > 0) {
         QWidget *view = m_tabs->widget(0);
         m_tabs->removeTab(0);
@@ -123,7 +149,7 @@ void InterimWindow::updateState()
     QString title = QStringLiteral("Tarrow");
     if (m_solution)
         title += QStringLiteral(" - ") + m_solution->index(0, 0).data(SolutionRole::Name).toString();
-    setWindowTitle(title);
+    setWindowTitle(title + QStringLiteral("[*]"));
 }
 
 void InterimWindow::toggleCalculateMode()
@@ -136,4 +162,32 @@ void InterimWindow::toggleDamageMode()
 {
     if (TileViewWidget *view = currentView())
         view->setDamageMode(1 - view->damageMode());
+}
+
+void InterimWindow::showCurrentController()
+{
+    TileViewWidget *view = currentView();
+    const int tab = m_tabs->currentIndex();
+    if (!view || !m_solution || tab < 0 || tab >= m_lineModels.size()) {
+        m_panel->clear();
+        return;
+    }
+    // The tabs stand in the order of the project's controllers.
+    const QModelIndex project = m_solution->index(
+        m_projects->currentIndex() < 0 ? 0 : m_projects->currentIndex(), 0, m_solution->index(0, 0));
+    m_panel->updatePropertyFromBrowser(m_solution->index(tab, 0, project));
+}
+
+void InterimWindow::changeTileParam(
+    const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value)
+{
+    // The same controller is row 0 of its tab's line model and another row in the solution model:
+    // it is found by its item, not by its index.
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        auto *view = qobject_cast<TileViewWidget *>(m_tabs->widget(i));
+        if (view && m_lineModels.at(i)->index(0, 0).internalPointer() == controller.internalPointer()) {
+            emit view->changeFromTileParam(tile, label, value);
+            return;
+        }
+    }
 }

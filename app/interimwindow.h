@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QVector>
 
+class CurrentTileParam;
 class ModelSolution;
 class QComboBox;
 class QLabel;
@@ -29,6 +30,7 @@ public:
     QComboBox *projectList() const { return m_projects; }
     // The view of the current tab, or null.
     TileViewWidget *currentView() const;
+    CurrentTileParam *panel() const { return m_panel; }
 
 private:
     void showProject(int row);
@@ -36,6 +38,11 @@ private:
     void updateState();
     void toggleCalculateMode();
     void toggleDamageMode();
+    // The panel shows the controller of the current tab.
+    void showCurrentController();
+    // A tile parameter changed in the panel goes to the history of the tab that shows its controller.
+    void changeTileParam(
+        const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value);
 
     QSettings m_settings;
     // Copied tiles, shared by the tabs.
@@ -46,4 +53,5 @@ private:
     QComboBox *m_projects = nullptr;
     QTabWidget *m_tabs = nullptr;
     QLabel *m_emptyLine = nullptr;
+    CurrentTileParam *m_panel = nullptr;
 };

@@ -1,6 +1,13 @@
+#include "currenttileparam.h"
 #include "interimwindow.h"
+#include "qtvariantproperty.h"
+#include "qtvariantpropertymanager.h"
+#include "receiver.h"
 #include "testfixture.h"
+#include "tileitem.h"
 #include "tileviewwidget.h"
+#include "vornviewmodel.h"
+#include "vyxitem.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,8 +24,11 @@ private slots:
     void openFile();
     void projectListPicksTheTabs();
     void keysToggleTheCurrentView();
+    void panelFollowsTheTabs();
 
 private:
+    // The shown group's sub-property whose untranslated label is given.
+    static QtVariantProperty *shownProperty(const CurrentTileParam *panel, const QString &label);
     // Copies the solution of two line controllers into the temporary folder; returns its path.
     QString copyTwoLines();
     static QStringList tabTexts(const QTabWidget *tabs);
@@ -123,7 +133,8 @@ void TestInterimWindow::openFile()
     window.openFile(path);
     QCOMPARE(shownMessages(), messages);
     QCOMPARE(tabTexts(window.tabs()), tabs);
-    QCOMPARE(window.windowTitle(), title);
+    // The title holds the place of the changed mark.
+    QCOMPARE(window.windowTitle().remove(QStringLiteral("[*]")), title);
     QCOMPARE(window.projectList()->isVisibleTo(&window), false);
     QCOMPARE(window.findChild<QLabel *>()->isVisibleTo(&window), tabs.isEmpty());
     if (tabs.isEmpty())
@@ -187,6 +198,63 @@ void TestInterimWindow::keysToggleTheCurrentView()
     QVERIFY(!view->isCalculateMode());
     QVERIFY(!other->isCalculateMode());
     QCOMPARE(other->damageMode(), 0);
+    QCOMPARE(shownMessages(), QStringList());
+}
+
+QtVariantProperty *TestInterimWindow::shownProperty(const CurrentTileParam *panel, const QString &label)
+{
+    QtProperty *group = panel->shownGroup();
+    if (!group)
+        return nullptr;
+    for (QtProperty *property : group->subProperties()) {
+        if (property->propertyId() == label)
+            return panel->propertyManager()->variantProperty(property);
+    }
+    return nullptr;
+}
+
+void TestInterimWindow::panelFollowsTheTabs()
+{
+    const QString good = copyTwoLines();
+    QVERIFY(!good.isEmpty());
+    InterimWindow window;
+    window.openFile(good);
+    CurrentTileParam *panel = window.panel();
+
+    // The second tab's controller is the project's second: row 1 there, row 0 in its tab.
+    window.tabs()->setCurrentIndex(1);
+    QVERIFY(panel->shownGroup());
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("VORN param"));
+    QVERIFY(!window.isWindowModified());
+
+    TileViewWidget *view = window.currentView();
+    const QModelIndex controller = view->model()->index(0, 0);
+    const QModelIndex line = view->model()->index(0, 0, view->model()->index(0, 0, controller));
+    QCOMPARE(line.data(TileRole::TypeTile).toInt(), int(TileItem::TileLine));
+    emit view->selectCurrentIndexTile({ line });
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("Line param"));
+
+    // A tile's change is a step of its tab's history.
+    QtVariantProperty *length = shownProperty(panel, QStringLiteral("Length, m"));
+    QVERIFY(length);
+    length->setValue(42.0);
+    QCOMPARE(line.data(TileRole::Length).toDouble(), 42.0);
+    QCOMPARE(view->receiver()->size(), 2);
+    QVERIFY(window.isWindowModified());
+    view->undo();
+    QCOMPARE(
+        view->model()->index(0, 0, view->model()->index(0, 0, controller)).data(TileRole::Length).toDouble(), 15.0);
+
+    // A controller's limit is written at once and marks the solution changed.
+    window.setWindowModified(false);
+    window.tabs()->setCurrentIndex(0);
+    window.tabs()->setCurrentIndex(1);
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("VORN param"));
+    QtVariantProperty *resistance = shownProperty(panel, QStringLiteral("Max total resistance VORN (R), Ohm"));
+    QVERIFY(resistance);
+    resistance->setValue(250.0);
+    QCOMPARE(controller.data(VyxRole::SumResistance).toDouble(), 250.0);
+    QVERIFY(window.isWindowModified());
     QCOMPARE(shownMessages(), QStringList());
 }
 
