@@ -84,6 +84,7 @@ private slots:
     void showsThePageOfEachKind();
     void savesTheOrder_data();
     void savesTheOrder();
+    void anOrderWithoutCalculationRecommendsNoCable();
     void applyGoesToTheShownControllerOnly();
     void cableTablesSortByTheClickedColumn();
     void eachFillReplacesTheModelsOfTheLast();
@@ -363,6 +364,25 @@ void TestOutlayWidget::savesTheOrder()
         QVERIFY2(text.startsWith('*') && !text.contains("<html"), text.constData());
     else
         QVERIFY2(text.contains("<html>") && text.contains("<title>Beta</title>"), text.constData());
+}
+
+void TestOutlayWidget::anOrderWithoutCalculationRecommendsNoCable()
+{
+    QScopedPointer<ModelSolution> model(loadOrderSolution());
+    QVERIFY(model);
+    OutlayWidget dialog;
+    dialog.connectCableSignals(model.data());
+    // Every cable of the base keeps the limits of an empty scheme, but nothing can be calculated.
+    dialog.setCurrentIndex(indexAt(*model, EmptyPath));
+    for (const QString &name : { QStringLiteral("empty.txt"), QStringLiteral("empty.html") }) {
+        prompter().fileAnswers.enqueue(tempPath(name));
+        dialog.saveCurrentVyxOrder();
+        QFile file(tempPath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("Empty") && !text.contains("Thin 2x0.8"), text.constData());
+    }
+    QVERIFY(prompter().messages.isEmpty());
 }
 
 void TestOutlayWidget::applyGoesToTheShownControllerOnly()
