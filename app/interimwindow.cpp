@@ -3,9 +3,11 @@
 #include "apppaths.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
+#include "outlaywidget.h"
 #include "projectitem.h"
 #include "prompter.h"
 #include "qttreepropertybrowser.h"
+#include "receiver.h"
 #include "solutionitem.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
@@ -57,6 +59,7 @@ InterimWindow::InterimWindow(QWidget *parent)
         if (TileViewWidget *view = currentView())
             view->undo();
     });
+    connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, this, &InterimWindow::showOrder);
     connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), this), &QShortcut::activated, this, [this] {
         if (TileViewWidget *view = currentView())
             view->redo();
@@ -178,16 +181,46 @@ void InterimWindow::showCurrentController()
     m_panel->updatePropertyFromBrowser(m_solution->index(tab, 0, project));
 }
 
-void InterimWindow::changeTileParam(
-    const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value)
+TileViewWidget *InterimWindow::viewOf(const QModelIndex &controller) const
 {
     // The same controller is row 0 of its tab's line model and another row in the solution model:
     // it is found by its item, not by its index.
-    for (int i = 0; i < m_tabs->count(); ++i) {
+    if (!controller.isValid())
+        return nullptr;
+    for (int i = 0; i < m_tabs->count() && i < m_lineModels.size(); ++i) {
         auto *view = qobject_cast<TileViewWidget *>(m_tabs->widget(i));
-        if (view && m_lineModels.at(i)->index(0, 0).internalPointer() == controller.internalPointer()) {
-            emit view->changeFromTileParam(tile, label, value);
-            return;
-        }
+        if (view && m_lineModels.at(i)->index(0, 0).internalPointer() == controller.internalPointer())
+            return view;
     }
+    return nullptr;
+}
+
+void InterimWindow::changeTileParam(
+    const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value)
+{
+    if (TileViewWidget *view = viewOf(controller))
+        emit view->changeFromTileParam(tile, label, value);
+}
+
+void InterimWindow::schemeChangedOutside(const QModelIndex &controller)
+{
+    setWindowModified(true);
+    if (TileViewWidget *view = viewOf(controller))
+        view->receiver()->recordOutsideChange();
+}
+
+void InterimWindow::showOrder()
+{
+    if (!m_solution)
+        return;
+    OutlayWidget dialog(this);
+    dialog.connectCableSignals(m_solution.data());
+    const int tab = m_tabs->currentIndex();
+    const QModelIndex project = m_solution->index(qMax(0, m_projects->currentIndex()), 0, m_solution->index(0, 0));
+    if (tab >= 0)
+        dialog.setCurrentIndex(m_solution->index(tab, 0, project));
+    connect(&dialog, &OutlayWidget::schemeChanged, this, &InterimWindow::schemeChangedOutside);
+    m_dialogRunner(&dialog);
+    // The panel may show figures the replacement has changed.
+    showCurrentController();
 }

@@ -2,6 +2,7 @@
 // named on the command line.
 #pragma once
 
+#include "dialogrunner.h"
 #include "tileviewwidget.h"
 
 #include <QMainWindow>
@@ -31,6 +32,10 @@ public:
     // The view of the current tab, or null.
     TileViewWidget *currentView() const;
     CurrentTileParam *panel() const { return m_panel; }
+    // How the order dialog is run: exec() unless a test sets another.
+    void setDialogRunner(const DialogRunner &runner) { m_dialogRunner = runner; }
+    // The order dialog on the solution, at the current tab's controller (F7).
+    void showOrder();
 
 private:
     void showProject(int row);
@@ -40,6 +45,10 @@ private:
     void toggleDamageMode();
     // The panel shows the controller of the current tab.
     void showCurrentController();
+    // The tab that shows the controller (an index of any model naming the same item), or null.
+    TileViewWidget *viewOf(const QModelIndex &controller) const;
+    // The controller's scheme was changed in place: its tab draws it and keeps it as a step.
+    void schemeChangedOutside(const QModelIndex &controller);
     // A tile parameter changed in the panel goes to the history of the tab that shows its controller.
     void changeTileParam(
         const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value);
@@ -54,4 +63,5 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_emptyLine = nullptr;
     CurrentTileParam *m_panel = nullptr;
+    DialogRunner m_dialogRunner = execDialogRunner();
 };

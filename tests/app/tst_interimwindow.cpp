@@ -1,5 +1,6 @@
 #include "currenttileparam.h"
 #include "interimwindow.h"
+#include "outlaywidget.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "receiver.h"
@@ -11,9 +12,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 class TestInterimWindow : public TestFixture
@@ -25,6 +29,7 @@ private slots:
     void projectListPicksTheTabs();
     void keysToggleTheCurrentView();
     void panelFollowsTheTabs();
+    void orderReplacementIsAStepOfItsTab();
 
 private:
     // The shown group's sub-property whose untranslated label is given.
@@ -256,6 +261,56 @@ void TestInterimWindow::panelFollowsTheTabs()
     QCOMPARE(controller.data(VyxRole::SumResistance).toDouble(), 250.0);
     QVERIFY(window.isWindowModified());
     QCOMPARE(shownMessages(), QStringList());
+}
+
+void TestInterimWindow::orderReplacementIsAStepOfItsTab()
+{
+    const QString good = copyTwoLines();
+    QVERIFY(!good.isEmpty());
+    InterimWindow window;
+    window.openFile(good);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.tabs()->setCurrentIndex(1);
+    TileViewWidget *view = window.currentView();
+    const QModelIndex controller = view->model()->index(0, 0);
+    const auto firstCable = [&] {
+        return view->model()->index(0, 0, view->model()->index(0, 0, controller)).data(TileRole::NameCable).toString();
+    };
+    QCOMPARE(firstCable(), QStringLiteral("Test cable"));
+
+    // In the order dialog, opened at the current tab's controller, the first recommended cable is
+    // put on the whole scheme.
+    QString picked;
+    int runs = 0;
+    window.setDialogRunner([&](QDialog *dialog) {
+        ++runs;
+        auto *order = qobject_cast<OutlayWidget *>(dialog);
+        auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
+        auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
+        if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
+            return int(QDialog::Rejected);
+        picked = table->model()->index(0, 0).data().toString();
+        table->selectionModel()->select(
+            table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        prompter().answers.enqueue(0);
+        apply->click();
+        return int(QDialog::Accepted);
+    });
+    QTest::keyClick(&window, Qt::Key_F7);
+    QCOMPARE(runs, 1);
+    QVERIFY(!picked.isEmpty());
+    QCOMPARE(firstCable(), picked);
+    QVERIFY(window.isWindowModified());
+    // The tab keeps the replacement as a step: an undo goes back to before it.
+    QCOMPARE(view->receiver()->size(), 2);
+    view->undo();
+    QCOMPARE(firstCable(), QStringLiteral("Test cable"));
+    // The other tab's scheme is untouched.
+    auto *other = qobject_cast<TileViewWidget *>(window.tabs()->widget(0));
+    const QModelIndex otherLine = other->model()->index(0, 0, other->model()->index(0, 0, other->model()->index(0, 0)));
+    QCOMPARE(otherLine.data(TileRole::NameCable).toString(), QStringLiteral("Test cable"));
 }
 
 QTEST_MAIN(TestInterimWindow)
