@@ -11,6 +11,7 @@
 
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <cmath>
 
 // One row of a group: its source label (also the property's id), what it edits, the role it shows,
@@ -327,13 +328,24 @@ void CurrentTileParam::showGroup(const QString &title, const QVector<Row> &rows,
         QtVariantProperty *property = m_manager->addProperty(type, tr(row.label));
         // Changes are told by the source label, which stays the same in every language.
         property->setPropertyId(QString::fromUtf8(row.label));
-        // Limits first, so that the value is shown within them.
+        // Limits first, so that the value is shown within them. A value stored outside them (a file
+        // written elsewhere) widens them: the panel shows the figure the calculation uses, and only
+        // what is typed is held to the limits.
         const auto limit
             = [&row](double value) { return row.kind == Row::Integer ? QVariant(int(value)) : QVariant(value); };
-        if (!std::isnan(row.minimum))
-            property->setAttribute(QStringLiteral("minimum"), limit(row.minimum));
-        if (!std::isnan(row.maximum))
-            property->setAttribute(QStringLiteral("maximum"), limit(row.maximum));
+        double minimum = row.minimum;
+        double maximum = row.maximum;
+        if (row.kind == Row::Integer || row.kind == Row::Real) {
+            const double stored = index.data(row.role).toDouble();
+            if (std::isfinite(stored) && !std::isnan(minimum))
+                minimum = std::min(minimum, stored);
+            if (std::isfinite(stored) && !std::isnan(maximum))
+                maximum = std::max(maximum, stored);
+        }
+        if (!std::isnan(minimum))
+            property->setAttribute(QStringLiteral("minimum"), limit(minimum));
+        if (!std::isnan(maximum))
+            property->setAttribute(QStringLiteral("maximum"), limit(maximum));
         if (!std::isnan(row.step))
             property->setAttribute(QStringLiteral("singleStep"), row.step);
         if (row.decimals >= 0)

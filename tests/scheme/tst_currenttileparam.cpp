@@ -179,6 +179,7 @@ private slots:
     void tileChangeSends_data();
     void tileChangeSends();
     void selectionFollowsItsRows();
+    void storedValuesOutsideTheLimitsAreShown();
     void controllerChangeWrites_data();
     void controllerChangeWrites();
     void translatedLabelsReachTheirRoles();
@@ -367,6 +368,21 @@ void TestCurrentTileParam::selectionFollowsItsRows()
 }
 
 // ---- changes of a controller ----
+
+void TestCurrentTileParam::storedValuesOutsideTheLimitsAreShown()
+{
+    // A file written elsewhere may hold figures the panel would not let the user type; the
+    // panel shows what the calculation uses, not the nearest limit.
+    Scheme scheme;
+    scheme.m_builder.model().setData(scheme.controller, 150.0, VyxRole::SumConsumption);
+    scheme.m_builder.model().setData(scheme.controller, 1500, VyxRole::MaxCountAddress);
+    CurrentTileParam panel;
+    panel.setModel(&scheme.m_builder.model());
+    panel.updatePropertyFromBrowser(scheme.controller);
+    QCOMPARE(propertyOf(panel, QStringLiteral("Max total consumption VORN (I), mA"))->value().toDouble(), 150.0);
+    QCOMPARE(propertyOf(panel, QStringLiteral("Max number of addresses in the Vyx (n), pcs"))->value().toInt(), 1500);
+    QCOMPARE(scheme.controller.data(VyxRole::SumConsumption).toDouble(), 150.0);
+}
 
 void TestCurrentTileParam::controllerChangeWrites_data()
 {
