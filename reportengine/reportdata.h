@@ -1,0 +1,28 @@
+// The rows of a report: every query of a template run once on a read-only connection, the
+// detail rows grouped in memory by their master's key.
+#pragma once
+
+#include "reporttemplate.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QString>
+#include <QVector>
+
+class ReportData
+{
+public:
+    // Runs the queries on the named connection, opened on path; false with an English reason.
+    bool load(
+        const ReportTemplate::Template &report, const QString &connectionName, const QString &path, QString *reason);
+
+    QVector<QSqlRecord> rows(const QString &query) const { return m_rows.value(query); }
+    // The rows of a detail query that belong to one row of its master.
+    QVector<QSqlRecord> detailRows(const QString &query, const QSqlRecord &masterRow) const;
+
+private:
+    QHash<QString, QVector<QSqlRecord>> m_rows;
+    // Detail query -> key text -> its rows, in the order the query gave them.
+    QHash<QString, QHash<QString, QVector<QSqlRecord>>> m_details;
+    QHash<QString, QString> m_keys;
+};

@@ -1,0 +1,141 @@
+#include "reportengine.h"
+
+#include "reportdata.h"
+#include "reportdocument.h"
+#include "reportpreviewdialog.h"
+#include "reporttemplate.h"
+
+#include <QApplication>
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+namespace {
+
+QAtomicInt g_connections;
+
+} // namespace
+
+class ReportEnginePrivate
+{
+public:
+    QString connectionName;
+    QString templatePath;
+    bool loaded = false;
+    ReportTemplate::Template report;
+    QScopedPointer<ReportDocument> document;
+    QString lastError;
+    bool resultEditable = true;
+    DialogRunner runner = execDialogRunner();
+
+    // The database path as the template names it; a relative one lies next to the template.
+    QString databasePath() const { return QFileInfo(templatePath).absoluteDir().absoluteFilePath(report.databaseName); }
+
+    bool build()
+    {
+        if (document)
+            return true;
+        if (!loaded) {
+            lastError = QStringLiteral("no report template is loaded");
+            return false;
+        }
+        ReportData data;
+        QString reason;
+        if (!data.load(report, connectionName, databasePath(), &reason)) {
+            lastError = reason;
+            return false;
+        }
+        document.reset(new ReportDocument);
+        document->build(report, data);
+        return true;
+    }
+};
+
+ReportEngine::ReportEngine(QObject *parent)
+    : QObject(parent)
+    , d(new ReportEnginePrivate)
+{
+    // A connection of the engine's own, so the program's default connection stays untouched.
+    d->connectionName = QStringLiteral("ReportEngine-%1").arg(g_connections.fetchAndAddRelaxed(1) + 1);
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->connectionName);
+}
+
+ReportEngine::~ReportEngine()
+{
+    const QString name = d->connectionName;
+    d.reset();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool ReportEngine::loadFromFile(const QString &path, bool autoLoadPreviewOnChange)
+{
+    Q_UNUSED(autoLoadPreviewOnChange)
+    d->loaded = false;
+    d->document.reset();
+    d->report = ReportTemplate::Template();
+    d->templatePath = path;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        d->lastError = QStringLiteral("the report template \"%1\" cannot be read").arg(path);
+        return false;
+    }
+    QString reason;
+    if (!ReportTemplate::parse(file.readAll(), d->report, &reason)) {
+        d->lastError = QStringLiteral("the report template \"%1\" is not usable: %2").arg(path, reason);
+        return false;
+    }
+    d->loaded = true;
+    d->lastError.clear();
+    return true;
+}
+
+void ReportEngine::setResultEditable(bool editable)
+{
+    // The preview only ever shows the result; nothing in it edits.
+    d->resultEditable = editable;
+}
+
+bool ReportEngine::previewReport(int hints)
+{
+    if (!d->build())
+        return false;
+    ReportPreviewDialog dialog(d->document.data(), d->runner, QApplication::activeWindow());
+    // The preview has no menu or status bar; its one tool bar keeps its place unless hidden.
+    dialog.setToolBarVisible(!(hints & HidePreviewToolBar));
+    d->runner(&dialog);
+    return true;
+}
+
+bool ReportEngine::exportToPdf(const QString &path)
+{
+    if (!d->build())
+        return false;
+    QString reason;
+    if (!d->document->writePdf(path, &reason)) {
+        d->lastError = QStringLiteral("the PDF file \"%1\" could not be written: %2").arg(path, reason);
+        return false;
+    }
+    return true;
+}
+
+int ReportEngine::pageCount()
+{
+    return d->build() ? d->document->pageCount() : 0;
+}
+
+QStringList ReportEngine::pageTexts()
+{
+    return d->build() ? d->document->pageTexts() : QStringList();
+}
+
+QString ReportEngine::lastError() const
+{
+    return d->lastError;
+}
+
+void ReportEngine::setDialogRunner(const DialogRunner &runner)
+{
+    d->runner = runner ? runner : execDialogRunner();
+}
