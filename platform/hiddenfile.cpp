@@ -1,0 +1,5 @@
+#include "hiddenfile.h"
+
+void markHidden(const QString &)
+{
+}
