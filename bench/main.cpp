@@ -1,4 +1,5 @@
 // vornbench: generate synthetic solutions, round-trip them and time the product's own code.
+#include "autosavecommand.h"
 #include "calccommand.h"
 #include "editcommand.h"
 #include "generator.h"
@@ -40,7 +41,9 @@ int usage()
                                "       vornbench scene IN.svorn [--repeat N]\n"
                                "       vornbench edit IN.svorn [--repeat N]\n"
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
+                               "       vornbench autosave IN.svorn [--repeat N]\n"
                                "comb: trunks of nodes one under another, each with a long branch.\n"
+                               "autosave times one autosave of the solution (its \"~\" copies) against one save.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
                                "undo, redo) N times, at least 20 edits, through the scheme's undo history.\n"
@@ -338,6 +341,21 @@ int orders(const QStringList &args)
     return 0;
 }
 
+int autosave(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    ModelSolution model;
+    QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    QTemporaryDir temp;
+    moveSolution(model, temp.path());
+    error = printAutosaveTimings(model, temp.filePath(QStringLiteral("settings.ini")), repeat);
+    return error.isEmpty() ? 0 : fail(error);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -371,5 +389,7 @@ int main(int argc, char *argv[])
         return edit(args);
     if (command == "orders")
         return orders(args);
+    if (command == "autosave")
+        return autosave(args);
     return usage();
 }

@@ -29,13 +29,8 @@ QVariant ProjectItem::data(int role) const
         return QIcon(AppPaths::resolve(QStringLiteral("Resources/IconAction/actionCreateProject.png")));
     case ProjectRole::StoredPath:
         return m_storedPath;
-    case ProjectRole::FilePath: {
-        const QString dir = m_storedPath.isEmpty() ? QString() : folder();
-        if (dir.isEmpty())
-            return QString();
-        const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
-        return QString(dir + separator + m_name + QStringLiteral(".pvorn"));
-    }
+    case ProjectRole::FilePath:
+        return filePath();
     case ProjectRole::Folder:
         return folder();
     case ProjectRole::SolutionEntry:
@@ -63,6 +58,15 @@ bool ProjectItem::setData(int role, const QVariant &value)
         // Other project roles accept any value and ignore it.
         return true;
     }
+}
+
+QString ProjectItem::filePath(const QString &namePrefix) const
+{
+    const QString dir = m_storedPath.isEmpty() ? QString() : folder();
+    if (dir.isEmpty())
+        return QString();
+    const QString separator = dir.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    return dir + separator + namePrefix + m_name + QStringLiteral(".pvorn");
 }
 
 QString ProjectItem::folder() const

@@ -37,8 +37,13 @@ public:
     // without its last suffix as name; a path ending in "/" changes nothing.
     static void setFromFilePath(const QString &path, QString &folder, QString &name);
 
-    // Writes the project file; an empty text on success, else the error.
-    QString save() const;
+    // The project's file, or with namePrefix the file of that prefixed name beside it; empty while
+    // the project has no folder.
+    QString filePath(const QString &namePrefix = QString()) const;
+
+    // Writes the project file, or with namePrefix a copy under the prefixed name whose "Name"
+    // carries the prefix too; an empty text on success, else the error.
+    QString save(const QString &namePrefix = QString()) const;
     // Reads the project file named by projectPath (relative to the solution's folder):
     // setEntry() and then loadFile().
     QString load(const QString &projectPath);

@@ -64,15 +64,15 @@ QString ProjectItem::depthError() const
     return QString();
 }
 
-QString ProjectItem::save() const
+QString ProjectItem::save(const QString &namePrefix) const
 {
     const QString tooDeep = depthError();
     if (!tooDeep.isEmpty())
         return tooDeep;
-    const bool written = XmlFile::writeStream(data(ProjectRole::FilePath).toString(), [this](QXmlStreamWriter &writer) {
+    const bool written = XmlFile::writeStream(filePath(namePrefix), [&](QXmlStreamWriter &writer) {
         StreamSink sink(writer);
         sink.startElement(QStringLiteral("Project"));
-        sink.attribute(QStringLiteral("Name"), m_name);
+        sink.attribute(QStringLiteral("Name"), namePrefix + m_name);
         for (int row = 0; row < childCount(); ++row)
             static_cast<const ::VyxItem *>(child(row).data())->write(sink);
         sink.endElement();
@@ -134,7 +134,12 @@ QString ProjectItem::loadFile()
     return QString();
 }
 
-QString SolutionItem::save() const
+QString SolutionItem::filePath(const QString &namePrefix) const
+{
+    return m_folder + namePrefix + m_name + QStringLiteral(".svorn");
+}
+
+QString SolutionItem::save(const QString &namePrefix) const
 {
     // Two projects written to one file would leave only the last of them, and a project that
     // could not be read keeps its file as the user has it.
@@ -145,6 +150,9 @@ QString SolutionItem::save() const
         projects.append(static_cast<const ::ProjectItem *>(child(row).data()));
     for (const auto *project : qAsConst(projects)) {
         const QString key = fileKey(project->data(ProjectRole::FilePath).toString());
+        // Copies never replace a file of the solution.
+        if (!namePrefix.isEmpty() && !key.isEmpty())
+            kept.insert(key);
         if (project->loadFailed()) {
             if (!project->duplicate() && !key.isEmpty())
                 kept.insert(key);
@@ -155,7 +163,7 @@ QString SolutionItem::save() const
             return tooDeep;
     }
     for (const auto *project : qAsConst(projects)) {
-        const QString file = project->data(ProjectRole::FilePath).toString();
+        const QString file = project->filePath(namePrefix);
         const QString key = fileKey(file);
         if (project->loadFailed() || key.isEmpty())
             continue;
@@ -166,26 +174,28 @@ QString SolutionItem::save() const
 
     QStringList entries;
     for (const auto *project : qAsConst(projects)) {
-        entries.append(project->solutionEntry());
-        if (project->loadFailed())
+        if (project->loadFailed()) {
+            entries.append(project->solutionEntry());
             continue;
-        const QString error = project->save();
+        }
+        entries.append(project->data(ProjectRole::StoredPath).toString() + namePrefix
+            + project->data(ProjectRole::Name).toString() + QStringLiteral(".pvorn"));
+        const QString error = project->save(namePrefix);
         if (!error.isEmpty())
             return error;
     }
-    const bool saved
-        = XmlFile::writeStream(m_folder + m_name + QStringLiteral(".svorn"), [&](QXmlStreamWriter &writer) {
-              writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
-              StreamSink sink(writer);
-              sink.startElement(QStringLiteral("SolutionVyx"));
-              sink.attribute(QStringLiteral("Name"), m_name);
-              for (const QString &entry : qAsConst(entries)) {
-                  sink.startElement(QStringLiteral("Project"));
-                  sink.attribute(QStringLiteral("projectPath"), entry);
-                  sink.endElement();
-              }
-              sink.endElement();
-          });
+    const bool saved = XmlFile::writeStream(filePath(namePrefix), [&](QXmlStreamWriter &writer) {
+        writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
+        StreamSink sink(writer);
+        sink.startElement(QStringLiteral("SolutionVyx"));
+        sink.attribute(QStringLiteral("Name"), namePrefix + m_name);
+        for (const QString &entry : qAsConst(entries)) {
+            sink.startElement(QStringLiteral("Project"));
+            sink.attribute(QStringLiteral("projectPath"), entry);
+            sink.endElement();
+        }
+        sink.endElement();
+    });
     return saved ? QString() : QStringLiteral("File not open!");
 }
 

@@ -30,8 +30,13 @@ public:
     QVariant data(int role) const override;
     int type() const override { return TreeItem::SolutionItem; }
 
-    // Writes every project file, then the solution file; an empty text on success.
-    QString save() const;
+    // Writes every project file, then the solution file; an empty text on success. With namePrefix
+    // it writes copies instead, each named and titled with the prefix, beside the files they copy,
+    // and never over a file of the solution; the copy of the solution lists the copies, and the
+    // file of a project that could not be read as it is.
+    QString save(const QString &namePrefix = QString()) const;
+    // The solution file, or with namePrefix its copy of that prefixed name.
+    QString filePath(const QString &namePrefix = QString()) const;
     // Reads the solution file and each project file; an empty text when the solution file was
     // read. Projects whose files could not be read are listed by failedProjects().
     QString load(const QString &path);

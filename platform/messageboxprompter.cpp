@@ -33,6 +33,8 @@ int MessageBoxPrompter::ask(const Message &message)
     box.setWindowTitle(message.title);
     box.setTextFormat(message.plainText ? Qt::PlainText : Qt::AutoText);
     box.setText(message.text);
+    if (!message.informativeText.isEmpty())
+        box.setInformativeText(message.informativeText);
     if (!message.windowIcon.isEmpty())
         box.setWindowIcon(QIcon(message.windowIcon));
     if (message.fixedSizeDialog)

@@ -18,6 +18,8 @@ public:
         QWidget *parent = nullptr;
         QString title;
         QString text;
+        // Shown below the text, in the box's smaller type; empty for none.
+        QString informativeText;
         // Button captions, already translated, left to right; empty means one "Ok".
         QStringList buttons;
         int defaultButton = 0;

@@ -15,6 +15,7 @@ struct Shown
 {
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
     QStringList captions;
@@ -42,6 +43,7 @@ DialogRunner pressing(Shown &shown, int key, const QString &click)
         box->show();
         shown.title = box->windowTitle();
         shown.text = box->text();
+        shown.informativeText = box->informativeText();
         shown.icon = box->icon();
         shown.format = box->textFormat();
         shown.windowIcon = !box->windowIcon().isNull();
@@ -135,20 +137,23 @@ private slots:
         QTest::addColumn<bool>("plainText");
         QTest::addColumn<bool>("fixedSize");
         QTest::addColumn<QString>("windowIcon");
+        QTest::addColumn<QString>("informativeText");
         QTest::newRow("information") << int(Prompter::Icon::Information) << int(QMessageBox::Information) << true
-                                     << false << QString();
+                                     << false << QString() << QString();
         QTest::newRow("warning") << int(Prompter::Icon::Warning) << int(QMessageBox::Warning) << true << false
-                                 << QString();
+                                 << QString() << QString();
         QTest::newRow("critical") << int(Prompter::Icon::Critical) << int(QMessageBox::Critical) << true << false
-                                  << QString();
-        QTest::newRow("question") << int(Prompter::Icon::Question) << int(QMessageBox::Question) << true << false
-                                  << QString();
+                                  << QString() << QString();
+        QTest::newRow("question with informative text")
+            << int(Prompter::Icon::Question) << int(QMessageBox::Question) << true << false << QString()
+            << QStringLiteral("Do you want to save your changes?");
         QTest::newRow("no icon, fixed size")
-            << int(Prompter::Icon::NoIcon) << int(QMessageBox::NoIcon) << true << true << QString();
+            << int(Prompter::Icon::NoIcon) << int(QMessageBox::NoIcon) << true << true << QString() << QString();
         QTest::newRow("markup allowed") << int(Prompter::Icon::Warning) << int(QMessageBox::Warning) << false << false
-                                        << QString();
+                                        << QString() << QString();
         QTest::newRow("window icon") << int(Prompter::Icon::Warning) << int(QMessageBox::Warning) << true << false
-                                     << QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png");
+                                     << QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png")
+                                     << QString();
     }
     void looks()
     {
@@ -157,6 +162,7 @@ private slots:
         QFETCH(bool, plainText);
         QFETCH(bool, fixedSize);
         QFETCH(QString, windowIcon);
+        QFETCH(QString, informativeText);
         Shown shown;
         MessageBoxPrompter prompter(pressing(shown, Qt::Key_Return, QString()));
         Prompter::Message message;
@@ -166,9 +172,11 @@ private slots:
         message.plainText = plainText;
         message.fixedSizeDialog = fixedSize;
         message.windowIcon = windowIcon;
+        message.informativeText = informativeText;
         QCOMPARE(prompter.ask(message), 0);
         QCOMPARE(shown.title, message.title);
         QCOMPARE(shown.text, message.text);
+        QCOMPARE(shown.informativeText, informativeText);
         QCOMPARE(int(shown.icon), shownIcon);
         QCOMPARE(shown.format, plainText ? Qt::PlainText : Qt::AutoText);
         // A message box is a fixed-size dialog in either case.

@@ -1,0 +1,57 @@
+// Autosave of the open solution under "~" names every few edits, and its recovery on opening.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class ModelSolution;
+class QSettings;
+class SolutionManager;
+
+class SolutionRecovery
+{
+    Q_DECLARE_TR_FUNCTIONS(SolutionRecovery)
+public:
+    enum class Result { NotRestored, Restored, RestoreFailed };
+
+    // The prefix of the backup copies' names.
+    static constexpr char BackupPrefix = '~';
+
+    explicit SolutionRecovery(SolutionManager *manager);
+
+    void setModel(ModelSolution *model);
+    // Reads the number of edits per autosave from "Main/AutosaveSteps" (0 or missing: off).
+    void setSettings(QSettings *settings);
+
+    // Counts one edit; every N-th writes the backups.
+    void autosaveStep();
+    // Counts from 0 again and deletes the backups.
+    void reset();
+    void removeBackups();
+
+    // After a solution was opened: offers to restore it when its backup exists, and restores or
+    // deletes the backups as the user answers.
+    Result checkRecover();
+    // Replaces the model with the solution of the backup at backupPath and saves it under its own
+    // names. On failure the backups stay and false is returned.
+    bool restore(const QString &backupPath);
+
+    // The backup copy of the open solution's file; empty while no solution is open.
+    QString backupSolutionFile() const;
+    int stepsPerAutosave() const { return m_steps; }
+
+    // True for a model as the main window makes it: no name, no folder, no project. Loading adds
+    // to what a model holds, so only such a model may load a solution.
+    static bool isFresh(const ModelSolution *model);
+
+private:
+    QStringList backupFiles() const;
+    void refuseRestore();
+
+    int m_counter = 0;
+    int m_steps = 0;
+    ModelSolution *m_model = nullptr;
+    QSettings *m_settings = nullptr;
+    SolutionManager *m_manager;
+};
