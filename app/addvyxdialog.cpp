@@ -142,18 +142,46 @@ bool AddVyxDialog::loadBaseCables(const QString &path)
     return true;
 }
 
+namespace {
+
+// A figure stored by a file written elsewhere may lie outside the typing limits or carry more
+// decimals than the box shows: the box takes it as it is, so that an edit gives it back unchanged
+// unless the user changes it.
+void holdExactly(QDoubleSpinBox *box, double value)
+{
+    if (std::isfinite(value)) {
+        int decimals = box->decimals();
+        const double tolerance = 1e-12 * std::max(1.0, std::abs(value));
+        while (decimals < 6 && std::abs(QString::number(value, 'f', decimals).toDouble() - value) > tolerance)
+            ++decimals;
+        box->setDecimals(decimals);
+        box->setMinimum(std::min(box->minimum(), value));
+        box->setMaximum(std::max(box->maximum(), value));
+    }
+    box->setValue(value);
+}
+
+void holdExactly(QSpinBox *box, int value)
+{
+    box->setMinimum(std::min(box->minimum(), value));
+    box->setMaximum(std::max(box->maximum(), value));
+    box->setValue(value);
+}
+
+} // namespace
+
 void AddVyxDialog::setParam(const DataDialog &data)
 {
     m_form->nameLineEdit->setText(data.name);
-    m_form->maxAddressCountlineEdit->setValue(data.maxCountAddress);
-    m_form->voltageDownLineEdit->setValue(data.voltageDownV);
-    m_form->capacityLineEdit->setValue(data.capacityUf);
-    m_form->resistanceLineEdit->setValue(data.resistanceOhm);
-    m_form->consuptionLineEdit->setValue(data.consumptionMa);
+    holdExactly(m_form->maxAddressCountlineEdit, data.maxCountAddress);
+    holdExactly(m_form->voltageDownLineEdit, data.voltageDownV);
+    holdExactly(m_form->capacityLineEdit, data.capacityUf);
+    holdExactly(m_form->resistanceLineEdit, data.resistanceOhm);
+    holdExactly(m_form->consuptionLineEdit, data.consumptionMa);
     selectCable(data.defaultCable);
 
-    m_form->temperatureCoefficientLineEdit->setValue(data.material.temperatureCoefficient);
-    m_form->temperatureLineEdit->setValue(data.material.temperature);
+    holdExactly(m_form->temperatureCoefficientLineEdit, data.material.temperatureCoefficient);
+    holdExactly(m_form->temperatureLineEdit, data.material.temperature);
     // The fields, not the record, are compared: they hold what the user will get back.
     const double coefficient = m_form->temperatureCoefficientLineEdit->value();
     const double temperature = m_form->temperatureLineEdit->value();

@@ -141,6 +141,7 @@ private slots:
     void unmatchedMaterialKept();
     void nameChecks_data();
     void nameChecks();
+    void storedFiguresComeBackUnchanged();
     void ranges_data();
     void ranges();
 
@@ -393,6 +394,33 @@ void TestAppDialogs::nameChecks()
     QCOMPARE(prompter().messages.size(), 1);
     QCOMPARE(prompter().messages.first().title, QStringLiteral("Warning"));
     QCOMPARE(prompter().messages.first().text, warning);
+}
+
+void TestAppDialogs::storedFiguresComeBackUnchanged()
+{
+    // Limits from a file written elsewhere: outside the typing ranges or finer than their steps.
+    writeBase();
+    ModelSolution model;
+    AddVyxDialog dialog(makeProject(model, tempPath(), {}), QModelIndex());
+    AddVyxDialog::DataDialog stored = dialog.getParam();
+    stored.name = QStringLiteral("Stored");
+    stored.maxCountAddress = 1500;
+    stored.voltageDownV = 0.5;
+    stored.capacityUf = 0.125;
+    stored.resistanceOhm = 2000.0;
+    stored.consumptionMa = 150.0;
+    stored.material.temperatureCoefficient = 3.925;
+    stored.material.temperature = 21.25;
+    dialog.setParam(stored);
+
+    const AddVyxDialog::DataDialog back = dialog.getParam();
+    QCOMPARE(back.maxCountAddress, 1500);
+    QCOMPARE(back.voltageDownV, 0.5);
+    QCOMPARE(back.capacityUf, 0.125);
+    QCOMPARE(back.resistanceOhm, 2000.0);
+    QCOMPARE(back.consumptionMa, 150.0);
+    QCOMPARE(back.material.temperatureCoefficient, 3.925);
+    QCOMPARE(back.material.temperature, 21.25);
 }
 
 void TestAppDialogs::ranges_data()
