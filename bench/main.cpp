@@ -4,6 +4,7 @@
 #include "editcommand.h"
 #include "generator.h"
 #include "ordercommand.h"
+#include "reportcommand.h"
 #include "scenecommand.h"
 #include "timing.h"
 
@@ -42,13 +43,16 @@ int usage()
                                "       vornbench edit IN.svorn [--repeat N]\n"
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "       vornbench autosave IN.svorn [--repeat N]\n"
+                               "       vornbench report IN.svorn [--repeat N]\n"
                                "comb: trunks of nodes one under another, each with a long branch.\n"
                                "autosave times one autosave of the solution (its \"~\" copies) against one save.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
                                "undo, redo) N times, at least 20 edits, through the scheme's undo history.\n"
                                "orders times the order page of every controller (tables and both documents)\n"
-                               "against its calculation and suitable-cable search alone."));
+                               "against its calculation and suitable-cable search alone.\n"
+                               "report times the report database without pictures, the pictures alone, and\n"
+                               "(once) the whole report written as PDF through the English template."));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
@@ -341,6 +345,19 @@ int orders(const QStringList &args)
     return 0;
 }
 
+int report(const QStringList &args)
+{
+    if (args.size() < 3)
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    ModelSolution model;
+    QString error = load(model, args.at(2));
+    if (!error.isEmpty())
+        return fail(error);
+    error = printReportTimings(model, repeat);
+    return error.isEmpty() ? 0 : fail(error);
+}
+
 int autosave(const QStringList &args)
 {
     if (args.size() < 3)
@@ -363,7 +380,9 @@ int main(int argc, char *argv[])
     // Only the scheme needs a GUI application; it draws off screen unless told otherwise.
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     // The order's piece table carries icons, which need a GUI application as well.
-    const bool drawsScenes = command == "scene" || command == "time" || command == "edit" || command == "orders";
+    // The report draws every scheme and its pages.
+    const bool drawsScenes
+        = command == "scene" || command == "time" || command == "edit" || command == "orders" || command == "report";
     if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -391,5 +410,7 @@ int main(int argc, char *argv[])
         return orders(args);
     if (command == "autosave")
         return autosave(args);
+    if (command == "report")
+        return report(args);
     return usage();
 }

@@ -1,0 +1,78 @@
+// The solution's report: an SQLite database of every line controller's limits, results, scheme
+// picture and cables, the report templates pointed at it, and the report engine's preview.
+#pragma once
+
+#include "dialogrunner.h"
+
+#include <QImage>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QSettings;
+class ReportEngine;
+
+class LimeReportWorker : public QObject
+{
+    Q_OBJECT
+public:
+    using PictureFunction = std::function<QImage(const QModelIndex &)>;
+
+    // A scheme picture larger than this on its longer side is scaled down to it.
+    static constexpr int MaxPictureSide = 4096;
+
+    LimeReportWorker();
+    ~LimeReportWorker() override;
+
+    // Not owned; read for "Main/Language" and "Main/ShowStandardIcon".
+    void setSettings(QSettings *settings);
+    // The solution model, not owned.
+    void setModel(QAbstractItemModel *model);
+    // How each controller's picture is drawn; an empty function restores renderScheme().
+    void setPictureFunction(const PictureFunction &picture);
+    // How the engine runs its preview dialog; exec() unless set.
+    void setDialogRunner(const DialogRunner &runner);
+
+    // Builds the database and shows the preview; false (after an "Error" box) when there is
+    // nothing to show.
+    bool runReport();
+    // Patches both templates, then drops, creates and fills the tables, each failure with its
+    // box; false on failure.
+    bool buildDatabase();
+    // One row set per line controller in solution order, in one transaction.
+    bool fillDatabase();
+    // A copy of the template at source whose connection names databasePath, written to target.
+    static bool patchReportTemplate(const QString &source, const QString &databasePath, const QString &target);
+    // The controller's scheme as the scheme view draws it, transparent where nothing is drawn.
+    QImage renderScheme(const QModelIndex &controller) const;
+
+    // The files of the report, in the data folder.
+    static QString databasePath();
+    static QString templateCopyPath(bool english);
+    // The engine of the last run; null before the first.
+    ReportEngine *engine() const { return m_engine; }
+    // The worker's own database connection, removed with the worker.
+    QString connectionName() const { return m_connectionName; }
+
+private:
+    // Opens the database and takes the tables; an error text for the box, empty on success.
+    QString openAndCreateTables();
+    QString createTables();
+    // The component base for every controller's suitable-cable search of one fill: a copy of the
+    // cables read once, so that every search gets the same list; empty when there is none.
+    QString snapshotCableBase(const QString &folder) const;
+
+    QSettings *m_settings = nullptr;
+    QAbstractItemModel *m_model = nullptr;
+    PictureFunction m_picture;
+    DialogRunner m_dialogRunner;
+    QString m_connectionName;
+    ReportEngine *m_engine = nullptr;
+    // The failed statement's error, for the "AppendData error! " box.
+    QString m_fillError;
+    bool m_englishPatched = false;
+    bool m_russianPatched = false;
+};

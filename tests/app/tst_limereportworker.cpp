@@ -1,0 +1,527 @@
+#include "limereportworker.h"
+#include "testfixture.h"
+
+#include "apppaths.h"
+#include "calculatevyx.h"
+#include "componentbasefile.h"
+#include "componentbaselocation.h"
+#include "modelsolution.h"
+#include "reportengine.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QScopedPointer>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QtTest>
+
+namespace {
+
+const QString NormalName = QStringLiteral("Normal");
+const QString EmptyName = QStringLiteral("Empty");
+const QString AgentName = QStringLiteral("007");
+
+// What a fake picture function draws for every controller.
+QImage fakePicture()
+{
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    return image;
+}
+
+QStringList repeated(int count, const QString &text)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts.append(text);
+    return texts;
+}
+
+QByteArray templateText(const QString &body)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report>%1</Report>\n").arg(body).toUtf8();
+}
+
+} // namespace
+
+class TestLimeReportWorker : public TestFixture
+{
+    Q_OBJECT
+private slots:
+    void tablesHoldOneRunOfEveryController_data();
+    void tablesHoldOneRunOfEveryController();
+    void unitCountIsTheCalculations();
+    void patchesTheTemplate_data();
+    void patchesTheTemplate();
+    void previewsTheTemplateOfTheLanguage_data();
+    void previewsTheTemplateOfTheLanguage();
+    void failuresShowNoPreview_data();
+    void failuresShowNoPreview();
+    void failedFillLeavesNoRows();
+    void schemePictureIsBoundedAndTransparent();
+    void brokenBaseIsReportedOncePerRun();
+    void wholeReportReachesThePdf();
+
+private:
+    // The solution of the three controllers above, copied to the temporary folder, with a base
+    // of three cables in the data folder; null when the fixture could not be laid out.
+    ModelSolution *loadSolution(const QString &name = QStringLiteral("report"));
+    void writeBase();
+    // Copies the build's templates named (en, ru) into the application folder of the test.
+    bool useTemplates(const QStringList &languages);
+    // Every row of a query on the report database, columns joined by "|".
+    static QStringList rows(const QString &statement);
+    QStringList shownMessages();
+};
+
+ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
+{
+    for (const QString &file : QStringList { name + QStringLiteral(".svorn"), name + QStringLiteral(".pvorn") }) {
+        const QString source = QFINDTESTDATA(file);
+        if (source.isEmpty() || !QFile::copy(source, tempPath(file)))
+            return nullptr;
+    }
+    writeBase();
+    auto *model = new ModelSolution;
+    if (!model->loadFromFile(tempPath(name + QStringLiteral(".svorn")))) {
+        delete model;
+        return nullptr;
+    }
+    return model;
+}
+
+void TestLimeReportWorker::writeBase()
+{
+    ComponentBase base;
+    base.cables = {
+        { QStringLiteral("Thick 2x10"), QStringLiteral("10"), 10, 2, 90 },
+        { QStringLiteral("1e3"), QStringLiteral("1.5"), 1.5, 12.1, 70 },
+        // Far too much resistance for any scheme with a line.
+        { QStringLiteral("Bad"), QStringLiteral("0.5"), 0.5, 10000, 40 },
+    };
+    ComponentBaseFile::save(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName(), base);
+}
+
+bool TestLimeReportWorker::useTemplates(const QStringList &languages)
+{
+    const QString app = tempPath(QStringLiteral("app"));
+    if (!QDir().mkpath(app + QStringLiteral("/report")))
+        return false;
+    for (const QString &language : languages) {
+        const QString name = QStringLiteral("/report/vorn_report_%1.lrxml").arg(language);
+        if (!QFile::copy(appDir() + name, app + name))
+            return false;
+    }
+    AppPaths::setApplicationDir(app);
+    return true;
+}
+
+QStringList TestLimeReportWorker::rows(const QString &statement)
+{
+    QStringList found;
+    const QString connection = QStringLiteral("test_report_reader");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        if (!db.open())
+            found << QStringLiteral("not open: ") + db.lastError().text();
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            found << QStringLiteral("failed: ") + query.lastError().text();
+        while (query.next()) {
+            QStringList columns;
+            for (int i = 0; i < query.record().count(); ++i)
+                columns << query.value(i).toString();
+            found << columns.join(QLatin1Char('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return found;
+}
+
+QStringList TestLimeReportWorker::shownMessages()
+{
+    QStringList shown;
+    for (const Prompter::Message &message : qAsConst(prompter().messages))
+        shown.append(message.title + QLatin1Char('|') + message.text);
+    return shown;
+}
+
+void TestLimeReportWorker::tablesHoldOneRunOfEveryController_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("controllers in order, limits as text, the picture and its size")
+        << "SELECT id_vorn, name, count_connected_au, max_count_address, max_down_of_voltage, max_sum_capacity, "
+           "max_sum_resistance, max_sum_consumption_au, factor_temp, temp_of_envorenment, widthPicture, "
+           "heightPicture, length(picture) > 0 FROM vorn ORDER BY rowid"
+        << QStringList { "1|Normal|4|127|3|1|100|100|1|0|3|2|1", "2|Empty|0|127|3|1|100|100|1|0|3|2|1",
+               "3|007|2|64|2.5|0.5|80|50|1|0|3|2|1" };
+    QTest::newRow("names stay text")
+        << "SELECT typeof(name) FROM vorn UNION ALL SELECT typeof(result_text) FROM vorn_calculation UNION ALL "
+           "SELECT typeof(name) FROM vorn_used_cables UNION ALL SELECT typeof(name) FROM vorn_sum_used_cables "
+           "UNION ALL SELECT typeof(name) FROM vorn_recomended_cables"
+        << repeated(21, QStringLiteral("text"));
+    QTest::newRow("one calculation per controller")
+        << "SELECT id_vorn, round(sum_capacity, 6), round(sum_resistance, 6), round(sum_consumption, 6), "
+           "busy_address, result_text FROM vorn_calculation ORDER BY rowid"
+        << QStringList { "1|0.004|3.2|2|4|All values are normal. The cable can be used for this scheme.",
+               "2|0|0|0|0|Scheme is empty, the calculation is not possible",
+               "3|0.00098|0.3388|0.6|4|All values are normal. The cable can be used for this scheme." };
+    QTest::newRow("cable pieces, a group's once per segment")
+        << "SELECT id_vorn, name, diameter, length FROM vorn_used_cables ORDER BY id_vorn, length"
+        << QStringList { "1|Old cable|1|5", "1|Old cable|1|5", "1|Old cable|1|30", "1|Old cable|1|40", "3|1e3|1.5|4",
+               "3|1e3|1.5|10" };
+    QTest::newRow("lengths summed per cable")
+        << "SELECT id_vorn, name, diameter, length FROM vorn_sum_used_cables ORDER BY rowid"
+        << QStringList { "1|Old cable|1|80", "3|1e3|1.5|14" };
+    QTest::newRow("the cables that fit each controller")
+        << "SELECT id_vorn, name, diameter, resistance, capacity FROM vorn_recomended_cables ORDER BY id_vorn, name"
+        << QStringList { "1|1e3|1.5|12.1|70", "1|Thick 2x10|10|2|90", "2|1e3|1.5|12.1|70", "2|Bad|0.5|10000|40",
+               "2|Thick 2x10|10|2|90", "3|1e3|1.5|12.1|70", "3|Thick 2x10|10|2|90" };
+}
+
+void TestLimeReportWorker::tablesHoldOneRunOfEveryController()
+{
+    QFETCH(QString, statement);
+    QFETCH(QStringList, expected);
+
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QString connection;
+    {
+        LimeReportWorker worker;
+        worker.setModel(model.data());
+        worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+        connection = worker.connectionName();
+        QVERIFY(QSqlDatabase::contains(connection));
+        QVERIFY(worker.buildDatabase());
+        QVERIFY(worker.buildDatabase());
+    }
+    QVERIFY(!QSqlDatabase::contains(connection));
+    QCOMPARE(shownMessages(), QStringList());
+    QCOMPARE(rows(statement), expected);
+    QByteArray png;
+    {
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"))
+            .setDatabaseName(LimeReportWorker::databasePath());
+        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("png"));
+        QSqlQuery query(QStringLiteral("SELECT picture FROM vorn WHERE id_vorn = 1"), db);
+        QVERIFY(query.next());
+        png = query.value(0).toByteArray();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("png"));
+    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
+}
+
+void TestLimeReportWorker::unitCountIsTheCalculations()
+{
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setPictureFunction([](const QModelIndex &) { return QImage(); });
+    QVERIFY(worker.buildDatabase());
+
+    QStringList expected;
+    const QModelIndex project = model->index(0, 0, model->index(0, 0));
+    for (int row = 0; row < model->rowCount(project); ++row) {
+        const QModelIndex controller = model->index(row, 0, project);
+        CalculateVyx calc(model.data());
+        calc.prepareChannel(controller);
+        expected << QString::number(calc.results(controller).unitCount);
+    }
+    QCOMPARE(expected, QStringList({ "4", "0", "2" }));
+    QCOMPARE(rows(QStringLiteral("SELECT count_connected_au FROM vorn ORDER BY id_vorn")), expected);
+}
+
+void TestLimeReportWorker::patchesTheTemplate_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("patched");
+
+    const QString connection = QStringLiteral("<object><datasourcesManager><connections>%1</connections>"
+                                              "</datasourcesManager></object>");
+    QTest::newRow("good template") << templateText(
+        connection.arg("<item><name>vorn</name><databaseName>C:/old/vorn_report.db</databaseName></item>"))
+                                   << true;
+    QTest::newRow("empty database name") << templateText(
+        connection.arg("<item><name>vorn</name><databaseName/></item>"))
+                                         << true;
+    QTest::newRow("no database name") << templateText(connection.arg("<item><name>vorn</name></item>")) << false;
+    QTest::newRow("database name of a second connection only") << templateText(
+        connection.arg("<item><name>vorn</name></item><item><databaseName>other.db</databaseName></item>"))
+                                                               << false;
+    QTest::newRow("database name elsewhere")
+        << templateText("<databaseName>other.db</databaseName>" + connection.arg("<item/>")) << false;
+    QTest::newRow("not XML") << QByteArray("<Report><object>") << false;
+}
+
+void TestLimeReportWorker::patchesTheTemplate()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(bool, patched);
+
+    const QString sourcePath = tempPath(QStringLiteral("source.lrxml"));
+    const QString target = tempPath(QStringLiteral("target.lrxml"));
+    QFile file(sourcePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(source);
+    file.close();
+    const QString database = tempPath(QStringLiteral("dir with space/vorn_report.db"));
+
+    QCOMPARE(LimeReportWorker::patchReportTemplate(sourcePath, database, target), patched);
+    QCOMPARE(QFile::exists(target), patched);
+    if (!patched)
+        return;
+    QDomDocument written;
+    QFile copy(target);
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QVERIFY(written.setContent(&copy));
+    const QDomNodeList names = written.elementsByTagName(QStringLiteral("databaseName"));
+    QCOMPARE(names.size(), 1);
+    QCOMPARE(names.at(0).toElement().text(), database);
+    QCOMPARE(written.elementsByTagName(QStringLiteral("name")).at(0).toElement().text(), QStringLiteral("vorn"));
+}
+
+void TestLimeReportWorker::previewsTheTemplateOfTheLanguage_data()
+{
+    QTest::addColumn<QVariant>("language");
+    // The only template in the application folder.
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<bool>("previewed");
+
+    QTest::newRow("English chosen, English there") << QVariant(1) << "en" << true;
+    QTest::newRow("English chosen, Russian there") << QVariant(1) << "ru" << false;
+    QTest::newRow("Russian chosen, Russian there") << QVariant(0) << "ru" << true;
+    QTest::newRow("Russian chosen, English there") << QVariant(0) << "en" << false;
+    QTest::newRow("no language, Russian there") << QVariant() << "ru" << true;
+    QTest::newRow("no language, English there") << QVariant() << "en" << false;
+}
+
+void TestLimeReportWorker::previewsTheTemplateOfTheLanguage()
+{
+    QFETCH(QVariant, language);
+    QFETCH(QString, present);
+    QFETCH(bool, previewed);
+
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QVERIFY(useTemplates({ present }));
+    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+    if (language.isValid())
+        settings.setValue(QStringLiteral("Main/Language"), language);
+
+    int previews = 0;
+    LimeReportWorker worker;
+    worker.setSettings(&settings);
+    worker.setModel(model.data());
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    worker.setDialogRunner([&](QDialog *) {
+        ++previews;
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(worker.runReport(), previewed);
+    QCOMPARE(previews, previewed ? 1 : 0);
+    QCOMPARE(
+        shownMessages(), previewed ? QStringList() : QStringList { QStringLiteral("Error|Error to create order!") });
+}
+
+void TestLimeReportWorker::failuresShowNoPreview_data()
+{
+    QTest::addColumn<QString>("setup");
+    // The start of each message shown: the database's own error text follows.
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("previewed");
+
+    QTest::newRow("a folder in the database's place")
+        << "folder" << QStringList { "Error|SQL is not open! ", "Error|Error to create order!" } << false;
+    QTest::newRow("junk bytes in the database file") << "junk" << QStringList() << true;
+    QTest::newRow("no solution") << "no solution"
+                                 << QStringList { "Error|AppendData error! ", "Error|Error to create order!" } << false;
+}
+
+void TestLimeReportWorker::failuresShowNoPreview()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, previewed);
+
+    // A model without the solution's row stands for a window with no solution open.
+    QScopedPointer<QAbstractItemModel> model(setup == QLatin1String("no solution")
+            ? new QStandardItemModel
+            : static_cast<QAbstractItemModel *>(loadSolution()));
+    QVERIFY(model);
+    QVERIFY(useTemplates({ QStringLiteral("ru") }));
+    const QString database = LimeReportWorker::databasePath();
+    if (setup == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(database + QStringLiteral("/inside")));
+    if (setup == QLatin1String("junk")) {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
+
+    int previews = 0;
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    worker.setDialogRunner([&](QDialog *) {
+        ++previews;
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(worker.runReport(), previewed);
+    QCOMPARE(previews, previewed ? 1 : 0);
+    const QStringList shown = shownMessages();
+    QCOMPARE(shown.size(), messages.size());
+    for (int i = 0; i < shown.size(); ++i)
+        QVERIFY2(shown.at(i).startsWith(messages.at(i)), qPrintable(shown.at(i)));
+    if (setup == QLatin1String("folder"))
+        QVERIFY(QFileInfo::exists(database + QStringLiteral("/inside")));
+    if (setup == QLatin1String("junk"))
+        QCOMPARE(rows(QStringLiteral("SELECT name FROM vorn ORDER BY id_vorn")),
+            QStringList({ NormalName, EmptyName, AgentName }));
+}
+
+void TestLimeReportWorker::failedFillLeavesNoRows()
+{
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    int drawn = 0;
+    // The second controller's picture takes away a table that the fill still writes to.
+    worker.setPictureFunction([&](const QModelIndex &) {
+        if (++drawn == 2)
+            QSqlQuery(QStringLiteral("DROP TABLE vorn_used_cables"), QSqlDatabase::database(worker.connectionName()));
+        return fakePicture();
+    });
+    QVERIFY(!worker.buildDatabase());
+    const QStringList shown = shownMessages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(QLatin1String("Error|AppendData error! ")), qPrintable(shown.first()));
+    QVERIFY2(shown.first().contains(QLatin1String("vorn_used_cables")), qPrintable(shown.first()));
+    QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn UNION ALL SELECT count(*) FROM vorn_calculation UNION "
+                                 "ALL SELECT count(*) FROM vorn_used_cables")),
+        QStringList({ "0", "0", "0" }));
+}
+
+void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
+{
+    // One controller whose first channel is a column of lines far taller than the cap.
+    QString lines;
+    for (int i = 0; i < 60; ++i)
+        lines += QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"1\"/>");
+    QFile project(tempPath(QStringLiteral("tall.pvorn")));
+    QVERIFY(project.open(QIODevice::WriteOnly));
+    project.write(QStringLiteral("<Project Name=\"tall\"><VYX name=\"Tall\"><Channel name=\"1\">%1<Sensor "
+                                 "name=\"s\" count=\"1\" consumption=\"1\"/></Channel><Channel name=\"2\"/></VYX>"
+                                 "</Project>")
+                      .arg(lines)
+                      .toUtf8());
+    project.close();
+    QFile solution(tempPath(QStringLiteral("tall.svorn")));
+    QVERIFY(solution.open(QIODevice::WriteOnly));
+    solution.write("<?svorn version=\"1.0\"?><SolutionVyx Name=\"tall\"><Project projectPath=\"./tall.pvorn\"/>"
+                   "</SolutionVyx>");
+    solution.close();
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("tall.svorn"))));
+
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    QVERIFY(worker.buildDatabase());
+    QByteArray png;
+    int width = 0;
+    int height = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn"), db);
+        QVERIFY(query.next());
+        png = query.value(0).toByteArray();
+        width = query.value(1).toInt();
+        height = query.value(2).toInt();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("png"));
+
+    const QImage image = QImage::fromData(png, "PNG");
+    QCOMPARE(image.size(), QSize(width, height));
+    QCOMPARE(qMax(width, height), int(LimeReportWorker::MaxPictureSide));
+    QVERIFY2(height > 2 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
+    QVERIFY(image.hasAlphaChannel());
+    // The trunk is drawn; the column beside it, left of the controller's first channel, is not.
+    int opaque = 0;
+    int clear = 0;
+    for (int y = 0; y < image.height(); y += 7) {
+        for (int x = 0; x < image.width(); x += 7) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            opaque += alpha == 255;
+            clear += alpha == 0;
+        }
+    }
+    QVERIFY(opaque > 0);
+    QVERIFY(clear > 0);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() / 2)), 0);
+}
+
+void TestLimeReportWorker::brokenBaseIsReportedOncePerRun()
+{
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QFile base(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName());
+    QVERIFY(base.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    base.write("<Base><Sensors/></Base>");
+    base.close();
+
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    for (int run = 1; run <= 2; ++run) {
+        QVERIFY(worker.buildDatabase());
+        QCOMPARE(shownMessages(), repeated(run, QStringLiteral("Error|Document base with cables is not opening!")));
+    }
+    // The starter base stands in for the broken one.
+    const QStringList starter = rows(QStringLiteral("SELECT DISTINCT id_vorn FROM vorn_recomended_cables"));
+    QVERIFY(!starter.isEmpty());
+}
+
+void TestLimeReportWorker::wholeReportReachesThePdf()
+{
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QVERIFY(useTemplates({ QStringLiteral("en") }));
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    QVERIFY(worker.buildDatabase());
+
+    ReportEngine engine(nullptr);
+    QVERIFY2(engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false), qPrintable(engine.lastError()));
+    const QString pdf = tempPath(QStringLiteral("report.pdf"));
+    QVERIFY2(engine.exportToPdf(pdf), qPrintable(engine.lastError()));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    const QString text = engine.pageTexts().join(QLatin1Char('\n'));
+    for (const QString &name : { NormalName, EmptyName, AgentName, QStringLiteral("1e3") })
+        QVERIFY2(text.contains(name), qPrintable(name));
+    QVERIFY(!text.contains(QLatin1String("secret")));
+
+    // Without its database the report is not built, and no empty database is made in its place.
+    QVERIFY(QFile::remove(LimeReportWorker::databasePath()));
+    ReportEngine again(nullptr);
+    QVERIFY(again.loadFromFile(LimeReportWorker::templateCopyPath(true), false));
+    QVERIFY(!again.exportToPdf(tempPath(QStringLiteral("again.pdf"))));
+    QVERIFY(!again.lastError().isEmpty());
+    QVERIFY(!QFile::exists(LimeReportWorker::databasePath()));
+}
+
+QTEST_MAIN(TestLimeReportWorker)
+#include "tst_limereportworker.moc"
