@@ -2,6 +2,7 @@
 
 #include "apppaths.h"
 #include "currenttileparam.h"
+#include "limereportworker.h"
 #include "modelsolution.h"
 #include "outlaywidget.h"
 #include "projectitem.h"
@@ -60,6 +61,7 @@ InterimWindow::InterimWindow(QWidget *parent)
             view->undo();
     });
     connect(new QShortcut(QKeySequence(Qt::Key_F7), this), &QShortcut::activated, this, &InterimWindow::showOrder);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this, &InterimWindow::showReport);
     connect(new QShortcut(QKeySequence(Qt::CTRL + Qt::Key_Y), this), &QShortcut::activated, this, [this] {
         if (TileViewWidget *view = currentView())
             view->redo();
@@ -223,4 +225,15 @@ void InterimWindow::showOrder()
     m_dialogRunner(&dialog);
     // The panel may show figures the replacement has changed.
     showCurrentController();
+}
+
+void InterimWindow::showReport()
+{
+    if (!m_solution)
+        return;
+    LimeReportWorker worker;
+    worker.setSettings(&m_settings);
+    worker.setModel(m_solution.data());
+    worker.setDialogRunner(m_dialogRunner);
+    worker.runReport();
 }

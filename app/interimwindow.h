@@ -36,6 +36,8 @@ public:
     void setDialogRunner(const DialogRunner &runner) { m_dialogRunner = runner; }
     // The order dialog on the solution, at the current tab's controller (F7).
     void showOrder();
+    // The report of the whole solution in its preview (F8).
+    void showReport();
 
 private:
     void showProject(int row);

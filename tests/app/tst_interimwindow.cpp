@@ -1,5 +1,6 @@
 #include "currenttileparam.h"
 #include "interimwindow.h"
+#include "limereportworker.h"
 #include "outlaywidget.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
@@ -30,6 +31,7 @@ private slots:
     void keysToggleTheCurrentView();
     void panelFollowsTheTabs();
     void orderReplacementIsAStepOfItsTab();
+    void reportPreviewOpens();
 
 private:
     // The shown group's sub-property whose untranslated label is given.
@@ -311,6 +313,26 @@ void TestInterimWindow::orderReplacementIsAStepOfItsTab()
     auto *other = qobject_cast<TileViewWidget *>(window.tabs()->widget(0));
     const QModelIndex otherLine = other->model()->index(0, 0, other->model()->index(0, 0, other->model()->index(0, 0)));
     QCOMPARE(otherLine.data(TileRole::NameCable).toString(), QStringLiteral("Test cable"));
+}
+
+void TestInterimWindow::reportPreviewOpens()
+{
+    const QString good = copyTwoLines();
+    QVERIFY(!good.isEmpty());
+    InterimWindow window;
+    window.openFile(good);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QStringList shown;
+    window.setDialogRunner([&shown](QDialog *dialog) {
+        shown.append(QString::fromLatin1(dialog->metaObject()->className()));
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(&window, Qt::Key_F8);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shownMessages(), QStringList());
+    QVERIFY(QFileInfo::exists(LimeReportWorker::databasePath()));
 }
 
 QTEST_MAIN(TestInterimWindow)
