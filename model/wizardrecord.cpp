@@ -7,9 +7,9 @@
 
 namespace {
 
-QString tr(const char *text)
+// The wizard shows these texts; they are translated with its own.
+QString wizardText(const char *text)
 {
-    // The wizard shows these texts; they are translated with its own.
     return QCoreApplication::translate("MagicWizard", text);
 }
 
@@ -26,7 +26,8 @@ bool isFileName(const QString &name)
 
 QString notAName()
 {
-    return tr("A name may not be \".\" or \"..\", nor hold \"/\", \"\\\" or control characters.");
+    return wizardText(QT_TRANSLATE_NOOP(
+        "MagicWizard", "A name may not be \".\" or \"..\", nor hold \"/\", \"\\\" or control characters."));
 }
 
 } // namespace
@@ -60,13 +61,13 @@ QStringList files(const WizardRecord &record)
 QString checkNames(const WizardRecord &record)
 {
     if (record.projectName.isEmpty())
-        return tr("Please input project name, or click \"Cancel\"");
+        return wizardText(QT_TRANSLATE_NOOP("MagicWizard", "Please input project name, or click \"Cancel\""));
     if (!isFileName(record.projectName))
         return notAName();
     if (record.mode == WizardRecord::AddToSolution)
         return QString();
     if (record.solutionName.isEmpty())
-        return tr("Please input solution name, or click \"Cancel\"");
+        return wizardText(QT_TRANSLATE_NOOP("MagicWizard", "Please input solution name, or click \"Cancel\""));
     return isFileName(record.solutionName) ? QString() : notAName();
 }
 
@@ -78,11 +79,14 @@ QString create(WizardRecord &record)
     if (!nameError.isEmpty())
         return nameError;
     if (record.mode == WizardRecord::NewSolution && QFileInfo::exists(solutionFile(record)))
-        return tr("Solution file already exists. Please select a different name or location.");
+        return wizardText(QT_TRANSLATE_NOOP(
+            "MagicWizard", "Solution file already exists. Please select a different name or location."));
     if (QFileInfo::exists(projectFile(record)))
-        return tr("Project file already exists. Please select a different name or location.");
+        return wizardText(QT_TRANSLATE_NOOP(
+            "MagicWizard", "Project file already exists. Please select a different name or location."));
 
-    const QString noRights = tr("There are not enough rights to create the file.");
+    const QString noRights
+        = wizardText(QT_TRANSLATE_NOOP("MagicWizard", "There are not enough rights to create the file."));
     if (record.mode == WizardRecord::NewSolution && record.createFolder) {
         if (!QDir(record.location).mkdir(record.solutionName))
             return noRights;

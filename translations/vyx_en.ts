@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN Calc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Build: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculation of the alarm lines of the VORN line controller: limits, voltage drops, cables and documents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Create Item</source>
@@ -321,6 +344,165 @@
     </message>
 </context>
 <context>
+    <name>AddVyxDialog</name>
+    <message>
+        <source>Boundary values ​​of the VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max number of addresses in the device (n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pcs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max voltage drop across VORN (U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total capacity VORN (C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> uF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total resistance VORN (R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total consumption VORN (I)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculated taking into account the temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select material cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These calculations are approximate!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature coefficient material cable (α)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 10e-3/K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature (t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> °C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cuprum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aluminum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ohm/km</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nF/km)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base cables is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name VORN is empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN with this name already exists!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CableLengthItem</name>
     <message>
         <source> m</source>
@@ -411,6 +593,81 @@
     </message>
 </context>
 <context>
+    <name>ChangeTypeWizard</name>
+    <message>
+        <source>Create Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No data&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create new solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create directory for solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CurrentTileParam</name>
     <message>
         <source>Name</source>
@@ -464,6 +721,74 @@
         <source>Size, mm</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Count address, pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address units group param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address unit param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of employed devices Vyx (n), pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max number of addresses in the Vyx (n), pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max voltage drop across VORN (U), V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total capacity VORN (C), uF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total resistance VORN (R), Ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max total consumption VORN (I), mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature coefficient material cable (α), 10e-3/K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature (t), °</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DragAndDropMulti</name>
@@ -500,6 +825,69 @@
     </message>
     <message>
         <source>This project has no line controllers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MagicWizard</name>
+    <message>
+        <source>A name may not be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution file already exists. Please select a different name or location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project file already exists. Please select a different name or location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are not enough rights to create the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a project type, and verify that a matching template is selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New project directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input project name, or click &quot;Cancel&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input location directory, or click &quot;Cancel&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location not exist. Please input another location directory, or click &quot;Cancel&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input solution name, or click &quot;Cancel&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project with the same name already exists, try to select another.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -569,6 +957,307 @@
     </message>
     <message>
         <source>These projects lie outside the solution&apos;s folder; saving the solution writes their files there:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutlayWidget</name>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save order calculations VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max power address units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max count address units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max drop voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powera address Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power address units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count address Units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count address units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum voltage drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cables for this scheme is not found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max power address unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max count address unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection Of Cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also, you can use the cables for the whole circuit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suitable cables not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt);;HTML files (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order is saved as a TXT or HTML file: give the file the suffix .txt or .html.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File order is not save!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOrder</name>
+    <message>
+        <source>Project order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count calculations VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesApplication</name>
+    <message>
+        <source>Program settings VORN calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autosave, steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use image AU GOST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start page view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close after load solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings have been changed but not saved, save?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changing the language will take place after restarting the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -746,6 +1435,30 @@
         <source>The line controller &quot;%1&quot; of the project &quot;%2&quot; has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum Length, m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -770,6 +1483,33 @@
     </message>
 </context>
 <context>
+    <name>SelectorCalculateCabel</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, select cable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL cables in the scheme will be replaced by the selected brand, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SolutionItem</name>
     <message>
         <source>Empty</source>
@@ -785,6 +1525,139 @@
     </message>
     <message>
         <source>projects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionManager</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The solution has been modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File solution (*.svorn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q7315-Vyx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit VORN dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project by selecting VORN is not valid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionOrder</name>
+    <message>
+        <source>Solution order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SolutionRecovery</name>
+    <message>
+        <source>Recover Solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By location solutions found files recovery after completion of critical applications. Restore solution?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File repairing damaged. Project is not opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -828,6 +1701,146 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TreeViewSolutionExplorer</name>
+    <message>
+        <source>Save solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create solution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VyxOrder</name>
+    <message>
+        <source>Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used in Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recommended for scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to all scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VORN name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max capacity, uF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max resistance, Ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max power address unit, mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max count address unit, pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max drop voltage, V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum capacity, uF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum resistance, Ohm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power address units, mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count busy address units, pcs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum voltage drop, V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection of cable</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 %2
+Built on Jan 17 2022 at 11:07:19.
+Based on Qt %3.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

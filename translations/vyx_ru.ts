@@ -1,6 +1,29 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>VORN Calc</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Версия: </translation>
+    </message>
+    <message>
+        <source> Build: </source>
+        <translation> Сборка: </translation>
+    </message>
+    <message>
+        <source>Calculation of the alarm lines of the VORN line controller: limits, voltage drops, cables and documents.</source>
+        <translation>Расчёт шлейфов сигнализации линейного контроллера ВОРН: пределы, падения напряжения, кабели и документы.</translation>
+    </message>
+</context>
+<context>
     <name>ActionManager</name>
     <message>
         <source>Create Item</source>
@@ -320,6 +343,165 @@
     </message>
 </context>
 <context>
+    <name>AddVyxDialog</name>
+    <message>
+        <source>Boundary values ​​of the VORN</source>
+        <translation>Граничные значения ВОРН</translation>
+    </message>
+    <message>
+        <source>Name VORN</source>
+        <translation>Имя ВОРН</translation>
+    </message>
+    <message>
+        <source>Max number of addresses in the device (n)</source>
+        <translation>Макс. число адресов в устройстве (n)</translation>
+    </message>
+    <message>
+        <source> pcs.</source>
+        <translation> шт.</translation>
+    </message>
+    <message>
+        <source>Max voltage drop across VORN (U)</source>
+        <translation>Макс. падение напряжения на ВОРН (U)</translation>
+    </message>
+    <message>
+        <source> V</source>
+        <translation> В</translation>
+    </message>
+    <message>
+        <source>Max total capacity VORN (C)</source>
+        <translation>Макс. суммарная ёмкость ВОРН (C)</translation>
+    </message>
+    <message>
+        <source> uF</source>
+        <translation> мкФ</translation>
+    </message>
+    <message>
+        <source>Max total resistance VORN (R)</source>
+        <translation>Макс. суммарное сопротивление ВОРН (R)</translation>
+    </message>
+    <message>
+        <source> Ohm</source>
+        <translation> Ом</translation>
+    </message>
+    <message>
+        <source>Max total consumption VORN (I)</source>
+        <translation>Макс. суммарное потребление ВОРН (I)</translation>
+    </message>
+    <message>
+        <source> mA</source>
+        <translation> мА</translation>
+    </message>
+    <message>
+        <source>Default cable</source>
+        <translation>Кабель по умолчанию</translation>
+    </message>
+    <message>
+        <source>Calculated taking into account the temperature</source>
+        <translation>Расчёт с учётом температуры</translation>
+    </message>
+    <message>
+        <source>Select material cable</source>
+        <translation>Материал жил кабеля</translation>
+    </message>
+    <message>
+        <source>These calculations are approximate!</source>
+        <translation>Эти расчёты приблизительны!</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient material cable (α)</source>
+        <translation>Температурный коэффициент материала (α)</translation>
+    </message>
+    <message>
+        <source> 10e-3/K</source>
+        <translation> 10e-3/K</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (t)</source>
+        <translation>Температура окружающей среды (t)</translation>
+    </message>
+    <message>
+        <source> °C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>New VORN</source>
+        <translation>Новый ВОРН</translation>
+    </message>
+    <message>
+        <source>Cuprum</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source>Aluminum</source>
+        <translation>Алюминий</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>ohm/km</source>
+        <translation>Ом/км</translation>
+    </message>
+    <message>
+        <source>nF/km)</source>
+        <translation>нФ/км)</translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base cables is not opening!</source>
+        <translation>Не удаётся прочитать кабели из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Name VORN is empty!</source>
+        <translation>Не задано имя ВОРН!</translation>
+    </message>
+    <message>
+        <source>VORN with this name already exists!</source>
+        <translation>ВОРН с таким именем уже существует!</translation>
+    </message>
+</context>
+<context>
     <name>CableLengthItem</name>
     <message>
         <source> m</source>
@@ -410,6 +592,81 @@
     </message>
 </context>
 <context>
+    <name>ChangeTypeWizard</name>
+    <message>
+        <source>Create Project</source>
+        <translation>Создание проекта</translation>
+    </message>
+    <message>
+        <source>Sort by:</source>
+        <translation>Сортировка:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Name ascending</source>
+        <translation>Имя по возрастанию</translation>
+    </message>
+    <message>
+        <source>Name descending</source>
+        <translation>Имя по убыванию</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Новый проект</translation>
+    </message>
+    <message>
+        <source>&lt;No data&gt;</source>
+        <translation>&lt;Нет данных&gt;</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Расположение:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Solution:</source>
+        <translation>Решение:</translation>
+    </message>
+    <message>
+        <source>Create new solution</source>
+        <translation>Создать новое решение</translation>
+    </message>
+    <message>
+        <source>Add to solution</source>
+        <translation>Добавить в решение</translation>
+    </message>
+    <message>
+        <source>Solution name:</source>
+        <translation>Имя решения:</translation>
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation>Решение 1</translation>
+    </message>
+    <message>
+        <source>Create directory for solution</source>
+        <translation>Создать папку для решения</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>CurrentTileParam</name>
     <message>
         <source>Name</source>
@@ -463,6 +720,74 @@
         <source>Size, mm</source>
         <translation>Диаметр жилы, мм</translation>
     </message>
+    <message>
+        <source>Count address, pcs</source>
+        <translation>Количество адресов, шт.</translation>
+    </message>
+    <message>
+        <source>Address units group param</source>
+        <translation>Параметры группы АУ</translation>
+    </message>
+    <message>
+        <source>Address unit param</source>
+        <translation>Параметры АУ</translation>
+    </message>
+    <message>
+        <source>Line param</source>
+        <translation>Параметры линии</translation>
+    </message>
+    <message>
+        <source>VORN param</source>
+        <translation>Параметры ВОРН</translation>
+    </message>
+    <message>
+        <source>Number of employed devices Vyx (n), pcs</source>
+        <translation>Задействовано адресов Vyx (n), шт.</translation>
+    </message>
+    <message>
+        <source>Max number of addresses in the Vyx (n), pcs</source>
+        <translation>Макс. число адресов Vyx (n), шт.</translation>
+    </message>
+    <message>
+        <source>Max voltage drop across VORN (U), V</source>
+        <translation>Макс. падение напряжения на ВОРН (U), В</translation>
+    </message>
+    <message>
+        <source>Max total capacity VORN (C), uF</source>
+        <translation>Макс. суммарная ёмкость ВОРН (C), мкФ</translation>
+    </message>
+    <message>
+        <source>Max total resistance VORN (R), Ohm</source>
+        <translation>Макс. суммарное сопротивление ВОРН (R), Ом</translation>
+    </message>
+    <message>
+        <source>Max total consumption VORN (I), mA</source>
+        <translation>Макс. суммарное потребление ВОРН (I), мА</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient material cable (α), 10e-3/K</source>
+        <translation>Температурный коэффициент материала жилы (α), 10e-3/K</translation>
+    </message>
+    <message>
+        <source>Ambient temperature (t), °</source>
+        <translation>Температура окружающей среды (t), °</translation>
+    </message>
+    <message>
+        <source>File base is not open!</source>
+        <translation>Файл базы не открыт!</translation>
+    </message>
+    <message>
+        <source>Document base with cables is not opening!</source>
+        <translation>Не удаётся прочитать кабели из базы!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>DragAndDropMulti</name>
@@ -500,6 +825,69 @@
     <message>
         <source>This project has no line controllers.</source>
         <translation>В этом проекте нет линейных контроллеров.</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+</context>
+<context>
+    <name>MagicWizard</name>
+    <message>
+        <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
+        <translation>Имя не может быть «.» или «..» и не может содержать «/», «\» или управляющие символы.</translation>
+    </message>
+    <message>
+        <source>Solution file already exists. Please select a different name or location.</source>
+        <translation>Файл решения уже существует. Выберите другое имя или расположение.</translation>
+    </message>
+    <message>
+        <source>Project file already exists. Please select a different name or location.</source>
+        <translation>Файл проекта уже существует. Выберите другое имя или расположение.</translation>
+    </message>
+    <message>
+        <source>There are not enough rights to create the file.</source>
+        <translation>Недостаточно прав для создания файла.</translation>
+    </message>
+    <message>
+        <source>Please choose a project type, and verify that a matching template is selected.</source>
+        <translation>Выберите тип проекта и убедитесь, что выбран подходящий шаблон.</translation>
+    </message>
+    <message>
+        <source>No items found</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>New project directory</source>
+        <translation>Папка нового проекта</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Please input project name, or click "Cancel"</source>
+        <translation>Введите имя проекта или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Please input location directory, or click "Cancel"</source>
+        <translation>Введите папку расположения или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Location not exist. Please input another location directory, or click "Cancel"</source>
+        <translation>Расположение не существует. Введите другую папку или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Please input solution name, or click "Cancel"</source>
+        <translation>Введите имя решения или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Project with the same name already exists, try to select another.</source>
+        <translation>Проект с таким именем уже существует, выберите другое имя.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +957,307 @@
     <message>
         <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
         <translation>Эти проекты находятся вне папки решения; при сохранении решения их файлы будут записаны там:</translation>
+    </message>
+</context>
+<context>
+    <name>OutlayWidget</name>
+    <message>
+        <source>Order</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Save order calculations VORN</source>
+        <translation>Сохранить заказ по расчёту ВОРН</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>VORN</source>
+        <translation>ВОРН</translation>
+    </message>
+    <message>
+        <source>VORN param</source>
+        <translation>Параметры ВОРН</translation>
+    </message>
+    <message>
+        <source>VORN name</source>
+        <translation>Имя ВОРН</translation>
+    </message>
+    <message>
+        <source>Solution name</source>
+        <translation>Имя решения</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Ограничения</translation>
+    </message>
+    <message>
+        <source>Max capacity</source>
+        <translation>Макс. ёмкость</translation>
+    </message>
+    <message>
+        <source>Max resistance</source>
+        <translation>Макс. сопротивление</translation>
+    </message>
+    <message>
+        <source>Max power address units</source>
+        <translation>Макс. потребление АУ</translation>
+    </message>
+    <message>
+        <source>Max count address units</source>
+        <translation>Макс. число адресов</translation>
+    </message>
+    <message>
+        <source>Max drop voltage</source>
+        <translation>Макс. падение напряжения</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Sum capacity</source>
+        <translation>Суммарная ёмкость</translation>
+    </message>
+    <message>
+        <source>Sum resistance</source>
+        <translation>Суммарное сопротивление</translation>
+    </message>
+    <message>
+        <source>Powera address Units</source>
+        <translation>Потребление АУ</translation>
+    </message>
+    <message>
+        <source>Power address units</source>
+        <translation>Потребление АУ</translation>
+    </message>
+    <message>
+        <source>Count address Units</source>
+        <translation>Занято адресов</translation>
+    </message>
+    <message>
+        <source>Count address units</source>
+        <translation>Занято адресов</translation>
+    </message>
+    <message>
+        <source>Maximum voltage drop</source>
+        <translation>Наибольшее падение напряжения</translation>
+    </message>
+    <message>
+        <source>Cables for this scheme is not found!</source>
+        <translation>Кабели для этой схемы не найдены!</translation>
+    </message>
+    <message>
+        <source>Selection of cable</source>
+        <translation>Подбор кабеля</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Ёмкость</translation>
+    </message>
+    <message>
+        <source>Max power address unit</source>
+        <translation>Макс. потребление АУ</translation>
+    </message>
+    <message>
+        <source>Max count address unit</source>
+        <translation>Макс. число адресов</translation>
+    </message>
+    <message>
+        <source>Selection Of Cable</source>
+        <translation>Подбор кабеля</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Also, you can use the cables for the whole circuit</source>
+        <translation>Для всей схемы также подходят эти кабели</translation>
+    </message>
+    <message>
+        <source>Suitable cables not found.</source>
+        <translation>Подходящие кабели не найдены.</translation>
+    </message>
+    <message>
+        <source>Order document</source>
+        <translation>Документ заказа</translation>
+    </message>
+    <message>
+        <source>TXT files (*.txt);;HTML files (*.html)</source>
+        <translation>Файлы TXT (*.txt);;Файлы HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The order is saved as a TXT or HTML file: give the file the suffix .txt or .html.</source>
+        <translation>Заказ сохраняется в файл TXT или HTML: укажите расширение .txt или .html.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>File order is not save!</source>
+        <translation>Файл заказа не сохранён!</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectOrder</name>
+    <message>
+        <source>Project order</source>
+        <translation>Заказ проекта</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Проект</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Count calculations VORN</source>
+        <translation>Число расчётов ВОРН</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesApplication</name>
+    <message>
+        <source>Program settings VORN calculation</source>
+        <translation>Настройки программы расчёта ВОРН</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основные</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Интерфейс</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>Autosave, steps</source>
+        <translation>Автосохранение, шагов</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Use image AU GOST</source>
+        <translation>Изображения АУ по ГОСТ</translation>
+    </message>
+    <message>
+        <source>Show grid</source>
+        <translation>Показывать сетку</translation>
+    </message>
+    <message>
+        <source>Start page</source>
+        <translation>Начальная страница</translation>
+    </message>
+    <message>
+        <source>Start page view</source>
+        <translation>Вид начальной страницы</translation>
+    </message>
+    <message>
+        <source>Count solution</source>
+        <translation>Число решений</translation>
+    </message>
+    <message>
+        <source>Show startup</source>
+        <translation>Показывать при запуске</translation>
+    </message>
+    <message>
+        <source>Close after load solution</source>
+        <translation>Закрывать после загрузки решения</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Close settings</source>
+        <translation>Закрытие настроек</translation>
+    </message>
+    <message>
+        <source>The settings have been changed but not saved, save?</source>
+        <translation>Настройки изменены, но не сохранены. Сохранить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Language selection</source>
+        <translation>Выбор языка</translation>
+    </message>
+    <message>
+        <source>Changing the language will take place after restarting the application.</source>
+        <translation>Язык сменится после перезапуска программы.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Не удалось записать настройки в %1.</translation>
     </message>
 </context>
 <context>
@@ -745,6 +1434,30 @@
         <source>The line controller "%1" of the project "%2" has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
         <translation>В линейном контроллере «%1» проекта «%2» плитки вложены глубже %3 уровней — больше, чем можно прочитать из файла проекта. Ничего не сохранено.</translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation>Наименование</translation>
+    </message>
+    <message>
+        <source>Size, mm</source>
+        <translation>Диаметр жилы, мм</translation>
+    </message>
+    <message>
+        <source>Length, m</source>
+        <translation>Длина, м</translation>
+    </message>
+    <message>
+        <source>Sum Length, m</source>
+        <translation>Общая длина, м</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>Сопротивление</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Ёмкость</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -769,6 +1482,33 @@
     </message>
 </context>
 <context>
+    <name>SelectorCalculateCabel</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Please, select cable.</source>
+        <translation>Выберите кабель.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>ALL cables in the scheme will be replaced by the selected brand, continue?</source>
+        <translation>ВСЕ кабели схемы будут заменены выбранной маркой. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+</context>
+<context>
     <name>SolutionItem</name>
     <message>
         <source>Empty</source>
@@ -785,6 +1525,139 @@
     <message>
         <source>projects</source>
         <translation>проектов</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionManager</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>The solution has been modified.</source>
+        <translation>Решение изменено.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open solution</source>
+        <translation>Открытие решения</translation>
+    </message>
+    <message>
+        <source>File solution (*.svorn)</source>
+        <translation>Файл решения (*.svorn)</translation>
+    </message>
+    <message>
+        <source>Project 1</source>
+        <translation>Проект 1</translation>
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation>Решение 1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Q7315-Vyx</source>
+        <translation>Q7315-Vyx</translation>
+    </message>
+    <message>
+        <source>Calculate VORN</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation>Добавление ВОРН</translation>
+    </message>
+    <message>
+        <source>Edit VORN dialog</source>
+        <translation>Изменение ВОРН</translation>
+    </message>
+    <message>
+        <source>Project by selecting VORN is not valid!</source>
+        <translation>Проект выбранного ВОРН недействителен!</translation>
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation>Изменение ВОРН</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionOrder</name>
+    <message>
+        <source>Solution order</source>
+        <translation>Заказ решения</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Project count</source>
+        <translation>Число проектов</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionRecovery</name>
+    <message>
+        <source>Recover Solution</source>
+        <translation>Восстановление решения</translation>
+    </message>
+    <message>
+        <source>By location solutions found files recovery after completion of critical applications. Restore solution?</source>
+        <translation>В папке решения найдены файлы восстановления после аварийного завершения программы. Восстановить решение?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Error restore</source>
+        <translation>Ошибка восстановления</translation>
+    </message>
+    <message>
+        <source>File repairing damaged. Project is not opened.</source>
+        <translation>Файл восстановления повреждён. Проект не открыт.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -828,6 +1701,149 @@
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TreeViewSolutionExplorer</name>
+    <message>
+        <source>Save solution</source>
+        <translation>Сохранить решение</translation>
+    </message>
+    <message>
+        <source>Close solution</source>
+        <translation>Закрыть решение</translation>
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation>Добавить ВОРН</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation>Изменить ВОРН</translation>
+    </message>
+    <message>
+        <source>Add project</source>
+        <translation>Добавить проект</translation>
+    </message>
+    <message>
+        <source>Create solution</source>
+        <translation>Создать решение</translation>
+    </message>
+</context>
+<context>
+    <name>VyxOrder</name>
+    <message>
+        <source>Order</source>
+        <translation>Заказ</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Основное</translation>
+    </message>
+    <message>
+        <source>Used in Scheme</source>
+        <translation>Использовано в схеме</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <source>Recommended for scheme</source>
+        <translation>Рекомендовано для схемы</translation>
+    </message>
+    <message>
+        <source>Apply to all scheme</source>
+        <translation>Применить ко всей схеме</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Подробно</translation>
+    </message>
+    <message>
+        <source>VORN</source>
+        <translation>ВОРН</translation>
+    </message>
+    <message>
+        <source>VORN name</source>
+        <translation>Имя ВОРН</translation>
+    </message>
+    <message>
+        <source>Solution name</source>
+        <translation>Имя решения</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Имя проекта</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Ограничения</translation>
+    </message>
+    <message>
+        <source>Max capacity, uF</source>
+        <translation>Макс. ёмкость, мкФ</translation>
+    </message>
+    <message>
+        <source>Max resistance, Ohm</source>
+        <translation>Макс. сопротивление, Ом</translation>
+    </message>
+    <message>
+        <source>Max power address unit, mA</source>
+        <translation>Макс. потребление АУ, мА</translation>
+    </message>
+    <message>
+        <source>Max count address unit, pcs</source>
+        <translation>Макс. число адресов, шт.</translation>
+    </message>
+    <message>
+        <source>Max drop voltage, V</source>
+        <translation>Макс. падение напряжения, В</translation>
+    </message>
+    <message>
+        <source>Scheme</source>
+        <translation>Схема</translation>
+    </message>
+    <message>
+        <source>Sum capacity, uF</source>
+        <translation>Суммарная ёмкость, мкФ</translation>
+    </message>
+    <message>
+        <source>Sum resistance, Ohm</source>
+        <translation>Суммарное сопротивление, Ом</translation>
+    </message>
+    <message>
+        <source>Power address units, mA</source>
+        <translation>Потребление АУ, мА</translation>
+    </message>
+    <message>
+        <source>Count busy address units, pcs</source>
+        <translation>Занято адресов, шт.</translation>
+    </message>
+    <message>
+        <source>Maximum voltage drop, V</source>
+        <translation>Наибольшее падение напряжения, В</translation>
+    </message>
+    <message>
+        <source>Selection of cable</source>
+        <translation>Подбор кабеля</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>%1 %2
+Built on Jan 17 2022 at 11:07:19.
+Based on Qt %3.
+</source>
+        <translation>%1 %2
+Собрано 17 января 2022 г. в 11:07:19.
+На основе Qt %3.
+</translation>
     </message>
 </context>
 </TS>
