@@ -6,6 +6,7 @@
 #include "menurightclicktile.h"
 
 #include "apppaths.h"
+#include "basecablelist.h"
 #include "calculatevyx.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
@@ -138,24 +139,10 @@ int ActionManager::runDialog(QDialog *dialog)
 
 bool ActionManager::loadBaseCables(const QString &path)
 {
-    const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
-        return false;
-    // A cable with a negative or unreadable figure would give wrong results; the calculation
-    // leaves such cables out, and so does the list the panel offers.
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        if (read.invalidCables.contains(i))
-            continue;
-        const CableRecord &cable = read.base.cables.at(i);
-        if (!m_cableNames.contains(cable.name))
-            m_cableNames.append(cable.name);
-        m_baseCables->appendRow({ new QStandardItem(cable.name), new QStandardItem(cable.sizeText),
-            new QStandardItem(QString::number(cable.resistanceOhmPerKm, 'g', 16)),
-            new QStandardItem(QString::number(cable.capacityNfPerKm, 'g', 16)) });
-    }
-    return true;
+    return BaseCableList::append(path,
+        { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
+        m_baseCables, &m_cableNames);
 }
 
 void ActionManager::setModel(VORNViewModel *model)

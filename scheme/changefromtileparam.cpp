@@ -3,6 +3,7 @@
 #include "actionmanager.h"
 #include "cablerecord.h"
 #include "tileitem.h"
+#include "variantinteger.h"
 #include "vornviewmodel.h"
 
 namespace {
@@ -32,19 +33,6 @@ const LabelRole LabelRoles[] = {
     { QT_TRANSLATE_NOOP("CurrentTileParam", "Size, mm"), TileRole::Size },
 };
 
-bool isInteger(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ChangeFromTileParam::ChangeFromTileParam(const QModelIndex &tile, const QString &label, const QVariant &value)
@@ -72,7 +60,7 @@ ChangeFromTileParam::Writes ChangeFromTileParam::writesFor(const QVariant &value
     QString name;
     if (value.userType() == QMetaType::QString) {
         name = value.toString();
-    } else if (isInteger(value)) {
+    } else if (isIntegerVariant(value)) {
         // An index into the component base's cables; one outside them names no cable.
         const QStringList names = m_manager->nameListCable();
         const qlonglong cable = value.toLongLong();

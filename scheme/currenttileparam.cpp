@@ -2,11 +2,13 @@
 
 #include "addressunittypes.h"
 #include "apppaths.h"
+#include "basecablelist.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
 #include "tileitem.h"
+#include "variantinteger.h"
 #include "vyxitem.h"
 
 #include <QStandardItemModel>
@@ -133,19 +135,6 @@ int kindOf(const QModelIndex &index)
     return index.data(TreeItem::RoleItemType).toInt();
 }
 
-bool isInteger(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 CurrentTileParam::CurrentTileParam(QWidget *parent)
@@ -198,23 +187,10 @@ QtProperty *CurrentTileParam::shownGroup() const
 
 bool CurrentTileParam::loadCableBase(const QString &path)
 {
-    const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
-        return false;
-    // A cable with a negative or unreadable figure would give wrong results: it is not offered.
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        if (read.invalidCables.contains(i))
-            continue;
-        const CableRecord &cable = read.base.cables.at(i);
-        if (!m_cableNames.contains(cable.name))
-            m_cableNames.append(cable.name);
-        m_cableModel->appendRow({ new QStandardItem(cable.name), new QStandardItem(cable.sizeText),
-            new QStandardItem(QString::number(cable.resistanceOhmPerKm, 'g', 16)),
-            new QStandardItem(QString::number(cable.capacityNfPerKm, 'g', 16)) });
-    }
-    return true;
+    return BaseCableList::append(path,
+        { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
+        m_cableModel, &m_cableNames);
 }
 
 void CurrentTileParam::connectValues()
@@ -450,7 +426,7 @@ void CurrentTileParam::changeTile(
     QtProperty *property, const QModelIndex &tile, const QString &label, const QVariant &value)
 {
     QVariant sent = value;
-    if (label == QLatin1String(CableModel) && isInteger(value)) {
+    if (label == QLatin1String(CableModel) && isIntegerVariant(value)) {
         // A name picked from the list comes as its position in the panel's own names.
         const qlonglong position = value.toLongLong();
         if (position < 0 || position >= m_cableNames.size())
