@@ -137,3 +137,15 @@ double walkAll(const ModelSolution &model)
     });
     return sum;
 }
+
+QVector<QModelIndex> controllersOf(const ModelSolution &model)
+{
+    QVector<QModelIndex> controllers;
+    const QModelIndex top = model.index(0, 0);
+    for (int p = 0; p < model.rowCount(top); ++p) {
+        const QModelIndex project = model.index(p, 0, top);
+        for (int k = 0; k < model.rowCount(project); ++k)
+            controllers << model.index(k, 0, project);
+    }
+    return controllers;
+}

@@ -1,5 +1,7 @@
 #include "ordercommand.h"
 
+#include "calccommand.h"
+
 #include "timing.h"
 
 #include "calculatevyx.h"
@@ -8,22 +10,6 @@
 
 #include <QStandardItemModel>
 #include <QTextStream>
-
-namespace {
-
-QVector<QModelIndex> controllersOf(const ModelSolution &model)
-{
-    QVector<QModelIndex> controllers;
-    const QModelIndex top = model.index(0, 0);
-    for (int p = 0; p < model.rowCount(top); ++p) {
-        const QModelIndex project = model.index(p, 0, top);
-        for (int k = 0; k < model.rowCount(project); ++k)
-            controllers << model.index(k, 0, project);
-    }
-    return controllers;
-}
-
-} // namespace
 
 void printOrderTimings(ModelSolution &model, const QString &baseFile, int repeat)
 {

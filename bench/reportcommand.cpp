@@ -1,5 +1,7 @@
 #include "reportcommand.h"
 
+#include "calccommand.h"
+
 #include "timing.h"
 
 #include "apppaths.h"
@@ -30,18 +32,6 @@ public:
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString existingDirectory(const FileRequest &) override { return QString(); }
 };
-
-QVector<QModelIndex> controllersOf(const ModelSolution &model)
-{
-    QVector<QModelIndex> controllers;
-    const QModelIndex top = model.index(0, 0);
-    for (int p = 0; p < model.rowCount(top); ++p) {
-        const QModelIndex project = model.index(p, 0, top);
-        for (int k = 0; k < model.rowCount(project); ++k)
-            controllers << model.index(k, 0, project);
-    }
-    return controllers;
-}
 
 } // namespace
 
