@@ -22,6 +22,7 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QSettings>
 #include <QTabWidget>
@@ -154,6 +155,7 @@ void VyxCalc::changeLanguage(int language)
     else
         qWarning().noquote() << file + QStringLiteral(" is not loaded");
     // Installed last, so that it comes before the translators installed at start-up.
+    QCoreApplication::removeTranslator(&m_translator);
     QCoreApplication::installTranslator(&m_translator);
     qDebug("Installed Translator");
     m_form->retranslateUi(this);
@@ -226,7 +228,11 @@ void VyxCalc::resetModel()
     m_panel->clear();
     ModelSolution *old = m_model;
     m_model = new ModelSolution;
+    // The view makes a selection model for each model and leaves the old one to its caller.
+    QItemSelectionModel *oldSelection = m_explorer->selectionModel();
     m_explorer->setModel(m_model);
+    if (oldSelection)
+        oldSelection->deleteLater();
     m_panel->setModel(m_model);
     m_manager->setMainTreeModel(m_model);
     m_panel->clear();
@@ -235,7 +241,8 @@ void VyxCalc::resetModel()
 
 void VyxCalc::closeStartPageAfterLoad()
 {
-    m_explorer->setModel(m_manager->model());
+    if (m_explorer->model() != m_manager->model())
+        m_explorer->setModel(m_manager->model());
 }
 
 void VyxCalc::saveStateOpenSelectedVORNbutton(bool checked)

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
@@ -42,10 +42,18 @@ QLabel *makeLabel(QWidget *parent, const char *name)
     return label;
 }
 
+QLabel *makeCaption(QWidget *parent, const char *name)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLabel *makeValueLabel(QWidget *parent, const char *name)
 {
     QLabel *label = makeLabel(parent, name);
     label->setFrameShape(QFrame::StyledPanel);
+    label->setFixedWidth(72);
     return label;
 }
 
@@ -154,28 +162,32 @@ void Ui_VyxCalcClass::setupUi(QMainWindow *window)
     pageResultDetail = new QWidget(toolBoxCalculation);
     pageResultDetail->setObjectName(QStringLiteral("pageResultDetail"));
     auto *detailLayout = new QVBoxLayout(pageResultDetail);
-    auto *form = new QFormLayout;
-    labelCaptionCountAU = makeLabel(pageResultDetail, "labelCaptionCountAU");
+    auto *form = new QVBoxLayout;
+    labelCaptionCountAU = makeCaption(pageResultDetail, "labelCaptionCountAU");
     labelCalculateCountAU = makeValueLabel(pageResultDetail, "labelCalculateCountAU");
-    form->addRow(labelCaptionCountAU, labelCalculateCountAU);
-    labelCaptionCurrentCountAddress = makeLabel(pageResultDetail, "labelCaptionCurrentCountAddress");
+    labelCaptionCurrentCountAddress = makeCaption(pageResultDetail, "labelCaptionCurrentCountAddress");
     labelCurrentCountAddress = makeValueLabel(pageResultDetail, "labelCurrentCountAddress");
-    form->addRow(labelCaptionCurrentCountAddress, labelCurrentCountAddress);
-    labelCaptionMaxCountAddress = makeLabel(pageResultDetail, "labelCaptionMaxCountAddress");
+    labelCaptionMaxCountAddress = makeCaption(pageResultDetail, "labelCaptionMaxCountAddress");
     labelMaxCountAddress = makeValueLabel(pageResultDetail, "labelMaxCountAddress");
-    form->addRow(labelCaptionMaxCountAddress, labelMaxCountAddress);
-    labelCaptionCapacity = makeLabel(pageResultDetail, "labelCaptionCapacity");
+    labelCaptionCapacity = makeCaption(pageResultDetail, "labelCaptionCapacity");
     labelCalculateCapacity = makeValueLabel(pageResultDetail, "labelCalculateCapacity");
-    form->addRow(labelCaptionCapacity, labelCalculateCapacity);
-    labelCaptionResistance = makeLabel(pageResultDetail, "labelCaptionResistance");
+    labelCaptionResistance = makeCaption(pageResultDetail, "labelCaptionResistance");
     labelCalculateResistance = makeValueLabel(pageResultDetail, "labelCalculateResistance");
-    form->addRow(labelCaptionResistance, labelCalculateResistance);
-    labelCaptionPowerAU = makeLabel(pageResultDetail, "labelCaptionPowerAU");
+    labelCaptionPowerAU = makeCaption(pageResultDetail, "labelCaptionPowerAU");
     labelCalculatePowerAU = makeValueLabel(pageResultDetail, "labelCalculatePowerAU");
-    form->addRow(labelCaptionPowerAU, labelCalculatePowerAU);
-    labelCaptionTemperature = makeLabel(pageResultDetail, "labelCaptionTemperature");
+    labelCaptionTemperature = makeCaption(pageResultDetail, "labelCaptionTemperature");
     labelTemperature = makeValueLabel(pageResultDetail, "labelTemperature");
-    form->addRow(labelCaptionTemperature, labelTemperature);
+    const QList<QPair<QLabel *, QLabel *>> figures = { { labelCaptionCountAU, labelCalculateCountAU },
+        { labelCaptionCurrentCountAddress, labelCurrentCountAddress },
+        { labelCaptionMaxCountAddress, labelMaxCountAddress }, { labelCaptionCapacity, labelCalculateCapacity },
+        { labelCaptionResistance, labelCalculateResistance }, { labelCaptionPowerAU, labelCalculatePowerAU },
+        { labelCaptionTemperature, labelTemperature } };
+    for (const auto &figure : figures) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(figure.first, 1);
+        row->addWidget(figure.second, 0, Qt::AlignTop);
+        form->addLayout(row);
+    }
     detailLayout->addLayout(form);
     line = new QFrame(pageResultDetail);
     line->setObjectName(QStringLiteral("line"));
@@ -204,6 +216,16 @@ void Ui_VyxCalcClass::setupUi(QMainWindow *window)
     detailLayout->addStretch();
     toolBoxCalculation->addItem(pageResultDetail, QString());
     toolBoxCalculation->setCurrentIndex(0);
+    // The tool box resizes a page in its scroll area while the page is hidden, and the page's layout,
+    // whose captions wrap, keeps the old height; it is redone once the page is shown.
+    QObject::connect(toolBoxCalculation, &QToolBox::currentChanged, toolBoxCalculation, [box = toolBoxCalculation] {
+        QTimer::singleShot(0, box, [box] {
+            if (QWidget *page = box->currentWidget(); page && page->layout()) {
+                page->layout()->invalidate();
+                page->layout()->activate();
+            }
+        });
+    });
     calculateLayout->addWidget(toolBoxCalculation);
     dockWidgetCalculateView->setWidget(calculateContents);
     window->addDockWidget(Qt::RightDockWidgetArea, dockWidgetCalculateView);
