@@ -366,16 +366,19 @@ void TestMainWindow::dialogsRunThroughTheRunner()
 void TestMainWindow::openFile_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fromMenu");
     QTest::addColumn<bool>("opened");
 
-    QTest::newRow("solution") << QStringLiteral("Solution 1/Solution 1.svorn") << true;
-    QTest::newRow("suffix in capitals") << QStringLiteral("Solution 1/Solution 1.SVORN") << false;
-    QTest::newRow("dot in the folder name") << QStringLiteral("a.svorn/readme") << false;
+    QTest::newRow("named on the command line") << QStringLiteral("Solution 1/Solution 1.svorn") << false << true;
+    QTest::newRow("from the menu") << QStringLiteral("Solution 1/Solution 1.svorn") << true << true;
+    QTest::newRow("suffix in capitals") << QStringLiteral("Solution 1/Solution 1.SVORN") << false << false;
+    QTest::newRow("dot in the folder name") << QStringLiteral("a.svorn/readme") << false << false;
 }
 
 void TestMainWindow::openFile()
 {
     QFETCH(QString, name);
+    QFETCH(bool, fromMenu);
     QFETCH(bool, opened);
 
     makeWindow();
@@ -386,7 +389,13 @@ void TestMainWindow::openFile()
     prompter().reset();
     QCOMPARE(m_window->model()->rowCount(m_window->model()->index(0, 0)), 0);
 
-    m_window->openFile(tempPath(name));
+    if (fromMenu) {
+        prompter().fileAnswers.enqueue(tempPath(name));
+        m_window->form()->actionOpenSolution->trigger();
+        QCOMPARE(prompter().fileRequests.size(), 1);
+    } else {
+        m_window->openFile(tempPath(name));
+    }
     const ModelSolution *model = m_window->model();
     QCOMPARE(model->index(0, 0).data(SolutionRole::Name).toString(), opened ? QStringLiteral("Solution 1") : QString());
     QCOMPARE(m_window->explorer()->model(), model);
