@@ -1735,6 +1735,256 @@
     </message>
 </context>
 <context>
+    <name>VyxCalc</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>This file format is not supported</source>
+        <translation>Этот формат файла не поддерживается</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Remove VORN</source>
+        <translation>Удаление ВОРН</translation>
+    </message>
+    <message>
+        <source>VORN item will be deleted, continue?</source>
+        <translation>Элемент ВОРН будет удалён, продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Remove project</source>
+        <translation>Удаление проекта</translation>
+    </message>
+    <message>
+        <source>Removal project entails the removal of the project file, continue?</source>
+        <translation>Удаление проекта повлечёт удаление файла проекта, продолжить?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>VyxCalcClass</name>
+    <message>
+        <source>VORN Calculate</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <translation>Сохранить всё</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Close solution</source>
+        <translation>Закрыть решение</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Project...</source>
+        <translation>Проект...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Pellmark..</source>
+        <translation>Pellmark..</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Calculate..</source>
+        <translation>Расчёт..</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>OutLay..</source>
+        <translation>Заказ..</translation>
+    </message>
+    <message>
+        <source>Ctrl+F7</source>
+        <translation>Ctrl+F7</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Start Page</source>
+        <translation>Начальная страница</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Undo the last action.</source>
+        <translation>Отменить последнее действие.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Repetition undone action</source>
+        <translation>Повторить отменённое действие</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>About..</source>
+        <translation>О программе..</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Report..</source>
+        <translation>Отчёт..</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запуск</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Сервис</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <source>Technical characteristics</source>
+        <translation>Технические характеристики</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>Solution explorer</source>
+        <translation>Обозреватель решения</translation>
+    </message>
+    <message>
+        <source>Preview Selected Item</source>
+        <translation>Просмотр выбранного элемента</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Results in detail</source>
+        <translation>Подробные результаты</translation>
+    </message>
+    <message>
+        <source>Amount of added AU</source>
+        <translation>Добавлено АУ</translation>
+    </message>
+    <message>
+        <source>Current count address</source>
+        <translation>Занято адресов</translation>
+    </message>
+    <message>
+        <source>Remaining count address (max value)</source>
+        <translation>Свободно адресов (макс.)</translation>
+    </message>
+    <message>
+        <source>Total capacity of all cables, uF</source>
+        <translation>Ёмкость кабелей, мкФ</translation>
+    </message>
+    <message>
+        <source>Total resistance of all the cables, Ohm</source>
+        <translation>Сопротивление кабелей, Ом</translation>
+    </message>
+    <message>
+        <source>Total current consumption AU, mA</source>
+        <translation>Потребление АУ, мА</translation>
+    </message>
+    <message>
+        <source>Estimated value of temperature, °C</source>
+        <translation>Температура (расчёт), °C</translation>
+    </message>
+    <message>
+        <source>Voltage drop is normal</source>
+        <translation>Падение напряжения в норме</translation>
+    </message>
+    <message>
+        <source>Voltage drop is fail</source>
+        <translation>Падение напряжения превышено</translation>
+    </message>
+    <message>
+        <source>Voltage drop at the site of breakage VORN 1 (B)</source>
+        <translation>Падение напряжения при обрыве, ВОРН 1 (В)</translation>
+    </message>
+    <message>
+        <source>Voltage drop at the site of breakage VORN 2 (B)</source>
+        <translation>Падение напряжения при обрыве, ВОРН 2 (В)</translation>
+    </message>
+</context>
+<context>
     <name>VyxOrder</name>
     <message>
         <source>Order</source>
