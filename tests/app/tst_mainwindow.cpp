@@ -1,3 +1,4 @@
+#include "formhelpers.h"
 #include "testfixture.h"
 
 #include "aboutwindow.h"
@@ -35,21 +36,6 @@
 #include <memory>
 
 namespace {
-
-template<typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qWarning("No widget %s", name);
-    return widget;
-}
-
-void typeInto(QLineEdit *line, const QString &text)
-{
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, text);
-}
 
 QStringList texts(const QList<QAction *> &actions)
 {

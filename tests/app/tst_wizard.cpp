@@ -1,3 +1,4 @@
+#include "formhelpers.h"
 #include "magicwizard.h"
 #include "testfixture.h"
 #include "treeviewsolutionexplorer.h"
@@ -35,23 +36,6 @@ const QString NoRights = QStringLiteral("There are not enough rights to create t
 
 // What a test does on the wizard's page before it presses OK or Cancel.
 using PageScript = std::function<void(MagicWizard *)>;
-
-template<typename T> T *child(QWidget *parent, const char *name)
-{
-    T *widget = parent->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qWarning("No widget %s", name);
-    return widget;
-}
-
-// Replaces the text of a line edit as a user does: select all, type.
-void typeInto(QLineEdit *line, const QString &text)
-{
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClick(line, Qt::Key_Backspace);
-    QTest::keyClicks(line, text);
-}
 
 // The solution manager as the main window holds it, the wizard run through its pages.
 struct Session
