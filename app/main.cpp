@@ -1,11 +1,10 @@
 #include "apppaths.h"
-#include "basechangedflag.h"
 #include "crashhandler.h"
-#include "interimwindow.h"
 #include "messageboxprompter.h"
 #include "messagelog.h"
 #include "singleinstance.h"
 #include "startup.h"
+#include "vyxcalc.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -55,13 +54,10 @@ int main(int argc, char *argv[])
 
     MessageBoxPrompter prompter;
     Prompter::install(&prompter);
-    // The editor raises this flag after each save; it lives as long as the program.
-    BaseChangedFlag baseChanged(BaseChangedFlag::defaultKey());
-    BaseChangedFlag::report(baseChanged.create());
 
     int result = 0;
     {
-        InterimWindow window;
+        VyxCalc window;
         window.show();
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1) {

@@ -11,10 +11,15 @@
 #include "prompter.h"
 #include "propertiesapplication.h"
 #include "qttreepropertybrowser.h"
+#include "receiver.h"
 #include "solutionmanager.h"
+#include "tileviewwidget.h"
 #include "treeitem.h"
 #include "treeviewsolutionexplorer.h"
+#include "vornviewmodel.h"
 #include "vyxcalcform.h"
+#include "vyxcalcresult.h"
+#include "vyxitem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +28,10 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPersistentModelIndex>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
@@ -33,6 +40,12 @@
 namespace {
 
 const QString OpenSelectedKey = QStringLiteral("SolutionExplorer/OpenSelectedVORN");
+const QString StandardIconKey = QStringLiteral("Main/ShowStandardIcon");
+
+QString limitStyle(bool withinLimit)
+{
+    return withinLimit ? QStringLiteral("color : green;") : QStringLiteral("color : red;");
+}
 
 } // namespace
 
@@ -40,6 +53,7 @@ VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
     : QMainWindow(parent)
     , m_form(new Ui_VyxCalcClass)
     , m_baseChanged(baseChangedKey)
+    , m_clipboard(new QList<QPersistentModelIndex>)
 {
     m_form->setupUi(this);
     setWindowIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico"))));
@@ -84,6 +98,8 @@ VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
 VyxCalc::~VyxCalc()
 {
     qDebug("~VyxCalc() and savePropertyToFile()");
+    // The views show line models over items of the solution model.
+    closeAllTabs();
     // The panel's browser sits in a dock, which goes with the window's children.
     delete m_panel;
     m_panel = nullptr;
@@ -101,16 +117,22 @@ void VyxCalc::makeConnections()
         m_explorer, &TreeViewSolutionExplorer::closeSolution, m_manager, &SolutionManager::closeSolutionWithQuestion);
     connect(m_explorer, &TreeViewSolutionExplorer::addVORN, m_manager, &SolutionManager::addVyx);
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, m_manager, &SolutionManager::editParamVyx);
+    connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::updateNameTab);
     connect(m_explorer, &TreeViewSolutionExplorer::addProject, m_manager, &SolutionManager::createProjectWizard);
     connect(m_explorer, &QAbstractItemView::clicked, m_panel,
         QOverload<const QModelIndex &>::of(&CurrentTileParam::updatePropertyFromBrowser));
     connect(m_explorer, &TreeViewSolutionExplorer::removeProject, this, &VyxCalc::closeVORNFromProjectIndex);
     connect(m_explorer, &TreeViewSolutionExplorer::removeVORN, this,
         [this](const QModelIndex &index) { closeVORNTabFromIndex(index); });
+    connect(m_explorer, &QAbstractItemView::doubleClicked, this, &VyxCalc::viewTab);
+    connect(m_explorer, &QAbstractItemView::clicked, this, &VyxCalc::viewTabWithCheck);
     // Limits typed into the panel are written into the model at once.
     connect(m_panel, &CurrentTileParam::controllerEdited, m_manager, [this] { m_manager->someVyxEdited(true); });
 
+    connect(m_panel, &CurrentTileParam::addCommandChangeParam, this, &VyxCalc::checkUpdateParamVORN);
+
     connect(m_manager, &SolutionManager::solutionIsClose, this, &VyxCalc::resetModel);
+    connect(m_manager, &SolutionManager::viewTab, this, &VyxCalc::viewTab);
     connect(m_manager, &SolutionManager::loaded, this, &VyxCalc::closeStartPageAfterLoad);
     connect(m_manager, &SolutionManager::createdProj, this, &VyxCalc::closeStartPageAfterLoad);
 
@@ -119,9 +141,16 @@ void VyxCalc::makeConnections()
     connect(form->actionCloseSolution, &QAction::triggered, m_manager, &SolutionManager::closeSolutionWithQuestion);
     connect(form->actionSaveAll, &QAction::triggered, m_manager, &SolutionManager::saveAll);
     connect(form->actionOutLay, &QAction::triggered, this, &VyxCalc::runOutLay);
+    connect(form->actionView_Voltage_Down, &QAction::triggered, this, &VyxCalc::clickCalculateVyx);
     connect(form->actionReport, &QAction::triggered, this, &VyxCalc::createAndViewReport);
+    connect(form->tabWidget, &QTabWidget::tabCloseRequested, this, &VyxCalc::closeTab);
+    connect(form->tabWidget, &QTabWidget::currentChanged, this, &VyxCalc::updateCurrentFromTab);
     connect(form->actionOptions, &QAction::triggered, this, &VyxCalc::runOptions);
+    connect(m_options.get(), &PropertiesApplication::saved, this, &VyxCalc::loadNewProperty);
+    connect(form->actionUndo, &QAction::triggered, this, &VyxCalc::undo);
+    connect(form->actionRedo, &QAction::triggered, this, &VyxCalc::redo);
     connect(form->actionExit, &QAction::triggered, this, &VyxCalc::exitProgram);
+    connect(form->toolBoxCalculation, &QToolBox::currentChanged, this, &VyxCalc::changeInformationType);
     connect(form->buttonSelectOpenedVORN, &QToolButton::toggled, this, &VyxCalc::saveStateOpenSelectedVORNbutton);
     connect(form->actionAbout, &QAction::triggered, m_about.get(), &QWidget::show);
 }
@@ -197,6 +226,9 @@ void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
     }
     if (!index.isValid())
         return;
+    const int record = recordOfController(index);
+    if (record >= 0)
+        closeRecord(record);
     // The panel may show the controller or one of its tiles.
     m_panel->clear();
     m_manager->removeVyx(index);
@@ -224,6 +256,8 @@ void VyxCalc::closeVORNFromProjectIndex(const QModelIndex &projectIndex)
 
 void VyxCalc::resetModel()
 {
+    closeAllTabs();
+    m_currentLine = QPersistentModelIndex();
     // The panel holds indexes of the old model.
     m_panel->clear();
     ModelSolution *old = m_model;
@@ -267,16 +301,19 @@ void VyxCalc::runOutLay()
 {
     QScopedPointer<OutlayWidget> dialog(new OutlayWidget);
     dialog->connectCableSignals(m_model);
-    const QModelIndex controller = explorerController();
+    const QModelIndex controller = m_currentLine.isValid() ? QModelIndex(m_currentLine) : explorerController();
     if (controller.isValid())
         dialog->setCurrentIndex(controller);
-    // A cable put on a whole scheme has changed the solution.
-    connect(dialog.data(), &OutlayWidget::schemeChanged, m_manager, [this] { m_manager->someVyxEdited(true); });
+    connect(dialog.data(), &OutlayWidget::schemeChanged, this, &VyxCalc::schemeChangedOutside);
     m_dialogRunner(dialog.data());
     // The panel may show figures the replacement has changed.
-    const QModelIndex shown = explorerController();
-    if (shown.isValid())
-        m_panel->updatePropertyFromBrowser(shown);
+    if (m_records.isEmpty()) {
+        const QModelIndex shown = explorerController();
+        if (shown.isValid())
+            m_panel->updatePropertyFromBrowser(shown);
+    } else {
+        updateCurrentFromTab(m_form->tabWidget->currentIndex());
+    }
 }
 
 void VyxCalc::createAndViewReport()
@@ -286,4 +323,257 @@ void VyxCalc::createAndViewReport()
     worker.setModel(m_model);
     worker.setDialogRunner(m_dialogRunner);
     worker.runReport();
+}
+
+TileViewWidget *VyxCalc::currentView() const
+{
+    return qobject_cast<TileViewWidget *>(m_form->tabWidget->currentWidget());
+}
+
+int VyxCalc::recordOfView(const QWidget *view) const
+{
+    for (int i = 0; i < m_records.size(); ++i) {
+        if (view && m_records.at(i).view == view)
+            return i;
+    }
+    return -1;
+}
+
+int VyxCalc::recordOfController(const QModelIndex &controller) const
+{
+    // A controller is one row of the solution model and the top row of its tab's line model: it is
+    // known by its item, whatever model or row the index names.
+    if (!controller.isValid() || !controller.internalPointer())
+        return -1;
+    for (int i = 0; i < m_records.size(); ++i) {
+        const QPersistentModelIndex &line = m_records.at(i).line;
+        if (line.isValid() && line.internalPointer() == controller.internalPointer())
+            return i;
+    }
+    return -1;
+}
+
+TileViewWidget *VyxCalc::viewOf(const QModelIndex &controller) const
+{
+    const int record = recordOfController(controller);
+    return record < 0 ? nullptr : m_records.at(record).view;
+}
+
+void VyxCalc::viewTab(const QModelIndex &index)
+{
+    if (index.data(TreeItem::RoleItemType).toInt() != TreeItem::VyxItem)
+        return;
+    m_currentLine = index;
+    QTabWidget *tabs = m_form->tabWidget;
+    const int open = recordOfController(index);
+    if (open >= 0) {
+        tabs->setCurrentWidget(m_records.at(open).view);
+        return;
+    }
+
+    OpenTabRecord record;
+    record.line = index;
+    record.model = new VORNViewModel(index);
+    record.view = new TileViewWidget;
+    TileViewWidget *view = record.view;
+    view->setModel(record.model);
+    view->setSettings(m_settings);
+    view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
+    view->setClipboard(m_clipboard);
+    m_records.append(record);
+    tabs->addTab(view, index.data(VyxRole::Name).toString());
+    tabs->setCurrentWidget(view);
+
+    connect(view, &TileViewWidget::userOffCalculateMode, this, [this, view] {
+        // The view that left calculate mode need not be the current one.
+        const int own = recordOfView(view);
+        if (own >= 0)
+            m_records[own].calculateMode = false;
+        updateCurrentFromTab(m_form->tabWidget->currentIndex());
+    });
+    connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
+    connect(view, &TileViewWidget::edited, m_manager, &SolutionManager::someVyxEdited);
+    connect(view, &TileViewWidget::resetCurrentTile, m_panel, &CurrentTileParam::clear);
+    connect(m_panel, &CurrentTileParam::newValue, view, &TileViewWidget::updateLabel);
+}
+
+void VyxCalc::viewTabWithCheck(const QModelIndex &index)
+{
+    if (m_form->buttonSelectOpenedVORN->isChecked())
+        viewTab(index);
+}
+
+void VyxCalc::closeRecord(int record)
+{
+    const OpenTabRecord closing = m_records.takeAt(record);
+    // Nothing the view still emits may reach the window, the panel or the solution manager.
+    closing.view->disconnect(this);
+    closing.view->disconnect(m_panel);
+    closing.view->disconnect(m_manager);
+    m_panel->disconnect(closing.view);
+    // The panel may show a tile of the line model that goes with the tab.
+    m_panel->clear();
+    QTabWidget *tabs = m_form->tabWidget;
+    const int tab = tabs->indexOf(closing.view);
+    if (tab >= 0)
+        tabs->removeTab(tab);
+    delete closing.view;
+    delete closing.model;
+}
+
+void VyxCalc::closeTab(int tab)
+{
+    const int record = recordOfView(m_form->tabWidget->widget(tab));
+    if (record >= 0)
+        closeRecord(record);
+}
+
+void VyxCalc::closeAllTabs()
+{
+    const QSignalBlocker blocker(m_form->tabWidget);
+    while (!m_records.isEmpty())
+        closeRecord(m_records.size() - 1);
+    m_form->tabWidget->clear();
+    m_clipboard->clear();
+    m_form->actionView_Voltage_Down->setChecked(false);
+    m_form->dockWidgetCalculateView->hide();
+}
+
+void VyxCalc::updateNameTab(const QModelIndex &index)
+{
+    const int record = recordOfController(index);
+    if (record < 0)
+        return;
+    QTabWidget *tabs = m_form->tabWidget;
+    tabs->setTabText(tabs->indexOf(m_records.at(record).view), index.data(VyxRole::Name).toString());
+}
+
+void VyxCalc::loadNewProperty()
+{
+    const bool standardIcons = m_settings->value(StandardIconKey).toBool();
+    for (const OpenTabRecord &record : qAsConst(m_records)) {
+        record.view->setStandardIcons(standardIcons);
+        record.view->repaint();
+    }
+}
+
+void VyxCalc::checkUpdateParamVORN(
+    const QModelIndex &line, const QModelIndex &tile, const QString &name, const QVariant &value)
+{
+    if (TileViewWidget *view = viewOf(line))
+        emit view->changeFromTileParam(tile, name, value);
+}
+
+void VyxCalc::schemeChangedOutside(const QModelIndex &controller)
+{
+    m_manager->someVyxEdited(true);
+    if (TileViewWidget *view = viewOf(controller))
+        view->receiver()->recordOutsideChange();
+}
+
+void VyxCalc::undo()
+{
+    if (TileViewWidget *view = currentView())
+        view->undo();
+}
+
+void VyxCalc::redo()
+{
+    if (TileViewWidget *view = currentView())
+        view->redo();
+}
+
+void VyxCalc::clickCalculateVyx()
+{
+    const int record = recordOfView(m_form->tabWidget->currentWidget());
+    if (record < 0) {
+        m_form->actionView_Voltage_Down->setChecked(false);
+        showCalculateResult(VyxCalcResult());
+        return;
+    }
+    m_records[record].calculateMode = !m_records.at(record).calculateMode;
+    updateCurrentFromTab(m_form->tabWidget->currentIndex());
+}
+
+void VyxCalc::userCancelCalculateMode()
+{
+    const int record = recordOfView(m_form->tabWidget->currentWidget());
+    if (record >= 0)
+        m_records[record].calculateMode = false;
+    updateCurrentFromTab(m_form->tabWidget->currentIndex());
+}
+
+void VyxCalc::updateCurrentFromTab(int tab)
+{
+    Ui_VyxCalcClass *form = m_form.data();
+    const int record = recordOfView(form->tabWidget->widget(tab));
+    if (record < 0) {
+        form->actionView_Voltage_Down->setChecked(false);
+        showCalculateResult(VyxCalcResult());
+        m_panel->clear();
+        return;
+    }
+    const OpenTabRecord &current = m_records.at(record);
+    const bool calculateMode = current.calculateMode;
+    TileViewWidget *view = current.view;
+    // The figures and limits shown are those of the controller in front.
+    m_currentLine = current.line;
+    const QModelIndex line = m_currentLine;
+    if (line.isValid() && line.model() == m_explorer->model() && m_explorer->selectionModel()) {
+        m_explorer->selectionModel()->clearSelection();
+        m_explorer->selectionModel()->select(line, QItemSelectionModel::Select);
+    }
+    const VyxCalcResult result = view->calculate();
+    if (calculateMode)
+        showCalculateResult(result);
+    form->dockWidgetCalculateView->setVisible(calculateMode);
+    form->actionView_Voltage_Down->setChecked(calculateMode);
+    view->viewVoltageDown(calculateMode);
+    const QPair<QModelIndex, QModelIndex> contours = view->conturePaths();
+    const bool breakageRows = calculateMode && (contours.first.isValid() || contours.second.isValid());
+    for (QLabel *label : { form->label_14, form->label_13, form->label_15, form->label_12 })
+        label->setVisible(breakageRows);
+    m_panel->updatePropertyFromBrowser(line);
+}
+
+void VyxCalc::changeInformationType(int page)
+{
+    if (TileViewWidget *view = currentView())
+        view->setDamageMode(page);
+}
+
+void VyxCalc::showCalculateResult(const VyxCalcResult &result)
+{
+    Ui_VyxCalcClass *form = m_form.data();
+    const bool empty = result.capacitanceUf == 0 && result.resistanceOhm == 0 && result.consumptionMa == 0
+        && result.unitCount == 0 && result.message.isEmpty();
+    if (empty || !m_currentLine.isValid()) {
+        form->dockWidgetCalculateView->hide();
+        return;
+    }
+    const QModelIndex line = m_currentLine;
+    const int maxAddresses = line.data(VyxRole::MaxCountAddress).toInt();
+    form->labelCalculateCapacity->setStyleSheet(
+        limitStyle(line.data(VyxRole::Capacity).toDouble() > result.capacitanceUf));
+    form->labelCalculateResistance->setStyleSheet(
+        limitStyle(line.data(VyxRole::SumResistance).toDouble() > result.resistanceOhm));
+    form->labelCalculatePowerAU->setStyleSheet(
+        limitStyle(line.data(VyxRole::SumConsumption).toDouble() > result.consumptionMa));
+    const QString addressStyle = limitStyle(maxAddresses >= result.occupiedAddresses);
+    form->labelCurrentCountAddress->setStyleSheet(addressStyle);
+    form->labelMaxCountAddress->setStyleSheet(addressStyle);
+    form->labelCalculateCountAU->setStyleSheet(addressStyle);
+    form->labelTemperature->setStyleSheet(limitStyle(true));
+
+    form->labelCalculateCapacity->setText(QString::number(result.capacitanceUf, 'g', 6));
+    form->labelCalculateResistance->setText(QString::number(result.resistanceOhm, 'g', 6));
+    form->labelCalculatePowerAU->setText(QString::number(result.consumptionMa, 'g', 6));
+    form->labelTemperature->setText(QString::number(result.temperatureC, 'g', 6));
+    form->labelCalculateCountAU->setText(QString::number(result.unitCount));
+    form->labelCurrentCountAddress->setText(QString::number(result.occupiedAddresses));
+    form->labelMaxCountAddress->setText(QString::number(qMax(0, maxAddresses - result.occupiedAddresses))
+        + QLatin1Char('(') + QString::number(maxAddresses) + QLatin1Char(')'));
+    form->labelInformation->setText(result.message);
+    form->labelInformation->setStyleSheet(QStringLiteral("color: ") + result.color.name());
+    form->labelInformation->setAlignment(Qt::AlignTop);
 }

@@ -4,11 +4,14 @@
 
 #include "basechangedflag.h"
 #include "dialogrunner.h"
+#include "tileviewwidget.h"
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QScopedPointer>
 #include <QTranslator>
+#include <QVector>
 
 #include <memory>
 
@@ -20,6 +23,8 @@ class QSettings;
 class SolutionManager;
 class TreeViewSolutionExplorer;
 class Ui_VyxCalcClass;
+class VORNViewModel;
+struct VyxCalcResult;
 
 class VyxCalc : public QMainWindow
 {
@@ -41,12 +46,34 @@ public:
     PropertiesApplication *options() const { return m_options.get(); }
     AboutWindow *aboutWindow() const { return m_about.get(); }
     const BaseChangedFlag &baseChangedFlag() const { return m_baseChanged; }
+    // The scheme view of the current tab, or null.
+    TileViewWidget *currentView() const;
+    // The view of the tab that shows the controller (an index of any model naming its item), or null.
+    TileViewWidget *viewOf(const QModelIndex &controller) const;
+    TileClipboard tileClipboard() const { return m_clipboard; }
 
 public slots:
     void exitProgram();
     void openSolution();
     // A file named on the command line: a solution is opened, anything else refused.
     void openFile(const QString &path);
+    // Opens the line controller's scheme in a tab, or makes its open tab current.
+    void viewTab(const QModelIndex &index);
+    void viewTabWithCheck(const QModelIndex &index);
+    void closeTab(int tab);
+    void updateNameTab(const QModelIndex &index);
+    void loadNewProperty();
+    // A tile parameter changed in the panel becomes a step of the tab that shows its controller.
+    void checkUpdateParamVORN(
+        const QModelIndex &line, const QModelIndex &tile, const QString &name, const QVariant &value);
+    void undo();
+    void redo();
+    void clickCalculateVyx();
+    void userCancelCalculateMode();
+    // Brings the explorer, the results dock, the calculate action and the view in step with the tab.
+    void updateCurrentFromTab(int tab);
+    void changeInformationType(int page);
+    void showCalculateResult(const VyxCalcResult &result);
     void closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion = false);
     void closeVORNFromProjectIndex(const QModelIndex &projectIndex);
     void resetModel();
@@ -67,8 +94,27 @@ private:
     // The line controller selected in the explorer, or an invalid index.
     QModelIndex explorerController() const;
 
+    // One per open scheme tab; found by its view, as tabs move and close.
+    struct OpenTabRecord
+    {
+        QPersistentModelIndex line;
+        TileViewWidget *view = nullptr;
+        // Shown by the view, so deleted after it.
+        VORNViewModel *model = nullptr;
+        bool calculateMode = false;
+    };
+    int recordOfView(const QWidget *view) const;
+    int recordOfController(const QModelIndex &controller) const;
+    // Takes the record's tab away and deletes its view, then its model.
+    void closeRecord(int record);
+    void closeAllTabs();
+    // The controller's scheme was changed in place: its tab redraws it and keeps it as a step.
+    void schemeChangedOutside(const QModelIndex &controller);
+
     QScopedPointer<Ui_VyxCalcClass> m_form;
     ModelSolution *m_model = nullptr;
+    // The line controller of the current tab.
+    QPersistentModelIndex m_currentLine;
     QTranslator m_translator;
     TreeViewSolutionExplorer *m_explorer = nullptr;
     CurrentTileParam *m_panel = nullptr;
@@ -77,6 +123,9 @@ private:
     // Owned by the options dialog.
     QSettings *m_settings = nullptr;
     BaseChangedFlag m_baseChanged;
+    QVector<OpenTabRecord> m_records;
+    // Copied tiles, shared by the tabs.
+    TileClipboard m_clipboard;
     std::unique_ptr<AboutWindow> m_about;
     DialogRunner m_dialogRunner = execDialogRunner();
 };

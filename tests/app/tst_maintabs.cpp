@@ -1,0 +1,367 @@
+#include "formhelpers.h"
+#include "testfixture.h"
+
+#include "apppaths.h"
+#include "currenttileparam.h"
+#include "modelsolution.h"
+#include "outlaywidget.h"
+#include "qtvariantproperty.h"
+#include "qtvariantpropertymanager.h"
+#include "receiver.h"
+#include "solutionmanager.h"
+#include "tileitem.h"
+#include "tileviewwidget.h"
+#include "treeitem.h"
+#include "treeviewsolutionexplorer.h"
+#include "vornviewmodel.h"
+#include "vyxcalc.h"
+#include "vyxcalcform.h"
+#include "vyxitem.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainTabs : public TestFixture
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void doubleClickOpensOneTabPerController();
+    void removalsCloseTheirTabs_data();
+    void removalsCloseTheirTabs();
+    void closingTheSolutionClosesTheTabs();
+    void panelFollowsTheTabs();
+    void orderReplacementIsAStepOfItsTab();
+    void calculateModeBelongsToTheCurrentTab();
+
+private:
+    // The window in English on a copy of the solution of two line controllers, shown and active.
+    void openTwoLines();
+    QModelIndex project() const;
+    QModelIndex controller(int row) const { return m_window->model()->index(row, 0, project()); }
+    QTabWidget *tabs() const { return m_window->form()->tabWidget; }
+    QStringList tabTexts() const;
+    void doubleClick(const QModelIndex &index);
+    // The shown group's sub-property whose untranslated label is given.
+    QtVariantProperty *shownProperty(const QString &label) const;
+
+    std::unique_ptr<VyxCalc> m_window;
+};
+
+void TestMainTabs::init()
+{
+    TestFixture::init();
+    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/Language"), 1);
+}
+
+void TestMainTabs::cleanup()
+{
+    m_window.reset();
+    TestFixture::cleanup();
+}
+
+void TestMainTabs::openTwoLines()
+{
+    for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
+        const QString source = QFINDTESTDATA(name);
+        QVERIFY(!source.isEmpty());
+        QVERIFY(QFile::copy(source, tempPath(name)));
+    }
+    m_window.reset(
+        new VyxCalc(nullptr, QStringLiteral("VornTestMainTabs") + QString::number(QCoreApplication::applicationPid())));
+    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
+    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
+    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    m_window->explorer()->expandAll();
+    QCOMPARE(tabs()->count(), 0);
+}
+
+QModelIndex TestMainTabs::project() const
+{
+    ModelSolution *model = m_window->model();
+    return model->index(0, 0, model->index(0, 0));
+}
+
+QStringList TestMainTabs::tabTexts() const
+{
+    QStringList texts;
+    for (int i = 0; i < tabs()->count(); ++i)
+        texts << tabs()->tabText(i);
+    return texts;
+}
+
+void TestMainTabs::doubleClick(const QModelIndex &index)
+{
+    TreeViewSolutionExplorer *explorer = m_window->explorer();
+    explorer->scrollTo(index);
+    const QRect rect = explorer->visualRect(index);
+    QVERIFY(rect.isValid());
+    // As a user does: the press of the first click names the item the double click acts on.
+    QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+QtVariantProperty *TestMainTabs::shownProperty(const QString &label) const
+{
+    CurrentTileParam *panel = m_window->panel();
+    QtProperty *group = panel->shownGroup();
+    if (!group)
+        return nullptr;
+    for (QtProperty *property : group->subProperties()) {
+        if (property->propertyId() == label)
+            return panel->propertyManager()->variantProperty(property);
+    }
+    return nullptr;
+}
+
+void TestMainTabs::doubleClickOpensOneTabPerController()
+{
+    openTwoLines();
+    doubleClick(project());
+    QCOMPARE(tabs()->count(), 0);
+    m_window->explorer()->expandAll();
+
+    doubleClick(controller(1));
+    doubleClick(controller(1));
+    QCOMPARE(tabTexts(), QStringList({ QStringLiteral("South wing") }));
+    doubleClick(controller(0));
+    QCOMPARE(tabTexts(), QStringList({ QStringLiteral("South wing"), QStringLiteral("North wing") }));
+    QCOMPARE(tabs()->currentIndex(), 1);
+
+    // A moved tab is still known by its view.
+    tabs()->tabBar()->moveTab(0, 1);
+    doubleClick(controller(1));
+    QCOMPARE(tabs()->count(), 2);
+    QCOMPARE(tabs()->currentIndex(), 1);
+    QCOMPARE(m_window->currentView()->rootIndex().data(VyxRole::Name).toString(), QStringLiteral("South wing"));
+
+    // Every tab copies into and pastes from the same tiles.
+    auto *first = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    auto *second = qobject_cast<TileViewWidget *>(tabs()->widget(1));
+    QVERIFY(first && second);
+    QCOMPARE(first->clipboard(), m_window->tileClipboard());
+    QCOMPARE(second->clipboard(), m_window->tileClipboard());
+    QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestMainTabs::removalsCloseTheirTabs_data()
+{
+    QTest::addColumn<bool>("wholeProject");
+    QTest::newRow("controller above an open one") << false;
+    QTest::newRow("project") << true;
+}
+
+void TestMainTabs::removalsCloseTheirTabs()
+{
+    QFETCH(bool, wholeProject);
+    openTwoLines();
+    doubleClick(controller(1));
+    doubleClick(controller(0));
+    QCOMPARE(tabs()->count(), 2);
+    QPointer<TileViewWidget> north = m_window->currentView();
+    QVERIFY(north);
+    QVERIFY(m_window->panel()->shownGroup());
+
+    prompter().answers.enqueue(0);
+    if (wholeProject) {
+        emit m_window->explorer()->removeProject(project());
+        QCOMPARE(tabs()->count(), 0);
+        QCOMPARE(m_window->model()->rowCount(m_window->model()->index(0, 0)), 0);
+        QVERIFY(!m_window->panel()->shownGroup());
+        QVERIFY(!m_window->form()->actionView_Voltage_Down->isChecked());
+    } else {
+        emit m_window->explorer()->removeVORN(controller(0));
+        QVERIFY(!north);
+        QCOMPARE(tabTexts(), QStringList({ QStringLiteral("South wing") }));
+        QCOMPARE(m_window->model()->rowCount(project()), 1);
+        // The remaining controller moved up a row; its open tab is still the one found.
+        doubleClick(controller(0));
+        QCOMPARE(tabTexts(), QStringList({ QStringLiteral("South wing") }));
+        QVERIFY(m_window->solutionManager()->isModified());
+    }
+    QCOMPARE(prompter().messages.size(), 1);
+}
+
+void TestMainTabs::closingTheSolutionClosesTheTabs()
+{
+    openTwoLines();
+    doubleClick(controller(0));
+    doubleClick(controller(1));
+    QPointer<TileViewWidget> view = m_window->currentView();
+    QPointer<VORNViewModel> lineModel = view->model();
+    m_window->tileClipboard()->append(QPersistentModelIndex(lineModel->index(0, 0)));
+
+    prompter().answers.enqueue(1);
+    m_window->form()->actionCloseSolution->trigger();
+    QCOMPARE(tabs()->count(), 0);
+    QVERIFY(!view);
+    QVERIFY(!lineModel);
+    QVERIFY(m_window->tileClipboard()->isEmpty());
+    QVERIFY(!m_window->panel()->shownGroup());
+
+    // The window opens the same solution again.
+    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
+    m_window->explorer()->expandAll();
+    doubleClick(controller(0));
+    QCOMPARE(tabTexts(), QStringList({ QStringLiteral("North wing") }));
+}
+
+void TestMainTabs::panelFollowsTheTabs()
+{
+    openTwoLines();
+    doubleClick(controller(0));
+    doubleClick(controller(1));
+    CurrentTileParam *panel = m_window->panel();
+    QVERIFY(panel->shownGroup());
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("VORN param"));
+    QVERIFY(!m_window->solutionManager()->isModified());
+
+    TileViewWidget *view = m_window->currentView();
+    const QModelIndex root = view->model()->index(0, 0);
+    const auto firstLine = [&] { return view->model()->index(0, 0, view->model()->index(0, 0, root)); };
+    QCOMPARE(firstLine().data(TileRole::TypeTile).toInt(), int(TileItem::TileLine));
+    emit view->selectCurrentIndexTile({ firstLine() });
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("Line param"));
+
+    // A tile's change is a step of its tab's history, and the Undo action takes it back.
+    QtVariantProperty *length = shownProperty(QStringLiteral("Length, m"));
+    QVERIFY(length);
+    length->setValue(42.0);
+    QCOMPARE(firstLine().data(TileRole::Length).toDouble(), 42.0);
+    QCOMPARE(view->receiver()->size(), 2);
+    auto *other = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    QCOMPARE(other->receiver()->size(), 1);
+    QVERIFY(m_window->solutionManager()->isModified());
+    m_window->form()->actionUndo->trigger();
+    QCOMPARE(firstLine().data(TileRole::Length).toDouble(), 15.0);
+    m_window->form()->actionRedo->trigger();
+    QCOMPARE(firstLine().data(TileRole::Length).toDouble(), 42.0);
+
+    // A controller's limit is written at once and marks the solution changed.
+    m_window->solutionManager()->someVyxEdited(false);
+    tabs()->setCurrentIndex(0);
+    tabs()->setCurrentIndex(1);
+    QCOMPARE(panel->shownGroup()->propertyName(), QStringLiteral("VORN param"));
+    QtVariantProperty *resistance = shownProperty(QStringLiteral("Max total resistance VORN (R), Ohm"));
+    QVERIFY(resistance);
+    resistance->setValue(250.0);
+    QCOMPARE(controller(1).data(VyxRole::SumResistance).toDouble(), 250.0);
+    QVERIFY(m_window->solutionManager()->isModified());
+    QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestMainTabs::orderReplacementIsAStepOfItsTab()
+{
+    openTwoLines();
+    doubleClick(controller(0));
+    doubleClick(controller(1));
+    TileViewWidget *view = m_window->currentView();
+    const QModelIndex root = view->model()->index(0, 0);
+    const auto firstCable = [&] {
+        return view->model()->index(0, 0, view->model()->index(0, 0, root)).data(TileRole::NameCable).toString();
+    };
+    QCOMPARE(firstCable(), QStringLiteral("Test cable"));
+
+    // In the order dialog, opened at the current tab's controller, the first recommended cable is
+    // put on the whole scheme.
+    QString picked;
+    int runs = 0;
+    m_window->setDialogRunner([&](QDialog *dialog) {
+        ++runs;
+        auto *order = qobject_cast<OutlayWidget *>(dialog);
+        auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
+        auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
+        if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
+            return int(QDialog::Rejected);
+        picked = table->model()->index(0, 0).data().toString();
+        table->selectionModel()->select(
+            table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        prompter().answers.enqueue(0);
+        apply->click();
+        return int(QDialog::Accepted);
+    });
+    m_window->form()->actionOutLay->trigger();
+    QCOMPARE(runs, 1);
+    QVERIFY(!picked.isEmpty());
+    QCOMPARE(firstCable(), picked);
+    QVERIFY(m_window->solutionManager()->isModified());
+    // The tab keeps the replacement as a step: an undo goes back to before it.
+    QCOMPARE(view->receiver()->size(), 2);
+    m_window->form()->actionUndo->trigger();
+    QCOMPARE(firstCable(), QStringLiteral("Test cable"));
+    // The other tab's scheme is untouched.
+    auto *other = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    const QModelIndex otherLine = other->model()->index(0, 0, other->model()->index(0, 0, other->model()->index(0, 0)));
+    QCOMPARE(otherLine.data(TileRole::NameCable).toString(), QStringLiteral("Test cable"));
+    QCOMPARE(other->receiver()->size(), 1);
+}
+
+void TestMainTabs::calculateModeBelongsToTheCurrentTab()
+{
+    openTwoLines();
+    Ui_VyxCalcClass *form = m_window->form();
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QVERIFY(!form->actionView_Voltage_Down->isChecked());
+    QVERIFY(!form->dockWidgetCalculateView->isVisible());
+
+    doubleClick(controller(0));
+    doubleClick(controller(1));
+    auto *north = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    auto *south = qobject_cast<TileViewWidget *>(tabs()->widget(1));
+    QCOMPARE(m_window->currentView(), south);
+
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QVERIFY(south->isCalculateMode());
+    QVERIFY(!north->isCalculateMode());
+    QVERIFY(form->actionView_Voltage_Down->isChecked());
+    QVERIFY(form->dockWidgetCalculateView->isVisible());
+    QCOMPARE(form->labelCalculateCountAU->text(), QStringLiteral("1"));
+    QCOMPARE(form->labelMaxCountAddress->text(), QStringLiteral("126(127)"));
+    // South wing has no contour.
+    QVERIFY(form->label_14->isHidden());
+
+    // The other tab is not in calculate mode; coming back shows the results again.
+    tabs()->setCurrentIndex(0);
+    QVERIFY(!form->actionView_Voltage_Down->isChecked());
+    QVERIFY(!form->dockWidgetCalculateView->isVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QVERIFY(north->isCalculateMode());
+    QCOMPARE(form->labelCalculateCountAU->text(), QStringLiteral("3"));
+    QVERIFY(!form->label_14->isHidden());
+    tabs()->setCurrentIndex(1);
+    QVERIFY(form->dockWidgetCalculateView->isVisible());
+    QCOMPARE(form->labelCalculateCountAU->text(), QStringLiteral("1"));
+    // The explorer follows the tab.
+    QVERIFY(m_window->explorer()->selectionModel()->isSelected(controller(1)));
+
+    // Editing input on the view leaves its calculate mode.
+    QVERIFY(south->leaveCalculateMode());
+    QVERIFY(!form->actionView_Voltage_Down->isChecked());
+    QVERIFY(!form->dockWidgetCalculateView->isVisible());
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QVERIFY(!south->isCalculateMode());
+    QVERIFY(north->isCalculateMode());
+    QCOMPARE(prompter().messages.size(), 0);
+}
+
+QTEST_MAIN(TestMainTabs)
+#include "tst_maintabs.moc"
