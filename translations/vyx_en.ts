@@ -806,33 +806,6 @@
     </message>
 </context>
 <context>
-    <name>InterimWindow</name>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This file format is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No solution is open.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This project has no line controllers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MagicWizard</name>
     <message>
         <source>A name may not be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot;, &quot;\&quot; or control characters.</source>

@@ -805,33 +805,6 @@
     </message>
 </context>
 <context>
-    <name>InterimWindow</name>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>This file format is not supported</source>
-        <translation>Этот формат файла не поддерживается</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>No solution is open.</source>
-        <translation>Решение не открыто.</translation>
-    </message>
-    <message>
-        <source>This project has no line controllers.</source>
-        <translation>В этом проекте нет линейных контроллеров.</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Свойства</translation>
-    </message>
-</context>
-<context>
     <name>MagicWizard</name>
     <message>
         <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
