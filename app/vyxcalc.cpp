@@ -128,6 +128,7 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &QAbstractItemView::clicked, this, &VyxCalc::viewTabWithCheck);
     // Limits typed into the panel are written into the model at once.
     connect(m_panel, &CurrentTileParam::controllerEdited, m_manager, [this] { m_manager->someVyxEdited(true); });
+    connect(m_panel, &CurrentTileParam::controllerEdited, this, &VyxCalc::limitsEdited);
 
     connect(m_panel, &CurrentTileParam::addCommandChangeParam, this, &VyxCalc::checkUpdateParamVORN);
 
@@ -232,6 +233,9 @@ void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
     // The panel may show the controller or one of its tiles.
     m_panel->clear();
     m_manager->removeVyx(index);
+    // The panel and the dock show the controller of the tab now in front.
+    if (!m_records.isEmpty())
+        updateCurrentFromTab(m_form->tabWidget->currentIndex());
 }
 
 void VyxCalc::closeVORNFromProjectIndex(const QModelIndex &projectIndex)
@@ -528,12 +532,30 @@ void VyxCalc::updateCurrentFromTab(int tab)
         showCalculateResult(result);
     form->dockWidgetCalculateView->setVisible(calculateMode);
     form->actionView_Voltage_Down->setChecked(calculateMode);
-    view->viewVoltageDown(calculateMode);
+    // The information type chosen in the dock holds for whichever tab is in front; a tab whose
+    // scene already shows what is asked is not built again.
+    const int page = form->toolBoxCalculation->currentIndex();
+    if (calculateMode && (page == 0 || page == 1) && view->damageMode() != page)
+        view->setDamageMode(page);
+    if (view->isCalculateMode() != calculateMode)
+        view->viewVoltageDown(calculateMode);
     const QPair<QModelIndex, QModelIndex> contours = view->conturePaths();
     const bool breakageRows = calculateMode && (contours.first.isValid() || contours.second.isValid());
     for (QLabel *label : { form->label_14, form->label_13, form->label_15, form->label_12 })
         label->setVisible(breakageRows);
     m_panel->updatePropertyFromBrowser(line);
+}
+
+void VyxCalc::limitsEdited()
+{
+    // The drop marks and the dock's colours are drawn against the limits.
+    for (const OpenTabRecord &record : qAsConst(m_records)) {
+        if (record.calculateMode)
+            record.view->rebuildScene();
+    }
+    const int current = recordOfView(m_form->tabWidget->currentWidget());
+    if (current >= 0 && m_records.at(current).calculateMode)
+        showCalculateResult(m_records.at(current).view->calculate());
 }
 
 void VyxCalc::changeInformationType(int page)

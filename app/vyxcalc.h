@@ -110,6 +110,8 @@ private:
     void closeAllTabs();
     // The controller's scheme was changed in place: its tab redraws it and keeps it as a step.
     void schemeChangedOutside(const QModelIndex &controller);
+    // A limit typed into the panel: the scenes and results in calculate mode are drawn again.
+    void limitsEdited();
 
     QScopedPointer<Ui_VyxCalcClass> m_form;
     ModelSolution *m_model = nullptr;

@@ -89,6 +89,8 @@ public:
     void rebuildScene();
     void setDamageMode(int mode);
     int damageMode() const { return m_damageMode; }
+    // How many times the scene was built; callers compare it to tell whether a rebuild happened.
+    quint64 rebuildCount() const { return m_rebuildCount; }
     bool isCalculateMode() const { return m_calculateMode; }
     // Leaves calculate mode (the rebuild is queued, as the caller may be an item of the scene
     // that the rebuild deletes) and emits userOffCalculateMode(); false when it was not on.

@@ -1,0 +1,341 @@
+#include "formhelpers.h"
+#include "testfixture.h"
+
+#include "apppaths.h"
+#include "currenttileparam.h"
+#include "modelsolution.h"
+#include "outlaywidget.h"
+#include "qtvariantproperty.h"
+#include "qtvariantpropertymanager.h"
+#include "solutionmanager.h"
+#include "tileviewwidget.h"
+#include "treeviewsolutionexplorer.h"
+#include "vyxcalc.h"
+#include "vyxcalcform.h"
+#include "vyxcalcresult.h"
+#include "vyxitem.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QHash>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBox>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+class TestCalcMode : public TestFixture
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void tabsKeepTheirRecords_data();
+    void tabsKeepTheirRecords();
+    void informationTypeFollowsTheTab();
+    void limitFromThePanelRedrawsTheResults();
+    void rebuildsOnlyWhatChanged();
+
+private:
+    // The window in English on a copy of the solution of two line controllers, shown and active.
+    void openTwoLines();
+    QModelIndex project() const;
+    QModelIndex controllerNamed(const QString &name) const;
+    QTabWidget *tabs() const { return m_window->form()->tabWidget; }
+    int tabNamed(const QString &name) const;
+    void step(const QString &operation);
+    // Every tab is known by its own view, and the dock, the action, the panel and the order dialog
+    // show the current tab's controller and calculate mode.
+    void checkShowsCurrentTab();
+    QtVariantProperty *shownProperty(const QString &label) const;
+
+    std::unique_ptr<VyxCalc> m_window;
+    // Calculate mode each controller's tab should be in.
+    QHash<QString, bool> m_calculating;
+};
+
+void TestCalcMode::init()
+{
+    TestFixture::init();
+    m_calculating.clear();
+    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/Language"), 1);
+}
+
+void TestCalcMode::cleanup()
+{
+    m_window.reset();
+    TestFixture::cleanup();
+}
+
+void TestCalcMode::openTwoLines()
+{
+    for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
+        const QString source = QFINDTESTDATA(name);
+        QVERIFY(!source.isEmpty());
+        QVERIFY(QFile::copy(source, tempPath(name)));
+    }
+    m_window.reset(
+        new VyxCalc(nullptr, QStringLiteral("VornTestCalcMode") + QString::number(QCoreApplication::applicationPid())));
+    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
+    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
+    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    // South wing's capacitance lies above its limit, North wing's below: the dock's colour tells
+    // whose limits it compared with.
+    QVERIFY(m_window->model()->setData(controllerNamed(QStringLiteral("South wing")), 1e-6, VyxRole::Capacity));
+}
+
+QModelIndex TestCalcMode::project() const
+{
+    ModelSolution *model = m_window->model();
+    return model->index(0, 0, model->index(0, 0));
+}
+
+QModelIndex TestCalcMode::controllerNamed(const QString &name) const
+{
+    ModelSolution *model = m_window->model();
+    for (int row = 0; row < model->rowCount(project()); ++row) {
+        const QModelIndex controller = model->index(row, 0, project());
+        if (controller.data(VyxRole::Name).toString() == name)
+            return controller;
+    }
+    return QModelIndex();
+}
+
+int TestCalcMode::tabNamed(const QString &name) const
+{
+    for (int i = 0; i < tabs()->count(); ++i) {
+        if (tabs()->tabText(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+QtVariantProperty *TestCalcMode::shownProperty(const QString &label) const
+{
+    CurrentTileParam *panel = m_window->panel();
+    QtProperty *group = panel->shownGroup();
+    if (!group)
+        return nullptr;
+    for (QtProperty *property : group->subProperties()) {
+        if (property->propertyId() == label)
+            return panel->propertyManager()->variantProperty(property);
+    }
+    return nullptr;
+}
+
+// Operations: "open NAME" (explorer double click), "show NAME" (tab click), "F5", "close NAME"
+// (the tab's close button), "move FROM TO" (tab dragged), "remove NAME" (through the explorer).
+void TestCalcMode::step(const QString &operation)
+{
+    const QString argument = operation.section(QLatin1Char(' '), 1);
+    QTabBar *bar = tabs()->tabBar();
+    if (operation.startsWith(QLatin1String("open "))) {
+        emit m_window->explorer()->doubleClicked(controllerNamed(argument));
+    } else if (operation.startsWith(QLatin1String("show "))) {
+        const int tab = tabNamed(argument);
+        QVERIFY(tab >= 0);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+        QCOMPARE(tabs()->currentIndex(), tab);
+    } else if (operation == QLatin1String("F5")) {
+        const QString current = tabs()->tabText(tabs()->currentIndex());
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        if (m_window->currentView())
+            m_calculating[current] = !m_calculating.value(current);
+    } else if (operation.startsWith(QLatin1String("close "))) {
+        const int tab = tabNamed(argument);
+        QVERIFY(tab >= 0);
+        QWidget *button = bar->tabButton(tab, QTabBar::RightSide);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        m_calculating.remove(argument);
+    } else if (operation.startsWith(QLatin1String("move "))) {
+        bar->moveTab(argument.section(QLatin1Char(' '), 0, 0).toInt(), argument.section(QLatin1Char(' '), 1).toInt());
+    } else if (operation.startsWith(QLatin1String("remove "))) {
+        prompter().answers.enqueue(0);
+        emit m_window->explorer()->removeVORN(controllerNamed(argument));
+        QVERIFY(!controllerNamed(argument).isValid());
+        m_calculating.remove(argument);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown step ") + operation));
+    }
+}
+
+void TestCalcMode::checkShowsCurrentTab()
+{
+    Ui_VyxCalcClass *form = m_window->form();
+    for (int i = 0; i < tabs()->count(); ++i) {
+        auto *view = qobject_cast<TileViewWidget *>(tabs()->widget(i));
+        QVERIFY(view);
+        const QString name = view->rootIndex().data(VyxRole::Name).toString();
+        QCOMPARE(tabs()->tabText(i), name);
+        QCOMPARE(m_window->viewOf(controllerNamed(name)), view);
+        QCOMPARE(view->isCalculateMode(), m_calculating.value(name));
+    }
+
+    TileViewWidget *view = m_window->currentView();
+    const bool calculating = view && view->isCalculateMode();
+    QCOMPARE(form->actionView_Voltage_Down->isChecked(), calculating);
+    QCOMPARE(form->dockWidgetCalculateView->isVisible(), calculating);
+    if (!view)
+        return;
+    const QModelIndex controller = controllerNamed(view->rootIndex().data(VyxRole::Name).toString());
+    const QString name = controller.data(VyxRole::Name).toString();
+    QtVariantProperty *shownName = shownProperty(QStringLiteral("Name"));
+    QVERIFY(shownName);
+    QCOMPARE(shownName->value().toString(), name);
+    QVERIFY(m_window->explorer()->selectionModel()->isSelected(controller));
+    if (calculating) {
+        const VyxCalcResult result = view->calculate();
+        QCOMPARE(form->labelCalculateCountAU->text(), QString::number(result.unitCount));
+        const bool within = controller.data(VyxRole::Capacity).toDouble() > result.capacitanceUf;
+        QCOMPARE(form->labelCalculateCapacity->styleSheet(),
+            within ? QStringLiteral("color : green;") : QStringLiteral("color : red;"));
+    }
+
+    // The order dialog opens at the controller in front.
+    QString ordered;
+    m_window->setDialogRunner([&](QDialog *dialog) {
+        if (auto *order = qobject_cast<OutlayWidget *>(dialog)) {
+            auto *tree = order->findChild<QTreeView *>(QStringLiteral("treeView"));
+            if (tree && tree->selectionModel())
+                ordered = tree->selectionModel()->currentIndex().data(VyxRole::Name).toString();
+        }
+        return int(QDialog::Rejected);
+    });
+    form->actionOutLay->trigger();
+    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    QCOMPARE(ordered, name);
+}
+
+void TestCalcMode::tabsKeepTheirRecords_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("tabsLeft");
+
+    const QString north = QStringLiteral("North wing");
+    const QString south = QStringLiteral("South wing");
+    QTest::newRow("calculated tab closed, the next one in front") << QStringList { "open North wing", "open South wing",
+        "show North wing", "F5", "close North wing" } << QStringList { south };
+    QTest::newRow("tab in front of a calculated one closed") << QStringList { "open North wing", "open South wing",
+        "F5", "show North wing", "close North wing" } << QStringList { south };
+    QTest::newRow("other tab closed behind the one in front") << QStringList { "open North wing", "open South wing",
+        "F5", "close North wing", "F5" } << QStringList { south };
+    QTest::newRow("dragged tabs") << QStringList { "open North wing", "open South wing", "F5", "move 0 1",
+        "show North wing", "F5", "move 1 0", "show South wing", "close North wing" }
+                                  << QStringList { south };
+    QTest::newRow("controller removed through the explorer") << QStringList { "open North wing", "open South wing",
+        "F5", "show North wing", "remove North wing" } << QStringList { south };
+    QTest::newRow("controller behind removed through the explorer")
+        << QStringList { "open North wing", "open South wing", "show North wing", "F5", "remove South wing" }
+        << QStringList { north };
+}
+
+void TestCalcMode::tabsKeepTheirRecords()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, tabsLeft);
+    openTwoLines();
+    m_window->explorer()->expandAll();
+    for (const QString &operation : qAsConst(steps)) {
+        step(operation);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step ") + operation));
+        checkShowsCurrentTab();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("after step ") + operation));
+    }
+    QStringList texts;
+    for (int i = 0; i < tabs()->count(); ++i)
+        texts << tabs()->tabText(i);
+    QCOMPARE(texts, tabsLeft);
+    QCOMPARE(prompter().messages.size(), steps.filter(QStringLiteral("remove ")).size());
+}
+
+void TestCalcMode::informationTypeFollowsTheTab()
+{
+    openTwoLines();
+    step(QStringLiteral("open North wing"));
+    step(QStringLiteral("F5"));
+    step(QStringLiteral("open South wing"));
+    step(QStringLiteral("F5"));
+    auto *north = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    auto *south = qobject_cast<TileViewWidget *>(tabs()->widget(1));
+    QVERIFY(north && south);
+
+    m_window->form()->toolBoxCalculation->setCurrentIndex(1);
+    QCOMPARE(south->damageMode(), 1);
+    QCOMPARE(north->damageMode(), 0);
+    step(QStringLiteral("show North wing"));
+    QCOMPARE(north->damageMode(), 1);
+    // North wing has contours on both channels: the breakage views are drawn.
+    QVERIFY(!m_window->form()->label_14->isHidden());
+
+    m_window->form()->toolBoxCalculation->setCurrentIndex(0);
+    QCOMPARE(north->damageMode(), 0);
+    step(QStringLiteral("show South wing"));
+    QCOMPARE(south->damageMode(), 0);
+}
+
+void TestCalcMode::limitFromThePanelRedrawsTheResults()
+{
+    openTwoLines();
+    step(QStringLiteral("open North wing"));
+    step(QStringLiteral("F5"));
+    Ui_VyxCalcClass *form = m_window->form();
+    TileViewWidget *view = m_window->currentView();
+    const VyxCalcResult result = view->calculate();
+    QCOMPARE(form->labelCalculateCapacity->styleSheet(), QStringLiteral("color : green;"));
+    QCOMPARE(form->labelCalculateResistance->styleSheet(), QStringLiteral("color : green;"));
+
+    const quint64 rebuilds = view->rebuildCount();
+    QtVariantProperty *capacity = shownProperty(QStringLiteral("Max total capacity VORN (C), uF"));
+    QVERIFY(capacity);
+    capacity->setValue(result.capacitanceUf / 2);
+    QCOMPARE(form->labelCalculateCapacity->styleSheet(), QStringLiteral("color : red;"));
+    QVERIFY(view->rebuildCount() > rebuilds);
+    QVERIFY(!view->calculateItems().isEmpty());
+
+    QVERIFY(form->dockWidgetCalculateView->isVisible());
+    QVERIFY(m_window->solutionManager()->isModified());
+}
+
+void TestCalcMode::rebuildsOnlyWhatChanged()
+{
+    openTwoLines();
+    step(QStringLiteral("open North wing"));
+    step(QStringLiteral("open South wing"));
+    auto *north = qobject_cast<TileViewWidget *>(tabs()->widget(0));
+    auto *south = qobject_cast<TileViewWidget *>(tabs()->widget(1));
+    QVERIFY(north && south);
+    const auto rebuilds = [&] { return north->rebuildCount() + south->rebuildCount(); };
+
+    quint64 before = rebuilds();
+    step(QStringLiteral("F5"));
+    QCOMPARE(rebuilds(), before + 1);
+    QVERIFY(!south->calculateItems().isEmpty());
+
+    before = rebuilds();
+    step(QStringLiteral("show North wing"));
+    step(QStringLiteral("show South wing"));
+    QCOMPARE(rebuilds(), before);
+    QVERIFY(m_window->form()->dockWidgetCalculateView->isVisible());
+
+    step(QStringLiteral("F5"));
+    QCOMPARE(rebuilds(), before + 1);
+    QVERIFY(south->calculateItems().isEmpty());
+}
+
+QTEST_MAIN(TestCalcMode)
+#include "tst_calcmode.moc"
