@@ -4,6 +4,7 @@
 #include "addvyxdialog.h"
 #include "apppaths.h"
 #include "currenttileparam.h"
+#include "editorlauncher.h"
 #include "limereportworker.h"
 #include "magicwizard.h"
 #include "modelsolution.h"
@@ -13,6 +14,7 @@
 #include "qttreepropertybrowser.h"
 #include "receiver.h"
 #include "solutionmanager.h"
+#include "startup.h"
 #include "tileviewwidget.h"
 #include "treeitem.h"
 #include "treeviewsolutionexplorer.h"
@@ -84,6 +86,7 @@ VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
     m_settings = m_options->settings();
     m_manager->setSettings(m_settings);
     m_about.reset(new AboutWindow);
+    m_editor = new EditorLauncher(this, this);
 
     makeConnections();
     changeLanguage(m_options->getLanguage());
@@ -154,6 +157,7 @@ void VyxCalc::makeConnections()
     connect(form->toolBoxCalculation, &QToolBox::currentChanged, this, &VyxCalc::changeInformationType);
     connect(form->buttonSelectOpenedVORN, &QToolButton::toggled, this, &VyxCalc::saveStateOpenSelectedVORNbutton);
     connect(form->actionAbout, &QAction::triggered, m_about.get(), &QWidget::show);
+    connect(form->actionComponent_Manager, &QAction::triggered, this, &VyxCalc::startAnotherThreadPK);
 }
 
 void VyxCalc::closeEvent(QCloseEvent *event)
@@ -194,6 +198,11 @@ void VyxCalc::changeLanguage(int language)
 void VyxCalc::exitProgram()
 {
     close();
+}
+
+void VyxCalc::startAnotherThreadPK()
+{
+    m_editor->start(Startup::language());
 }
 
 void VyxCalc::openSolution()

@@ -17,6 +17,7 @@
 
 class AboutWindow;
 class CurrentTileParam;
+class EditorLauncher;
 class ModelSolution;
 class PropertiesApplication;
 class QSettings;
@@ -51,6 +52,7 @@ public:
     // The view of the tab that shows the controller (an index of any model naming its item), or null.
     TileViewWidget *viewOf(const QModelIndex &controller) const;
     TileClipboard tileClipboard() const { return m_clipboard; }
+    EditorLauncher *editorLauncher() const { return m_editor; }
 
 public slots:
     void exitProgram();
@@ -81,6 +83,8 @@ public slots:
     void saveStateOpenSelectedVORNbutton(bool checked);
     void runOutLay();
     void createAndViewReport();
+    // Starts the component-base editor, or brings the running one forward.
+    void startAnotherThreadPK();
     // 0 Russian, 1 English; other values change nothing.
     void changeLanguage(int language);
 
@@ -129,5 +133,6 @@ private:
     // Copied tiles, shared by the tabs.
     TileClipboard m_clipboard;
     std::unique_ptr<AboutWindow> m_about;
+    EditorLauncher *m_editor = nullptr;
     DialogRunner m_dialogRunner = execDialogRunner();
 };

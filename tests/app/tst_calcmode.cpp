@@ -42,6 +42,7 @@ private slots:
     void informationTypeFollowsTheTab();
     void limitFromThePanelRedrawsTheResults();
     void rebuildsOnlyWhatChanged();
+    void closingTheWindowSavesNothing();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
@@ -335,6 +336,25 @@ void TestCalcMode::rebuildsOnlyWhatChanged()
     step(QStringLiteral("F5"));
     QCOMPARE(rebuilds(), before + 1);
     QVERIFY(south->calculateItems().isEmpty());
+}
+
+void TestCalcMode::closingTheWindowSavesNothing()
+{
+    openTwoLines();
+    step(QStringLiteral("open North wing"));
+    step(QStringLiteral("F5"));
+    shownProperty(QStringLiteral("Max total capacity VORN (C), uF"))->setValue(0.25);
+    QVERIFY(m_window->solutionManager()->isModified());
+    QFile project(tempPath(QStringLiteral("two-lines.pvorn")));
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    const QByteArray before = project.readAll();
+    project.close();
+
+    // The close question belongs to closeEvent; destroying the window neither asks nor writes.
+    m_window.reset();
+    QVERIFY(prompter().messages.isEmpty());
+    QVERIFY(project.open(QIODevice::ReadOnly));
+    QCOMPARE(project.readAll(), before);
 }
 
 QTEST_MAIN(TestCalcMode)
