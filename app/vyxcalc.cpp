@@ -14,6 +14,7 @@
 #include "qttreepropertybrowser.h"
 #include "receiver.h"
 #include "solutionmanager.h"
+#include "startpagewidget.h"
 #include "startup.h"
 #include "tileviewwidget.h"
 #include "treeitem.h"
@@ -43,6 +44,8 @@ namespace {
 
 const QString OpenSelectedKey = QStringLiteral("SolutionExplorer/OpenSelectedVORN");
 const QString StandardIconKey = QStringLiteral("Main/ShowStandardIcon");
+const QString ShowStartPageKey = QStringLiteral("Startup/Show");
+const QString CloseStartPageKey = QStringLiteral("Startup/CloseAfterLoad");
 
 QString limitStyle(bool withinLimit)
 {
@@ -86,11 +89,17 @@ VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
     m_settings = m_options->settings();
     m_manager->setSettings(m_settings);
     m_about.reset(new AboutWindow);
+    m_startPage.reset(new StartPageWidget);
+    m_startPage->setSettings(m_settings);
+    // New entries reach the stored list even while the page is not shown.
+    m_startPage->setRecentModel(m_options->recentModel());
     m_editor = new EditorLauncher(this, this);
 
     makeConnections();
     changeLanguage(m_options->getLanguage());
 
+    if (m_settings->value(ShowStartPageKey).toBool())
+        addStartPageToTab();
     if (m_settings->value(OpenSelectedKey).toBool())
         selectButton->setChecked(true);
 
@@ -139,6 +148,13 @@ void VyxCalc::makeConnections()
     connect(m_manager, &SolutionManager::viewTab, this, &VyxCalc::viewTab);
     connect(m_manager, &SolutionManager::loaded, this, &VyxCalc::closeStartPageAfterLoad);
     connect(m_manager, &SolutionManager::createdProj, this, &VyxCalc::closeStartPageAfterLoad);
+    connect(m_manager, &SolutionManager::restored, this, &VyxCalc::closeStartPage);
+    connect(m_manager, &SolutionManager::recentProj, m_startPage.get(), &StartPageWidget::addRecentElement);
+    connect(m_startPage.get(), &StartPageWidget::createProject, m_manager, &SolutionManager::createProjectWizard);
+    connect(m_startPage.get(), &StartPageWidget::openSolution, m_manager, &SolutionManager::openSolution);
+    connect(
+        m_startPage.get(), &StartPageWidget::openSolutionFromFilePath, m_manager, &SolutionManager::openSolutionPath);
+    connect(form->actionStartPage, &QAction::triggered, this, &VyxCalc::addStartPageToTab);
 
     connect(form->actionCreateProject, &QAction::triggered, m_manager, &SolutionManager::createProjectWizard);
     connect(form->actionOpenSolution, &QAction::triggered, this, &VyxCalc::openSolution);
@@ -284,12 +300,34 @@ void VyxCalc::resetModel()
     m_manager->setMainTreeModel(m_model);
     m_panel->clear();
     delete old;
+    if (m_settings->value(ShowStartPageKey).toBool())
+        addStartPageToTab();
 }
 
 void VyxCalc::closeStartPageAfterLoad()
 {
     if (m_explorer->model() != m_manager->model())
         m_explorer->setModel(m_manager->model());
+    if (m_settings->value(CloseStartPageKey).toBool())
+        closeStartPage();
+}
+
+void VyxCalc::addStartPageToTab()
+{
+    m_startPage->setRecentModel(m_options->recentModel());
+    QTabWidget *tabs = m_form->tabWidget;
+    int tab = tabs->indexOf(m_startPage.get());
+    if (tab < 0)
+        tab = tabs->addTab(m_startPage.get(), tr("Start Page"));
+    tabs->setCurrentIndex(tab);
+}
+
+void VyxCalc::closeStartPage()
+{
+    QTabWidget *tabs = m_form->tabWidget;
+    const int tab = tabs->indexOf(m_startPage.get());
+    if (tab >= 0)
+        tabs->removeTab(tab);
 }
 
 void VyxCalc::saveStateOpenSelectedVORNbutton(bool checked)
@@ -436,6 +474,10 @@ void VyxCalc::closeRecord(int record)
 
 void VyxCalc::closeTab(int tab)
 {
+    if (m_form->tabWidget->widget(tab) == m_startPage.get()) {
+        closeStartPage();
+        return;
+    }
     const int record = recordOfView(m_form->tabWidget->widget(tab));
     if (record >= 0)
         closeRecord(record);

@@ -22,6 +22,7 @@ class ModelSolution;
 class PropertiesApplication;
 class QSettings;
 class SolutionManager;
+class StartPageWidget;
 class TreeViewSolutionExplorer;
 class Ui_VyxCalcClass;
 class VORNViewModel;
@@ -46,6 +47,7 @@ public:
     SolutionManager *solutionManager() const { return m_manager; }
     PropertiesApplication *options() const { return m_options.get(); }
     AboutWindow *aboutWindow() const { return m_about.get(); }
+    StartPageWidget *startPage() const { return m_startPage.get(); }
     const BaseChangedFlag &baseChangedFlag() const { return m_baseChanged; }
     // The scheme view of the current tab, or null.
     TileViewWidget *currentView() const;
@@ -80,6 +82,9 @@ public slots:
     void closeVORNFromProjectIndex(const QModelIndex &projectIndex);
     void resetModel();
     void closeStartPageAfterLoad();
+    // Shows the start page as the last tab, or makes its tab current when it has one.
+    void addStartPageToTab();
+    void closeStartPage();
     void saveStateOpenSelectedVORNbutton(bool checked);
     void runOutLay();
     void createAndViewReport();
@@ -133,6 +138,8 @@ private:
     // Copied tiles, shared by the tabs.
     TileClipboard m_clipboard;
     std::unique_ptr<AboutWindow> m_about;
+    // Lives as long as the window; the tab widget holds it only while it is a tab.
+    std::unique_ptr<StartPageWidget> m_startPage;
     EditorLauncher *m_editor = nullptr;
     DialogRunner m_dialogRunner = execDialogRunner();
 };
