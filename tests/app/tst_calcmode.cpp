@@ -8,6 +8,7 @@
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "solutionmanager.h"
+#include "startpagewidget.h"
 #include "tileviewwidget.h"
 #include "treeviewsolutionexplorer.h"
 #include "vyxcalc.h"
@@ -137,7 +138,8 @@ QtVariantProperty *TestCalcMode::shownProperty(const QString &label) const
 }
 
 // Operations: "open NAME" (explorer double click), "show NAME" (tab click), "F5", "close NAME"
-// (the tab's close button), "move FROM TO" (tab dragged), "remove NAME" (through the explorer).
+// (the tab's close button), "move FROM TO" (tab dragged), "remove NAME" (through the explorer),
+// "start" (the start page shown); "start" names the start page's tab in "show" and "close".
 void TestCalcMode::step(const QString &operation)
 {
     const QString argument = operation.section(QLatin1Char(' '), 1);
@@ -145,7 +147,8 @@ void TestCalcMode::step(const QString &operation)
     if (operation.startsWith(QLatin1String("open "))) {
         emit m_window->explorer()->doubleClicked(controllerNamed(argument));
     } else if (operation.startsWith(QLatin1String("show "))) {
-        const int tab = tabNamed(argument);
+        const int tab
+            = argument == QLatin1String("start") ? tabs()->indexOf(m_window->startPage()) : tabNamed(argument);
         QVERIFY(tab >= 0);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         QCOMPARE(tabs()->currentIndex(), tab);
@@ -155,7 +158,8 @@ void TestCalcMode::step(const QString &operation)
         if (m_window->currentView())
             m_calculating[current] = !m_calculating.value(current);
     } else if (operation.startsWith(QLatin1String("close "))) {
-        const int tab = tabNamed(argument);
+        const int tab
+            = argument == QLatin1String("start") ? tabs()->indexOf(m_window->startPage()) : tabNamed(argument);
         QVERIFY(tab >= 0);
         QWidget *button = bar->tabButton(tab, QTabBar::RightSide);
         QVERIFY(button);
@@ -168,6 +172,8 @@ void TestCalcMode::step(const QString &operation)
         emit m_window->explorer()->removeVORN(controllerNamed(argument));
         QVERIFY(!controllerNamed(argument).isValid());
         m_calculating.remove(argument);
+    } else if (operation == QLatin1String("start")) {
+        m_window->form()->actionStartPage->trigger();
     } else {
         QFAIL(qPrintable(QStringLiteral("unknown step ") + operation));
     }
@@ -178,7 +184,10 @@ void TestCalcMode::checkShowsCurrentTab()
     Ui_VyxCalcClass *form = m_window->form();
     for (int i = 0; i < tabs()->count(); ++i) {
         auto *view = qobject_cast<TileViewWidget *>(tabs()->widget(i));
-        QVERIFY(view);
+        if (!view) {
+            QCOMPARE(tabs()->widget(i), static_cast<QWidget *>(m_window->startPage()));
+            continue;
+        }
         const QString name = view->rootIndex().data(VyxRole::Name).toString();
         QCOMPARE(tabs()->tabText(i), name);
         QCOMPARE(m_window->viewOf(controllerNamed(name)), view);
@@ -241,6 +250,11 @@ void TestCalcMode::tabsKeepTheirRecords_data()
     QTest::newRow("controller behind removed through the explorer")
         << QStringList { "open North wing", "open South wing", "show North wing", "F5", "remove South wing" }
         << QStringList { north };
+    QTest::newRow("start page closed before the tabs") << QStringList { "start", "open North wing", "open South wing",
+        "F5", "close start", "F5", "show North wing", "F5" }
+                                                       << QStringList { north, south };
+    QTest::newRow("start page in front of a calculated tab") << QStringList { "open North wing", "F5", "start", "F5",
+        "open South wing", "close start" } << QStringList { north, south };
 }
 
 void TestCalcMode::tabsKeepTheirRecords()

@@ -11,6 +11,7 @@
 #include "apppaths.h"
 #include "basegenerations.h"
 #include "currenttileparam.h"
+#include "listviewrecent.h"
 #include "magicwizard.h"
 #include "modelsolution.h"
 #include "qstandarditemmodelproxycheck.h"
@@ -18,6 +19,7 @@
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "solutionmanager.h"
+#include "startpagewidget.h"
 #include "tileitem.h"
 #include "tileviewwidget.h"
 #include "treeviewsolutionexplorer.h"
@@ -29,6 +31,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -130,6 +133,8 @@ void TestEndToEnd::init()
     QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("Main/Language"), 1);
     settings.setValue(QStringLiteral("MagicWizard/LastPathMagicWizard"), tempPath());
+    // The solution is opened again from the start page's recent list.
+    settings.setValue(QStringLiteral("Startup/Show"), true);
     QFile base(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"));
     QVERIFY(base.open(QIODevice::WriteOnly | QIODevice::Truncate));
     base.write(Base);
@@ -339,11 +344,20 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     QVERIFY2(prompter().messages.size() == 1, qPrintable(prompter().messages.last().text));
     QVERIFY(!m_window->solutionManager()->isModified());
     form->actionCloseSolution->trigger();
-    QCOMPARE(form->tabWidget->count(), 0);
+    QCOMPARE(form->tabWidget->count(), 1);
+    QCOMPARE(form->tabWidget->currentWidget(), static_cast<QWidget *>(m_window->startPage()));
     QVERIFY(!form->dockWidgetCalculateView->isVisible());
     QVERIFY(controller().data(VyxRole::Name).toString().isEmpty());
 
-    m_window->openFile(path);
+    ListViewRecent *recent = m_window->startPage()->recentList();
+    QModelIndex entry;
+    for (int row = 0; row < recent->viewModel()->rowCount(); ++row) {
+        const QModelIndex index = recent->viewModel()->index(row, 0);
+        if (QFileInfo(index.data(ListViewRecent::PathRole).toString()) == QFileInfo(path))
+            entry = index;
+    }
+    QVERIFY(entry.isValid());
+    QTest::mouseClick(recent->viewport(), Qt::LeftButton, Qt::NoModifier, recent->visualRect(entry).center());
     QVERIFY2(prompter().messages.size() == 1, qPrintable(prompter().messages.last().text));
     QCOMPARE(controller().data(VyxRole::Name).toString(), QStringLiteral("VORN A"));
     // The file keeps the limit as a float.
