@@ -120,11 +120,27 @@ private:
     QtVariantProperty *shownProperty(const QString &label) const;
     // The numbers of the results dock, in its order.
     QStringList dockNumbers() const;
+    // With VORN_E2E_SHOTS naming a folder, the window as it stands after a step, to be looked at
+    // when the steps run on a real display.
+    void shot(const char *step);
 
     std::unique_ptr<VyxCalc> m_window;
     QString m_menuChoice;
     int m_menuRuns = 0;
+    int m_shots = 0;
 };
+
+void TestEndToEnd::shot(const char *step)
+{
+    const QString folder = qEnvironmentVariable("VORN_E2E_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    m_window->grab().save(QStringLiteral("%1/%2-%3.png")
+                              .arg(folder)
+                              .arg(++m_shots, 2, 10, QLatin1Char('0'))
+                              .arg(QString::fromLatin1(step)));
+}
 
 void TestEndToEnd::init()
 {
@@ -264,6 +280,7 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     QCOMPARE(controller().data(VyxRole::Name).toString(), QStringLiteral("VORN A"));
     const QString path = tempPath(QStringLiteral("Solution 1/Solution 1.svorn"));
     QVERIFY(QFile::exists(path));
+    shot("created");
 
     clickInExplorer(controller(), true);
     TileViewWidget *view = m_window->currentView();
@@ -309,19 +326,23 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     const VORNViewModel *lineModel = view->model();
     plusAfter(lineModel->index(0, 0, lineModel->index(0, 0)), QStringLiteral("Add Line"));
     QCOMPARE(scheme(), QStringLiteral("lKPS 10 | "));
+    shot("line");
     // "Several AU" or "To group": as a group.
     prompter().answers.enqueue(1);
     plusAfter(tileAt(0, 0), QStringLiteral("Add Address Unit"));
     QCOMPARE(scheme(), QStringLiteral("lKPS 10 uSmoke*3/KSR 25 | "));
+    shot("group");
     plusAfter(tileAt(0, 0), QStringLiteral("Add Node"));
     const QString drawn = QStringLiteral("lKPS 10 n[] uSmoke*3/KSR 25 | ");
     QCOMPARE(scheme(), drawn);
+    shot("node");
     // Only the question about the group was asked.
     QCOMPARE(prompter().messages.size(), 1);
     QCOMPARE(prompter().messages.first().title, QStringLiteral("Select several AU"));
 
     form->actionUndo->trigger();
     QCOMPARE(scheme(), QStringLiteral("lKPS 10 uSmoke*3/KSR 25 | "));
+    shot("undo");
     form->actionRedo->trigger();
     QCOMPARE(scheme(), drawn);
 
@@ -331,6 +352,7 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     QVERIFY(capacity);
     capacity->setValue(0.7);
     QCOMPARE(controller().data(VyxRole::Capacity).toDouble(), 0.7);
+    shot("limit");
 
     QTest::keyClick(m_window.get(), Qt::Key_F5);
     QVERIFY(form->actionView_Voltage_Down->isChecked());
@@ -339,6 +361,7 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     const QStringList numbers = dockNumbers();
     QCOMPARE(form->labelCalculateCountAU->text(), QStringLiteral("3"));
     QCOMPARE(form->labelMaxCountAddress->text(), QStringLiteral("124(127)"));
+    shot("calculated");
 
     form->actionSaveAll->trigger();
     QVERIFY2(prompter().messages.size() == 1, qPrintable(prompter().messages.last().text));
@@ -348,6 +371,7 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     QCOMPARE(form->tabWidget->currentWidget(), static_cast<QWidget *>(m_window->startPage()));
     QVERIFY(!form->dockWidgetCalculateView->isVisible());
     QVERIFY(controller().data(VyxRole::Name).toString().isEmpty());
+    shot("closed");
 
     ListViewRecent *recent = m_window->startPage()->recentList();
     QModelIndex entry;
@@ -368,6 +392,7 @@ void TestEndToEnd::drawCalculateSaveAndReopen()
     QTest::keyClick(m_window.get(), Qt::Key_F5);
     QVERIFY(form->dockWidgetCalculateView->isVisible());
     QCOMPARE(dockNumbers(), numbers);
+    shot("reopened");
 }
 
 QTEST_MAIN(TestEndToEnd)
