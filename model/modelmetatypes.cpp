@@ -21,6 +21,14 @@ void registerModelMetaTypes()
         qRegisterMetaType<VyxItem::ConturePaths>("VyxItem::ConturePaths");
         qRegisterMetaType<VyxItem::DataVyx>("VyxItem::DataVyx");
         qRegisterMetaType<VyxItem::Temperature>("VyxItem::Temperature");
+        // A variant compares a type without a comparator byte by byte, which tells apart equal
+        // records (their texts and padding differ in memory): they compare by value.
+        QMetaType::registerEqualsComparator<TileItem::DataAddressUnitStruct>();
+        QMetaType::registerEqualsComparator<TileItem::DataLineStruct>();
+        QMetaType::registerEqualsComparator<TileItem::AllDataTile>();
+        QMetaType::registerEqualsComparator<VyxItem::ConturePaths>();
+        QMetaType::registerEqualsComparator<VyxItem::DataVyx>();
+        QMetaType::registerEqualsComparator<VyxItem::Temperature>();
         qRegisterMetaType<RecentElement>("RecentElement");
         qRegisterMetaType<RecentElement>("ListViewRecent::RecentElement");
     });

@@ -63,6 +63,13 @@ public:
         bool show = false;
         int count = 0; // units in the group
         int typeAU = 0; // index into the address-unit type list
+        bool operator==(const DataAddressUnitStruct &other) const
+        {
+            return name == other.name && icon == other.icon && consumption == other.consumption
+                && countBusyAddress == other.countBusyAddress && busyAddressesStr == other.busyAddressesStr
+                && hasInsulator == other.hasInsulator && label == other.label && show == other.show
+                && count == other.count && typeAU == other.typeAU;
+        }
     };
 
     struct DataLineStruct
@@ -72,6 +79,11 @@ public:
         double capacity = 0; // nF/km
         double resistance = 0; // Ohm/km
         double length = 0; // m
+        bool operator==(const DataLineStruct &other) const
+        {
+            return nameCable == other.nameCable && size == other.size && capacity == other.capacity
+                && resistance == other.resistance && length == other.length;
+        }
     };
 
     struct AllDataTile
@@ -80,6 +92,11 @@ public:
         DataAddressUnitStruct addressUnit;
         DataLineStruct line;
         QModelIndex contourIndex;
+        bool operator==(const AllDataTile &other) const
+        {
+            return typeTile == other.typeTile && addressUnit == other.addressUnit && line == other.line
+                && contourIndex == other.contourIndex;
+        }
     };
 
     static constexpr double MaxLength = 100000.0;

@@ -55,6 +55,7 @@ public:
         QVector<int> second; // channel row 1
         QVector<int> &path(int channel) { return channel == 0 ? first : second; }
         const QVector<int> &path(int channel) const { return channel == 0 ? first : second; }
+        bool operator==(const ConturePaths &other) const { return first == other.first && second == other.second; }
     };
 
     struct DataVyx
@@ -69,12 +70,24 @@ public:
         double sumConsumption = 0;
         double temperatureCoefficient = 0;
         double temperature = 0;
+        bool operator==(const DataVyx &other) const
+        {
+            return name == other.name && countSens == other.countSens && maxCountAddress == other.maxCountAddress
+                && connectedCount == other.connectedCount && voltageDown == other.voltageDown
+                && capacity == other.capacity && sumResistance == other.sumResistance
+                && sumConsumption == other.sumConsumption && temperatureCoefficient == other.temperatureCoefficient
+                && temperature == other.temperature;
+        }
     };
 
     struct Temperature
     {
         double temperatureCoefficient = 0; // alpha, 10e-3/K
         double temperature = 0; // t, degrees C
+        bool operator==(const Temperature &other) const
+        {
+            return temperatureCoefficient == other.temperatureCoefficient && temperature == other.temperature;
+        }
     };
 
     explicit VyxItem(TreeItem *parent);

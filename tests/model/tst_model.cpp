@@ -70,6 +70,7 @@ private slots:
     void channelRoles();
     void vyxTypedSetters_data();
     void vyxTypedSetters();
+    void recordsCompareByValue();
     void vyxTemperatureFactor_data();
     void vyxTemperatureFactor();
     void vyxRecordsAndLists();
@@ -317,6 +318,27 @@ void TestModel::vyxTypedSetters()
     const QVariant before = item.data(role);
     QCOMPARE(item.setData(role, value), accepted);
     QCOMPARE(item.data(role), accepted ? value : before);
+}
+
+void TestModel::recordsCompareByValue()
+{
+    // Equal records whose texts live in different places in memory are equal as variants too.
+    // (A first item registers the model's types.)
+    const TileItem item(nullptr);
+    TileItem::DataLineStruct line;
+    line.nameCable = QStringLiteral("KS") + QStringLiteral("R");
+    line.length = 25;
+    TileItem::DataLineStruct same = line;
+    same.nameCable = QString(QStringLiteral("KSR"));
+    QCOMPARE(QVariant::fromValue(line), QVariant::fromValue(same));
+    same.length = 26;
+    QVERIFY(QVariant::fromValue(line) != QVariant::fromValue(same));
+
+    VyxItem::DataVyx vyx;
+    vyx.name = QStringLiteral("V") + QStringLiteral("1");
+    VyxItem::DataVyx other = vyx;
+    other.name = QString(QStringLiteral("V1"));
+    QCOMPARE(QVariant::fromValue(vyx), QVariant::fromValue(other));
 }
 
 void TestModel::vyxTemperatureFactor_data()
