@@ -806,6 +806,48 @@
     </message>
 </context>
 <context>
+    <name>EditorLauncher</name>
+    <message>
+        <source>Pellmark failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error in selected language. languageInt = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListViewRecent</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A specified path does not exist, remove solution from list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MagicWizard</name>
     <message>
         <source>A name may not be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
@@ -1456,6 +1498,21 @@
     </message>
 </context>
 <context>
+    <name>RightClickListRecent</name>
+    <message>
+        <source>Open recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectorCalculateCabel</name>
     <message>
         <source>Warning</source>
@@ -1635,6 +1692,37 @@
     </message>
 </context>
 <context>
+    <name>StartPageWidget</name>
+    <message>
+        <source>VORN Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open solution..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New project..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show page on startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close page after project load</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TileViewWidget</name>
     <message>
         <source> m</source>
@@ -1748,6 +1836,10 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

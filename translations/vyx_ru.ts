@@ -805,6 +805,48 @@
     </message>
 </context>
 <context>
+    <name>EditorLauncher</name>
+    <message>
+        <source>Pellmark failed to start</source>
+        <translation>Не удалось запустить Pellmark</translation>
+    </message>
+    <message>
+        <source>Error in selected language. languageInt = %1</source>
+        <translation>Ошибка в выбранном языке. languageInt = %1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>ListViewRecent</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>A specified path does not exist, remove solution from list?</source>
+        <translation>Указанный путь не существует, удалить решение из списка?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened.</source>
+        <translation>Не удалось открыть папку %1.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>MagicWizard</name>
     <message>
         <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
@@ -1455,6 +1497,21 @@
     </message>
 </context>
 <context>
+    <name>RightClickListRecent</name>
+    <message>
+        <source>Open recent</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Open containing folder</source>
+        <translation>Открыть содержащую папку</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Удалить из списка</translation>
+    </message>
+</context>
+<context>
     <name>SelectorCalculateCabel</name>
     <message>
         <source>Warning</source>
@@ -1634,6 +1691,37 @@
     </message>
 </context>
 <context>
+    <name>StartPageWidget</name>
+    <message>
+        <source>VORN Calculator</source>
+        <translation>Калькулятор ВОРН</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <source>Open solution..</source>
+        <translation>Открыть решение..</translation>
+    </message>
+    <message>
+        <source>New project..</source>
+        <translation>Новый проект..</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Последние</translation>
+    </message>
+    <message>
+        <source>Show page on startup</source>
+        <translation>Показывать страницу при запуске</translation>
+    </message>
+    <message>
+        <source>Close page after project load</source>
+        <translation>Закрывать страницу после загрузки проекта</translation>
+    </message>
+</context>
+<context>
     <name>TileViewWidget</name>
     <message>
         <source> m</source>
@@ -1748,6 +1836,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Start Page</source>
+        <translation>Начальная страница</translation>
     </message>
 </context>
 <context>
