@@ -1,4 +1,5 @@
 #include "formhelpers.h"
+#include "panelhelpers.h"
 #include "testfixture.h"
 
 #include "apppaths.h"
@@ -126,15 +127,7 @@ int TestCalcMode::tabNamed(const QString &name) const
 
 QtVariantProperty *TestCalcMode::shownProperty(const QString &label) const
 {
-    CurrentTileParam *panel = m_window->panel();
-    QtProperty *group = panel->shownGroup();
-    if (!group)
-        return nullptr;
-    for (QtProperty *property : group->subProperties()) {
-        if (property->propertyId() == label)
-            return panel->propertyManager()->variantProperty(property);
-    }
-    return nullptr;
+    return shownPanelProperty(m_window->panel(), label);
 }
 
 // Operations: "open NAME" (explorer double click), "show NAME" (tab click), "F5", "close NAME"

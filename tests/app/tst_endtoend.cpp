@@ -2,6 +2,7 @@
 // through the view's menus and dialogs, undo and redo, a limit, the calculation, saving, closing
 // and opening it again.
 #include "formhelpers.h"
+#include "panelhelpers.h"
 #include "testfixture.h"
 
 #include "actionmanager.h"
@@ -249,15 +250,7 @@ QString TestEndToEnd::scheme() const
 
 QtVariantProperty *TestEndToEnd::shownProperty(const QString &label) const
 {
-    CurrentTileParam *panel = m_window->panel();
-    QtProperty *group = panel->shownGroup();
-    if (!group)
-        return nullptr;
-    for (QtProperty *property : group->subProperties()) {
-        if (property->propertyId() == label)
-            return panel->propertyManager()->variantProperty(property);
-    }
-    return nullptr;
+    return shownPanelProperty(m_window->panel(), label);
 }
 
 QStringList TestEndToEnd::dockNumbers() const

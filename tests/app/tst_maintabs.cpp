@@ -1,4 +1,5 @@
 #include "formhelpers.h"
+#include "panelhelpers.h"
 #include "testfixture.h"
 
 #include "apppaths.h"
@@ -121,15 +122,7 @@ void TestMainTabs::doubleClick(const QModelIndex &index)
 
 QtVariantProperty *TestMainTabs::shownProperty(const QString &label) const
 {
-    CurrentTileParam *panel = m_window->panel();
-    QtProperty *group = panel->shownGroup();
-    if (!group)
-        return nullptr;
-    for (QtProperty *property : group->subProperties()) {
-        if (property->propertyId() == label)
-            return panel->propertyManager()->variantProperty(property);
-    }
-    return nullptr;
+    return shownPanelProperty(m_window->panel(), label);
 }
 
 void TestMainTabs::doubleClickOpensOneTabPerController()
