@@ -80,11 +80,7 @@ void TestCalcMode::cleanup()
 
 void TestCalcMode::openTwoLines()
 {
-    for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
-        const QString source = QFINDTESTDATA(name);
-        QVERIFY(!source.isEmpty());
-        QVERIFY(QFile::copy(source, tempPath(name)));
-    }
+    QVERIFY(copyTwoLines(tempPath()));
     m_window.reset(
         new VyxCalc(nullptr, QStringLiteral("VornTestCalcMode") + QString::number(QCoreApplication::applicationPid())));
     m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
