@@ -3,6 +3,7 @@
 #include "ui_addvyxdialog.h"
 
 #include "apppaths.h"
+#include "basecablelist.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
 #include "prompter.h"
@@ -125,21 +126,9 @@ QString AddVyxDialog::cableText(const TileItem::DataLineStruct &cable)
 
 bool AddVyxDialog::loadBaseCables(const QString &path)
 {
-    const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"),
-                lineIcon() }))
-        return false;
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        // Cables with unreadable figures are left out, as the calculation leaves them out.
-        if (read.invalidCables.contains(i))
-            continue;
-        const CableRecord &cable = read.base.cables.at(i);
-        m_cables->appendRow({ new QStandardItem(cable.name), new QStandardItem(cable.sizeText),
-            new QStandardItem(numberText(cable.resistanceOhmPerKm)),
-            new QStandardItem(numberText(cable.capacityNfPerKm)) });
-    }
-    return true;
+    return BaseCableList::append(path,
+        { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"), lineIcon() },
+        m_cables, nullptr);
 }
 
 namespace {

@@ -306,10 +306,7 @@ QString LimeReportWorker::snapshotCableBase(const QString &folder) const
     }
 
     ComponentBase cables;
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        if (!read.invalidCables.contains(i))
-            cables.cables.append(read.base.cables.at(i));
-    }
+    cables.cables = read.usableCables();
     const QString path = folder + QLatin1Char('/') + ComponentBaseLocation::fileName();
     return ComponentBaseFile::save(path, cables).ok() ? path : QString();
 }

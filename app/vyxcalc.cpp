@@ -578,9 +578,9 @@ void VyxCalc::updateCurrentFromTab(int tab)
         m_explorer->selectionModel()->clearSelection();
         m_explorer->selectionModel()->select(line, QItemSelectionModel::Select);
     }
-    const VyxCalcResult result = view->calculate();
+    // Only the dock shows the figures: outside calculate mode a tab switch calculates nothing.
     if (calculateMode)
-        showCalculateResult(result);
+        showCalculateResult(view->calculate());
     form->dockWidgetCalculateView->setVisible(calculateMode);
     form->actionView_Voltage_Down->setChecked(calculateMode);
     // The information type chosen in the dock holds for whichever tab is in front; a tab whose

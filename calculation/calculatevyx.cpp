@@ -343,10 +343,7 @@ bool CalculateVyx::readCableBase(const QString &path)
             { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
                 AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
         return false;
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        if (!read.invalidCables.contains(i))
-            m_baseCables.append(read.base.cables.at(i));
-    }
+    m_baseCables += read.usableCables();
     return true;
 }
 

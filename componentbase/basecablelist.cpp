@@ -1,5 +1,6 @@
 #include "basecablelist.h"
 
+#include <QLocale>
 #include <QStandardItemModel>
 
 namespace BaseCableList {
@@ -10,16 +11,14 @@ bool append(
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
     if (!ComponentBaseFile::acceptRead(read, texts))
         return false;
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        if (read.invalidCables.contains(i))
-            continue;
-        const CableRecord &cable = read.base.cables.at(i);
+    // The shortest text that reads back as the same number.
+    const auto text = [](double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); };
+    for (const CableRecord &cable : read.usableCables()) {
         if (names && !names->contains(cable.name))
             names->append(cable.name);
         if (table) {
             table->appendRow({ new QStandardItem(cable.name), new QStandardItem(cable.sizeText),
-                new QStandardItem(QString::number(cable.resistanceOhmPerKm, 'g', 16)),
-                new QStandardItem(QString::number(cable.capacityNfPerKm, 'g', 16)) });
+                new QStandardItem(text(cable.resistanceOhmPerKm)), new QStandardItem(text(cable.capacityNfPerKm)) });
         }
     }
     return true;

@@ -236,6 +236,17 @@ ReadResult readKinds(const QString &path)
     return read(path, Part::Kinds);
 }
 
+QVector<CableRecord> ReadResult::usableCables() const
+{
+    QVector<CableRecord> cables;
+    cables.reserve(base.cables.size() - invalidCables.size());
+    for (int i = 0; i < base.cables.size(); ++i) {
+        if (!invalidCables.contains(i))
+            cables.append(base.cables.at(i));
+    }
+    return cables;
+}
+
 bool acceptRead(const ReadResult &read, const FailureTexts &texts, bool kindsNeeded)
 {
     QString error;

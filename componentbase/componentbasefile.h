@@ -38,6 +38,8 @@ struct ReadResult
     QVector<int> invalidKinds;
 
     bool ok() const { return status == ReadStatus::Ok; }
+    // The cables not listed as invalid, in file order: those a calculation may use.
+    QVector<CableRecord> usableCables() const;
     // The editor's message for the status (translated in the "Pellmark" context), empty for Ok and Missing.
     QString errorText() const;
 };

@@ -627,17 +627,13 @@ bool ActionManager::baseCable(const QString &name, CableRecord *cable)
     // A missing flag is the dialogs' to report; a name typed in the panel is no time for a box.
     m_diskBase.check(stale, false);
     if (!m_diskCablesRead || stale) {
-        m_diskCables.clear();
         m_diskBase.markLoaded();
         m_diskCablesRead = true;
         // No box either: the panel has reported a base that will not do when it was made.
         ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(ComponentBaseLocation::fileToRead());
         if (!read.ok() && read.status != ComponentBaseFile::ReadStatus::NoSensors)
             read = ComponentBaseFile::readCables(ComponentBaseLocation::starterFilePath());
-        for (int i = 0; i < read.base.cables.size(); ++i) {
-            if (!read.invalidCables.contains(i))
-                m_diskCables.append(read.base.cables.at(i));
-        }
+        m_diskCables = read.usableCables();
     }
     for (const CableRecord &record : qAsConst(m_diskCables)) {
         if (record.name == name) {

@@ -3,6 +3,7 @@
 #include "ui_addcableform.h"
 
 #include "apppaths.h"
+#include "basecablelist.h"
 #include "basegenerations.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
@@ -10,7 +11,6 @@
 
 #include <QHeaderView>
 #include <QIcon>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
@@ -28,12 +28,6 @@ const int NameColumnMaxWidth = 250;
 QString boxIcon()
 {
     return AppPaths::resolve(QStringLiteral("./Resources/IconWindow/line_icon.png"));
-}
-
-// A number of the base as the table shows it: the shortest text that reads back as the same number.
-QString numberText(double value)
-{
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 double cellNumber(const QStandardItemModel *model, int row, int column)
@@ -97,21 +91,9 @@ bool AddCableDialog::checkSharedBase()
 
 bool AddCableDialog::loadBaseCables(const QString &path)
 {
-    const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"),
-                boxIcon() }))
-        return false;
-    for (int i = 0; i < read.base.cables.size(); ++i) {
-        // Cables with unreadable numbers are left out, as the calculation leaves them out.
-        if (read.invalidCables.contains(i))
-            continue;
-        const CableRecord &cable = read.base.cables.at(i);
-        m_model->appendRow({ new QStandardItem(cable.name), new QStandardItem(cable.sizeText),
-            new QStandardItem(numberText(cable.resistanceOhmPerKm)),
-            new QStandardItem(numberText(cable.capacityNfPerKm)) });
-    }
-    return true;
+    return BaseCableList::append(path,
+        { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"), boxIcon() },
+        m_model, nullptr);
 }
 
 void AddCableDialog::clearCableSelection()
