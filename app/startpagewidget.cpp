@@ -55,7 +55,9 @@ StartPageWidget::StartPageWidget(QWidget *parent)
     m_title = new QLabel(this);
     m_title->setStyleSheet(QStringLiteral("font: 16pt \"MS Shell Dlg 2\";"));
     m_title->setMinimumSize(200, 75);
-    m_title->setMaximumSize(200, 100);
+    m_title->setMaximumHeight(100);
+    // A longer title (Russian) wraps rather than being cut.
+    m_title->setWordWrap(true);
     m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_startLabel = sectionLabel(this);
     m_openSolutionButton = flatButton(this, "openSolutionButton");
@@ -84,7 +86,10 @@ StartPageWidget::StartPageWidget(QWidget *parent)
     left->addStretch();
     auto *leftColumn = new QWidget(this);
     leftColumn->setLayout(left);
-    leftColumn->setMaximumWidth(LeftColumnWidth + left->contentsMargins().left() + left->contentsMargins().right());
+    // At least the column's own width, and wider where a translation's check box texts need it, so
+    // that they are never cut.
+    leftColumn->setMinimumWidth(LeftColumnWidth + left->contentsMargins().left() + left->contentsMargins().right());
+    leftColumn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(leftColumn);
