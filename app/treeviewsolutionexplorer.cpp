@@ -12,13 +12,13 @@
 TreeViewSolutionExplorer::TreeViewSolutionExplorer(QWidget *parent)
     : QTreeView(parent)
 {
-    m_saveAction = makeAction(QKeySequence(Qt::CTRL + Qt::Key_S));
-    m_closeAction = makeAction(QKeySequence(Qt::CTRL + Qt::Key_Q));
-    m_addVornAction = makeAction(QKeySequence(Qt::CTRL + Qt::Key_D));
+    m_saveAction = makeAction(QKeySequence(int(Qt::CTRL) | Qt::Key_S));
+    m_closeAction = makeAction(QKeySequence(int(Qt::CTRL) | Qt::Key_Q));
+    m_addVornAction = makeAction(QKeySequence(int(Qt::CTRL) | Qt::Key_D));
     m_removeAction = makeAction(QKeySequence(Qt::Key_Delete));
     m_editVornAction = makeAction(QKeySequence(Qt::Key_F2));
     m_addProjectAction = makeAction(QKeySequence());
-    m_createSolutionAction = makeAction(QKeySequence(Qt::CTRL + Qt::Key_N));
+    m_createSolutionAction = makeAction(QKeySequence(int(Qt::CTRL) | Qt::Key_N));
     retranslate();
 
     setHeaderHidden(true);

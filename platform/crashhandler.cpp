@@ -236,7 +236,7 @@ bool installCrashDumpFilter(const QString &folder)
     {
     };
     action.sa_sigaction = crashDumpFilter;
-    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
+    action.sa_flags = int(SA_SIGINFO | SA_RESETHAND | SA_ONSTACK);
     sigemptyset(&action.sa_mask);
     bool ok = true;
     for (const int signal : kHandledSignals)

@@ -21,7 +21,7 @@ Started start(const QString &program, const QStringList &arguments)
     Started result;
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> storage;
-    storage.reserve(arguments.size() + 1);
+    storage.reserve(std::size_t(arguments.size()) + 1);
     storage.push_back(path);
     for (const QString &argument : arguments)
         storage.push_back(argument.toLocal8Bit());

@@ -42,12 +42,12 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument *document, const D
     // Icons for paging; the actions without one show their text.
     m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_firstAction = addAction(tr("First page"), QStringLiteral("firstPageAction"),
-        QKeySequence(Qt::CTRL | Qt::Key_Home), &ReportPreviewDialog::firstPage);
+        QKeySequence(int(Qt::CTRL) | Qt::Key_Home), &ReportPreviewDialog::firstPage);
     m_previousAction = addAction(tr("Previous page"), QStringLiteral("previousPageAction"),
         QKeySequence(QKeySequence::MoveToPreviousPage), &ReportPreviewDialog::previousPage);
     m_nextAction = addAction(tr("Next page"), QStringLiteral("nextPageAction"),
         QKeySequence(QKeySequence::MoveToNextPage), &ReportPreviewDialog::nextPage);
-    m_lastAction = addAction(tr("Last page"), QStringLiteral("lastPageAction"), QKeySequence(Qt::CTRL | Qt::Key_End),
+    m_lastAction = addAction(tr("Last page"), QStringLiteral("lastPageAction"), QKeySequence(int(Qt::CTRL) | Qt::Key_End),
         &ReportPreviewDialog::lastPage);
     m_firstAction->setIcon(style()->standardIcon(QStyle::SP_MediaSkipBackward));
     m_previousAction->setIcon(style()->standardIcon(QStyle::SP_MediaSeekBackward));

@@ -268,7 +268,7 @@ void TileViewWidget::drawGrid()
     const int height = int(rect.height() / GridSize) * GridSize;
     const int right = left + width;
     const int bottom = top + height;
-    const QPen pen(QColor(Qt::lightGray));
+    const QPen pen{QColor(Qt::lightGray)};
     for (int x = left; x <= right; x += GridSize)
         m_gridLines.append(m_scene->addLine(x, top, x, bottom, pen));
     for (int y = top; y <= bottom; y += GridSize)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are there.
+# With --clang it also installs the second compiler that CI builds every target with.
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +9,9 @@ PACKAGES=(
     libqt5sql5-sqlite qttranslations5-l10n
     libx11-dev fonts-dejavu-core fonts-urw-base35
 )
+if [ "${1:-}" = "--clang" ]; then
+    PACKAGES+=(clang)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

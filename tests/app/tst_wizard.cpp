@@ -540,7 +540,7 @@ void TestWizard::explorerShortcutsStayInTheExplorer()
     explorer->setCurrentIndex(project);
     // What a window shortcut takes never reaches the explorer on its release either.
     auto *windowSave = new QAction(&window);
-    windowSave->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_S));
+    windowSave->setShortcut(QKeySequence(int(Qt::CTRL) | Qt::Key_S));
     window.addAction(windowSave);
     window.show();
     window.activateWindow();

@@ -48,12 +48,12 @@ QByteArray pngPicture()
 
 // The tables a report database holds, the text columns declared TEXT.
 const char *const Tables[] = {
-    "CREATE TABLE vorn (id_vorn INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, name TEXT, count_connected_au int,"
-    "max_count_address int,max_down_of_voltage TEXT,max_sum_capacity TEXT,max_sum_resistance TEXT,"
-    "max_sum_consumption_au TEXT,factor_temp TEXT,temp_of_envorenment TEXT,picture BLOB,widthPicture int,"
-    "heightPicture int)",
-    "CREATE TABLE vorn_calculation(id_vorn int,sum_capacity TEXT,sum_resistance TEXT,sum_consumption TEXT,"
-    "busy_address int,result_text TEXT)",
+    ("CREATE TABLE vorn (id_vorn INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, name TEXT, count_connected_au int,"
+     "max_count_address int,max_down_of_voltage TEXT,max_sum_capacity TEXT,max_sum_resistance TEXT,"
+     "max_sum_consumption_au TEXT,factor_temp TEXT,temp_of_envorenment TEXT,picture BLOB,widthPicture int,"
+     "heightPicture int)"),
+    ("CREATE TABLE vorn_calculation(id_vorn int,sum_capacity TEXT,sum_resistance TEXT,sum_consumption TEXT,"
+     "busy_address int,result_text TEXT)"),
     "CREATE TABLE vorn_recomended_cables(id_vorn int,name TEXT,diameter TEXT,resistance TEXT,capacity TEXT)",
     "CREATE TABLE vorn_sum_used_cables(id_vorn int,name TEXT,diameter TEXT,length TEXT)",
     "CREATE TABLE vorn_used_cables(id_vorn int,name TEXT,diameter TEXT,length TEXT)",

@@ -78,7 +78,7 @@ QImage pictorial()
         const QString name = QStringLiteral("CH") + QString::number(i + 1);
         const QRectF label = i == 0 ? QRectF(block.right() + 8, block.top(), 60, block.height())
                                     : QRectF(block.left() - 68, block.top(), 60, block.height());
-        Canvas::text(p, label, name, 16, true, (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        Canvas::text(p, label, name, 16, true, int((i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter));
     }
     return image;
 }
