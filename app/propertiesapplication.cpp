@@ -130,12 +130,16 @@ int PropertiesApplication::getLanguage() const
 
 void PropertiesApplication::checkNewSettings()
 {
+    // A stored number that the spin box cannot show is no change of the user's.
+    const auto differs = [this](const QString &key, const QSpinBox *spin) {
+        return qBound(spin->minimum(), m_settings->value(key).toInt(), spin->maximum()) != spin->value();
+    };
     const bool changed = m_settings->value(LanguageKey).toInt() != m_form->comboLanguage->currentIndex()
         || m_settings->value(StandardIconKey).toBool() != m_form->checkShowStandardIconAU->isChecked()
         || m_settings->value(ShowStartupKey).toBool() != m_form->showStartupCheck->isChecked()
         || m_settings->value(CloseAfterLoadKey).toBool() != m_form->closeAfterLoadSolutioncheck->isChecked()
-        || m_settings->value(CountSavedKey).toInt() != m_form->countSolutionStartupSpin->value()
-        || m_settings->value(AutosaveStepsKey).toInt() != m_form->autosaveStepsSpin->value()
+        || differs(CountSavedKey, m_form->countSolutionStartupSpin)
+        || differs(AutosaveStepsKey, m_form->autosaveStepsSpin)
         || m_settings->value(ShowGridKey).toBool() != m_form->checkShowGrid->isChecked();
     if (!changed)
         return;

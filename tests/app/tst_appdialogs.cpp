@@ -576,10 +576,13 @@ void TestAppDialogs::cancelAsksAboutChanges_data()
     QTest::addColumn<bool>("change");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("written");
+    // Written to the file before the dialog reads it; the spin boxes show them as 99.
+    QTest::addColumn<bool>("countsBeyondRange");
 
-    QTest::newRow("no change") << false << 0 << false;
-    QTest::newRow("changed, saved") << true << 0 << true;
-    QTest::newRow("changed, not saved") << true << 1 << false;
+    QTest::newRow("no change") << false << 0 << false << false;
+    QTest::newRow("changed, saved") << true << 0 << true << false;
+    QTest::newRow("changed, not saved") << true << 1 << false << false;
+    QTest::newRow("no change, counts beyond the range") << false << 0 << false << true;
 }
 
 void TestAppDialogs::cancelAsksAboutChanges()
@@ -587,6 +590,12 @@ void TestAppDialogs::cancelAsksAboutChanges()
     QFETCH(bool, change);
     QFETCH(int, answer);
     QFETCH(bool, written);
+    QFETCH(bool, countsBeyondRange);
+    if (countsBeyondRange) {
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Startup/CountSolutionSaved"), 2147483647);
+        file.setValue(QStringLiteral("Main/AutosaveSteps"), 1000);
+    }
     PropertiesApplication dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
