@@ -247,6 +247,12 @@ QString LimeReportWorker::openAndCreateTables()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     const QString path = databasePath();
+    // SQLite follows a link, and creates the missing target of a dangling one, wherever it points;
+    // a FIFO would block it. Only a regular file, or none, is the report's database.
+    const QFileInfo present(path);
+    if ((present.exists() || present.isSymLink()) && (!present.isFile() || present.isSymLink()))
+        return QStringLiteral("SQL is not open! ") + QDir::toNativeSeparators(path)
+            + QStringLiteral(" is not a regular file");
     db.setDatabaseName(path);
     QString error;
     if (!db.open())

@@ -89,7 +89,10 @@ void PropertiesApplication::loadSettingsToWin()
 
 void PropertiesApplication::loadRecentSolutions()
 {
-    m_savedCount = m_settings->value(CountSavedKey).toInt();
+    // The file may say anything: the count is taken as the spin box can show it, so the size of
+    // the array that it admits stays small too.
+    const QSpinBox *countSpin = m_form->countSolutionStartupSpin;
+    m_savedCount = qBound(countSpin->minimum(), m_settings->value(CountSavedKey).toInt(), countSpin->maximum());
     m_form->countSolutionStartupSpin->setValue(m_savedCount);
 
     // The same model is refilled, so that the start page, which shows it, never holds a stale one.
@@ -99,8 +102,13 @@ void PropertiesApplication::loadRecentSolutions()
     if (size <= m_savedCount) {
         for (int i = 0; i < size; ++i) {
             m_settings->setArrayIndex(i);
-            auto *item = new QStandardItem(m_settings->value(RecentNameKey).toString());
-            item->setData(m_settings->value(RecentPathKey).toString(), RecentPathRole);
+            const QString name = m_settings->value(RecentNameKey).toString();
+            const QString path = m_settings->value(RecentPathKey).toString();
+            // An entry the array counts but does not hold.
+            if (name.isEmpty() && path.isEmpty())
+                continue;
+            auto *item = new QStandardItem(name);
+            item->setData(path, RecentPathRole);
             item->setData(m_settings->value(RecentPinnedKey).toBool(), RecentPinnedRole);
             m_recentModel->appendRow(item);
         }
@@ -122,12 +130,16 @@ int PropertiesApplication::getLanguage() const
 
 void PropertiesApplication::checkNewSettings()
 {
+    // A stored number that the spin box cannot show is no change of the user's.
+    const auto differs = [this](const QString &key, const QSpinBox *spin) {
+        return qBound(spin->minimum(), m_settings->value(key).toInt(), spin->maximum()) != spin->value();
+    };
     const bool changed = m_settings->value(LanguageKey).toInt() != m_form->comboLanguage->currentIndex()
         || m_settings->value(StandardIconKey).toBool() != m_form->checkShowStandardIconAU->isChecked()
         || m_settings->value(ShowStartupKey).toBool() != m_form->showStartupCheck->isChecked()
         || m_settings->value(CloseAfterLoadKey).toBool() != m_form->closeAfterLoadSolutioncheck->isChecked()
-        || m_settings->value(CountSavedKey).toInt() != m_form->countSolutionStartupSpin->value()
-        || m_settings->value(AutosaveStepsKey).toInt() != m_form->autosaveStepsSpin->value()
+        || differs(CountSavedKey, m_form->countSolutionStartupSpin)
+        || differs(AutosaveStepsKey, m_form->autosaveStepsSpin)
         || m_settings->value(ShowGridKey).toBool() != m_form->checkShowGrid->isChecked();
     if (!changed)
         return;

@@ -127,8 +127,13 @@ void AddIconAU::loadIconBase(const QString &fileName)
 void AddIconAU::showStoredNames()
 {
     m_model->removeRows(0, m_model->rowCount());
-    for (const QString &name : qAsConst(m_storedNames))
-        appendIcon(QPixmap(KindIcon::iconFolder() + name), name);
+    for (const QString &name : qAsConst(m_storedNames)) {
+        QPixmap pixmap;
+        if (KindIcon::readPicture(KindIcon::iconFolder() + name, pixmap))
+            appendIcon(pixmap, name);
+        else
+            qWarning().noquote() << "Icon base entry left out, not a file:" << name.toHtmlEscaped();
+    }
 }
 
 void AddIconAU::appendIcon(const QPixmap &pixmap, const QString &fileName)
@@ -141,7 +146,8 @@ void AddIconAU::appendIcon(const QPixmap &pixmap, const QString &fileName)
 
 bool AddIconAU::addImageFile(const QString &path)
 {
-    const QPixmap pixmap(path);
+    QPixmap pixmap;
+    KindIcon::readPicture(path, pixmap);
     const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString name = parts.isEmpty() ? QString() : parts.last();
     if (pixmap.isNull() || !isPlainFileName(name)) {

@@ -30,7 +30,8 @@ const char *const kInvalidKind
 enum class Part { Cables, Kinds, Both };
 
 // Reads the numbers of one element. An absent or empty attribute reads as 0, as the editor shows an
-// empty cell; any other text must be a finite number of at least 0, or the attribute is listed in bad.
+// empty cell; any other text must be a number of at least 0, finite in single precision and not
+// turned into 0 by it, or the attribute is listed in bad.
 class NumberReader
 {
 public:
@@ -46,7 +47,10 @@ public:
             return 0.0;
         bool ok = false;
         const double value = text.toDouble(&ok);
-        if (!ok || !std::isfinite(value) || value < 0.0)
+        // The editor keeps these numbers in single precision: one beyond its range would be saved
+        // as "inf", and one below it as 0, which for a resistance makes a cable without loss.
+        const float stored = float(value);
+        if (!ok || !std::isfinite(value) || value < 0.0 || !std::isfinite(stored) || (value != 0.0 && stored == 0.0f))
             m_bad << name + QStringLiteral("=\"") + text + QLatin1Char('"');
         return value;
     }

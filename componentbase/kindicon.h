@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace KindIcon {
@@ -20,5 +21,10 @@ QString standardPicturePath(int typeCode);
 QString filePath(const QString &iconPath, int typeCode);
 // The same as an icon; an empty icon when there is no file.
 QIcon icon(const QString &iconPath, int typeCode);
+
+// Reads the picture of a file, through a link too, and only when what is opened is a regular file:
+// a FIFO or a device named by a file from outside would block the program. False when something
+// else stands at the name; a missing file, or one that holds no image, gives true and a null pixmap.
+bool readPicture(const QString &file, QPixmap &pixmap);
 
 } // namespace KindIcon

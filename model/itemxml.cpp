@@ -32,6 +32,17 @@ template<typename Item> QDomElement buildElement(const Item &item, QDomDocument 
     return sink.result();
 }
 
+// A file's element that is no tile would become a tile that is never written back, and the next
+// save would lose it with everything below it: such a file is refused as damaged.
+bool acceptTile(QXmlStreamReader &reader)
+{
+    const QStringRef tag = reader.name();
+    if (tag == QLatin1String("Sensor") || tag == QLatin1String("Node") || tag == QLatin1String("Line"))
+        return true;
+    reader.raiseError(QStringLiteral("<%1> is no tile").arg(tag.toString()));
+    return false;
+}
+
 const TileItem *tileAt(const TreeItem &parent, int row)
 {
     return static_cast<const TileItem *>(parent.child(row).data());
@@ -206,7 +217,7 @@ void TileItem::fromXml(const QDomElement &element)
 
 void TileItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
 {
-    if (!XmlFile::checkDepth(reader, depth))
+    if (!XmlFile::checkDepth(reader, depth) || !acceptTile(reader))
         return;
     readAttributes(reader.name().toString(), StreamAttributes(reader.attributes(), nonFinite));
     QVector<TileItem *> open { this };
@@ -218,7 +229,7 @@ void TileItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
             open.removeLast();
             continue;
         }
-        if (!XmlFile::checkDepth(reader, depth + open.size()))
+        if (!XmlFile::checkDepth(reader, depth + open.size()) || !acceptTile(reader))
             return;
         QSharedPointer<TreeItem> child = open.last()->createChild();
         auto *tile = static_cast<::TileItem *>(child.data());

@@ -25,10 +25,13 @@ QString fileKey(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// Judged by where the file really is: a link in the folder may lead out of it, and a save writes
+// through the link.
 bool isInside(const QString &file, const QString &folder)
 {
     QString base = fileKey(folder);
-    QString dir = fileKey(QFileInfo(file).absolutePath());
+    const QString target = QFileInfo(file).canonicalFilePath();
+    QString dir = target.isEmpty() ? fileKey(QFileInfo(file).absolutePath()) : QFileInfo(target).path();
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     if (!dir.endsWith(QLatin1Char('/')))
@@ -237,8 +240,11 @@ QString SolutionItem::load(const QString &path)
         } else {
             files.insert(key);
             projectError = project->loadFile();
-            if (projectError.isEmpty() && !isInside(file, m_folder))
-                m_outsideProjects.append(file);
+            if (projectError.isEmpty() && !isInside(file, m_folder)) {
+                const QString target = QFileInfo(file).canonicalFilePath();
+                m_outsideProjects.append(
+                    target.isEmpty() || target == file ? file : file + QStringLiteral(" -> ") + target);
+            }
         }
         if (!projectError.isEmpty()) {
             // The file that was read, and the entry too when the entry alone would not lead to it.

@@ -1,5 +1,7 @@
 #include "xmlfile.h"
 
+#include "attributescan.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDomDocument>
@@ -146,6 +148,8 @@ bool readFile(const QString &path, QByteArray &bytes, QString *reason)
 
 bool checkStrict(const QByteArray &bytes, QString *reason)
 {
+    if (!AttributeScan::check(bytes, reason))
+        return false;
     QXmlStreamReader reader(bytes);
     setUp(reader);
     if (readProlog(reader))
@@ -247,6 +251,10 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
     if (!readFile(path, bytes, &reason)) {
         logFailure(path, reason);
         return QCoreApplication::translate("QObject", "File not open!");
+    }
+    if (!AttributeScan::check(bytes, &reason)) {
+        logFailure(path, reason);
+        return QCoreApplication::translate("QObject", "Dom document not open!");
     }
     QXmlStreamReader reader(bytes);
     setUp(reader);

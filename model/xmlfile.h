@@ -22,7 +22,8 @@ bool readFile(const QString &path, QByteArray &bytes, QString *reason = nullptr)
 
 // Accepts only well-formed XML 1.0: no DOCTYPE at all, no entity references beyond the five predefined and
 // character references, no duplicate attributes, no NUL or other characters XML 1.0 forbids, nesting no
-// deeper than MaxDepth. reason: English text with line/column for the log.
+// deeper than MaxDepth, no element with more than AttributeScan::MaxAttributes attributes.
+// reason: English text with line/column for the log.
 bool checkStrict(const QByteArray &bytes, QString *reason = nullptr);
 
 // checkStrict + DOM parse: the document parser only ever sees bytes that pass the check.
@@ -44,9 +45,9 @@ bool write(const QString &path, const QDomDocument &document);
 // (UTF-8, no declaration, 4 spaces of indentation); body writes the nodes.
 bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
 
-// Reads the file with the rules of checkStrict in the same pass as body reads it: body gets the
-// reader on the root element's start tag and reads that element (raiseError() refuses the file).
-// Returns the texts of read(), with the file name and the reason logged.
+// Reads the file with the rules of checkStrict in the same pass as body reads it (the attributes are
+// counted before): body gets the reader on the root element's start tag and reads that element
+// (raiseError() refuses the file). Returns the texts of read(), with the file name and the reason logged.
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body);
 
 // False, with the reader's error raised, when an element depth elements deep (the root is 1)

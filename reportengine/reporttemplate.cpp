@@ -1,5 +1,7 @@
 #include "reporttemplate.h"
 
+#include "attributescan.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -15,10 +17,12 @@ QString located(const QXmlStreamReader &reader, const QString &text)
     return QStringLiteral("line %1, column %2: %3").arg(reader.lineNumber()).arg(reader.columnNumber()).arg(text);
 }
 
-// Only well-formed XML without a DOCTYPE, nesting no deeper than MaxDepth, reaches the reader of
-// the template's structure.
+// Only well-formed XML without a DOCTYPE, nesting no deeper than MaxDepth and without an attribute
+// flood, reaches the reader of the template's structure.
 bool checkStrict(const QByteArray &bytes, QString *reason)
 {
+    if (!AttributeScan::check(bytes, reason))
+        return false;
     QXmlStreamReader reader(bytes);
     int depth = 0;
     while (!reader.atEnd()) {

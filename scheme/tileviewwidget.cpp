@@ -7,6 +7,7 @@
 #include "blockingmousescrollbar.h"
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
+#include "kindicon.h"
 #include "myqgraphicsrectitem.h"
 #include "qtile.h"
 #include "receiver.h"
@@ -411,7 +412,8 @@ QPixmap TileViewWidget::unitPicture(const QModelIndex &group)
     const QString path = AddressUnitKind::safeIconPath(group.data(TileRole::Icon).toString());
     if (path.isEmpty())
         return tileImage(ImageNoIcon);
-    const QPixmap picture(AppPaths::resolve(path));
+    QPixmap picture;
+    KindIcon::readPicture(AppPaths::resolve(path), picture);
     if (picture.isNull())
         return tileImage(ImageNoIcon);
     m_iconCache.insert(name, picture);

@@ -152,6 +152,7 @@ private slots:
     void cancelAsksAboutChanges_data();
     void cancelAsksAboutChanges();
     void recentListPersistsAcrossShowings();
+    void recentListLongerThanCountIsNotLoaded_data();
     void recentListLongerThanCountIsNotLoaded();
     void failedSettingsWriteReported_data();
     void failedSettingsWriteReported();
@@ -575,10 +576,13 @@ void TestAppDialogs::cancelAsksAboutChanges_data()
     QTest::addColumn<bool>("change");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("written");
+    // Written to the file before the dialog reads it; the spin boxes show them as 99.
+    QTest::addColumn<bool>("countsBeyondRange");
 
-    QTest::newRow("no change") << false << 0 << false;
-    QTest::newRow("changed, saved") << true << 0 << true;
-    QTest::newRow("changed, not saved") << true << 1 << false;
+    QTest::newRow("no change") << false << 0 << false << false;
+    QTest::newRow("changed, saved") << true << 0 << true << false;
+    QTest::newRow("changed, not saved") << true << 1 << false << false;
+    QTest::newRow("no change, counts beyond the range") << false << 0 << false << true;
 }
 
 void TestAppDialogs::cancelAsksAboutChanges()
@@ -586,6 +590,12 @@ void TestAppDialogs::cancelAsksAboutChanges()
     QFETCH(bool, change);
     QFETCH(int, answer);
     QFETCH(bool, written);
+    QFETCH(bool, countsBeyondRange);
+    if (countsBeyondRange) {
+        QSettings file(settingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("Startup/CountSolutionSaved"), 2147483647);
+        file.setValue(QStringLiteral("Main/AutosaveSteps"), 1000);
+    }
     PropertiesApplication dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -647,20 +657,44 @@ void TestAppDialogs::recentListPersistsAcrossShowings()
     QVERIFY(prompter().messages.isEmpty());
 }
 
+void TestAppDialogs::recentListLongerThanCountIsNotLoaded_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<QByteArray>("size");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("shownCount");
+    const QStringList both { QStringLiteral("A|/s/A.svorn|free"), QStringLiteral("B|/s/B.svorn|free") };
+    QTest::newRow("longer than the count") << QByteArray("1") << QByteArray("2") << QStringList() << 1;
+    QTest::newRow("within the count") << QByteArray("3") << QByteArray("2") << both << 3;
+    // Counts beyond the spin box's range are taken as its ends.
+    QTest::newRow("largest count and size")
+        << QByteArray("2147483647") << QByteArray("2147483647") << QStringList() << 99;
+    QTest::newRow("largest count") << QByteArray("2147483647") << QByteArray("2") << both << 99;
+    QTest::newRow("negative count") << QByteArray("-5") << QByteArray("2") << QStringList() << 0;
+    QTest::newRow("negative size") << QByteArray("3") << QByteArray("-1") << QStringList() << 3;
+    // Entries the array counts but does not hold make no rows.
+    QTest::newRow("size beyond the entries") << QByteArray("10") << QByteArray("7") << both << 10;
+}
+
 void TestAppDialogs::recentListLongerThanCountIsNotLoaded()
 {
+    QFETCH(QByteArray, count);
+    QFETCH(QByteArray, size);
+    QFETCH(QStringList, rows);
+    QFETCH(int, shownCount);
     QFile file(settingsFile());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Startup]\nCountSolutionSaved=1\nRecentProjects\\size=2\n"
-               "RecentProjects\\1\\Name%20Solution=A\nRecentProjects\\1\\Path%20Solution=/s/A.svorn\n"
-               "RecentProjects\\2\\Name%20Solution=B\nRecentProjects\\2\\Path%20Solution=/s/B.svorn\n"
-               "Show=true\n");
+    file.write("[Startup]\nCountSolutionSaved=" + count + "\nRecentProjects\\size=" + size
+        + "\n"
+          "RecentProjects\\1\\Name%20Solution=A\nRecentProjects\\1\\Path%20Solution=/s/A.svorn\n"
+          "RecentProjects\\2\\Name%20Solution=B\nRecentProjects\\2\\Path%20Solution=/s/B.svorn\n"
+          "Show=true\n");
     file.close();
 
     PropertiesApplication dialog;
-    QCOMPARE(dialog.recentModel()->rowCount(), 0);
+    QCOMPARE(recentRows(dialog.recentModel()), rows);
     QVERIFY(ui<QCheckBox>(&dialog, "showStartupCheck")->isChecked());
-    QCOMPARE(ui<QSpinBox>(&dialog, "countSolutionStartupSpin")->value(), 1);
+    QCOMPARE(ui<QSpinBox>(&dialog, "countSolutionStartupSpin")->value(), shownCount);
 }
 
 void TestAppDialogs::failedSettingsWriteReported_data()

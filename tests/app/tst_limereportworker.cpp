@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString NormalName = QStringLiteral("Normal");
@@ -344,6 +346,13 @@ void TestLimeReportWorker::failuresShowNoPreview_data()
     QTest::newRow("a folder in the database's place")
         << "folder" << QStringList { "Error|SQL is not open! ", "Error|Error to create order!" } << false;
     QTest::newRow("junk bytes in the database file") << "junk" << QStringList() << true;
+    // The database would be made, or read, wherever the link leads.
+    QTest::newRow("a dangling link in the database's place")
+        << "dangling link" << QStringList { "Error|SQL is not open! ", "Error|Error to create order!" } << false;
+    QTest::newRow("a link to a file in the database's place")
+        << "link" << QStringList { "Error|SQL is not open! ", "Error|Error to create order!" } << false;
+    QTest::newRow("a FIFO in the database's place")
+        << "fifo" << QStringList { "Error|SQL is not open! ", "Error|Error to create order!" } << false;
     QTest::newRow("no solution") << "no solution"
                                  << QStringList { "Error|AppendData error! ", "Error|Error to create order!" } << false;
 }
@@ -363,6 +372,17 @@ void TestLimeReportWorker::failuresShowNoPreview()
     const QString database = LimeReportWorker::databasePath();
     if (setup == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(database + QStringLiteral("/inside")));
+    const QString elsewhere = tempPath(QStringLiteral("elsewhere.db"));
+    QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+    if (setup == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(elsewhere, database));
+    if (setup == QLatin1String("link")) {
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(elsewhere, database));
+    }
+    if (setup == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(database).constData(), 0600), 0);
     if (setup == QLatin1String("junk")) {
         QFile file(database);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -385,6 +405,10 @@ void TestLimeReportWorker::failuresShowNoPreview()
         QVERIFY2(shown.at(i).startsWith(messages.at(i)), qPrintable(shown.at(i)));
     if (setup == QLatin1String("folder"))
         QVERIFY(QFileInfo::exists(database + QStringLiteral("/inside")));
+    if (setup == QLatin1String("dangling link"))
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    if (setup == QLatin1String("link"))
+        QCOMPARE(QFileInfo(elsewhere).size(), 0);
     if (setup == QLatin1String("junk"))
         QCOMPARE(rows(QStringLiteral("SELECT name FROM vorn ORDER BY id_vorn")),
             QStringList({ NormalName, EmptyName, AgentName }));

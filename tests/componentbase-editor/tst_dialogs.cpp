@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void writeText(const QString &path, const QByteArray &text)
@@ -335,9 +337,17 @@ void TestComponentBaseEditor::iconBaseLoadSkipsUnsafeNames()
 {
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\n../b.png\nsub/c.png\n\nmissing.png\n");
+    // Names that lead to no file: opening the FIFO would block the picker.
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("pipe.png")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("device.png")));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("folder.png")));
+    writeText(folder + QStringLiteral("IconAUBase.iau"),
+        "a.png\n../b.png\nsub/c.png\n\nmissing.png\npipe.png\ndevice.png\nfolder.png\n");
     QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: ../b.png");
     QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: sub/c.png");
+    QTest::ignoreMessage(QtWarningMsg, "Icon base entry left out, not a file: pipe.png");
+    QTest::ignoreMessage(QtWarningMsg, "Icon base entry left out, not a file: device.png");
+    QTest::ignoreMessage(QtWarningMsg, "Icon base entry left out, not a file: folder.png");
     AddIconAU picker;
     QVERIFY(prompter().messages.isEmpty());
     QCOMPARE(itemTexts(picker.model()), (QStringList { "a.png", "missing.png" }));

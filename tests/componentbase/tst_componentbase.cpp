@@ -271,6 +271,17 @@ private slots:
             << QByteArray(goodCable).replace("\"10\"", "\"1.797693134862316e+308\"") << goodSensor
             << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: "
                              "Resistance=\"1.797693134862316e+308\"" };
+        // The editor holds these numbers in single precision.
+        QTest::newRow("beyond single precision")
+            << QByteArray(goodCable).replace("\"10\"", "\"1e39\"") << goodSensor
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Resistance=\"1e39\"" };
+        QTest::newRow("non-zero that single precision makes 0")
+            << QByteArray(goodCable).replace("\"10\"", "\"4.9e-324\"") << QByteArray(goodSensor).replace("0.3", "1e-50")
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Resistance=\"4.9e-324\"",
+                   "Address unit \"S\" has a negative, unreadable or infinite value: Consumption=\"1e-50\"" };
+        QTest::newRow("the ends of single precision")
+            << QByteArray(goodCable).replace("\"10\"", "\"3.4e38\"").replace("\"50\"", "\"1e-45\"") << goodSensor
+            << QStringList();
         QTest::newRow("decimal comma") << QByteArray(goodCable).replace("0.8", "0,8") << goodSensor
                                        << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: "
                                                         "Size=\"0,8\"" };

@@ -14,6 +14,7 @@
 #include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ModelFixture;
 
@@ -137,6 +138,8 @@ private slots:
     void specialCharactersRoundTrip();
     void projectFileReading_data();
     void projectFileReading();
+    void linkedProjectsJudgedByTheirTarget_data();
+    void linkedProjectsJudgedByTheirTarget();
     void collidingEntriesAreKept();
     void hostileFiles_data();
     void hostileFiles();
@@ -648,6 +651,13 @@ void TestFiles::projectFileReading_data()
     QTest::newRow("empty file") << QByteArray() << 0 << true;
     QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << true;
     QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0 << true;
+    // Kept, it would be dropped with its subtree on the next save.
+    QTest::newRow("no tile in a channel")
+        << QByteArray("<Project><VYX><Channel><Splitter><Line/></Splitter></Channel><Channel/></VYX></Project>") << 0
+        << true;
+    QTest::newRow("no tile below a tile")
+        << QByteArray("<Project><VYX><Channel><Node><Line/><Splitter/></Node></Channel><Channel/></VYX></Project>") << 0
+        << true;
     QTest::newRow("deep branches") << nestedProject(500) << 1 << false;
     QTest::newRow("branches at the limit") << nestedProject(VyxItem::MaxTileDepth) << 1 << false;
     QTest::newRow("branches past the limit") << nestedProject(VyxItem::MaxTileDepth + 1) << 0 << true;
@@ -671,10 +681,54 @@ void TestFiles::projectFileReading()
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), controllers);
     QCOMPARE(model.failedProjects().size(), failed ? 1 : 0);
+    if (failed)
+        QVERIFY(prompter().messages.value(0).text.contains(tempPath(QStringLiteral("p.pvorn"))));
     // A file that could not be read is the user's, and saving leaves it as it was.
     QVERIFY(model.save());
     if (failed)
         QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), content);
+}
+
+void TestFiles::linkedProjectsJudgedByTheirTarget_data()
+{
+    // The entry, and where the link on its way leads: the file itself or, for the last row, its folder.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("linkTarget");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("link to a file beside the folder") << "./link.pvorn"
+                                                      << "../outside/p.pvorn" << true;
+    QTest::newRow("link to a file in a subfolder") << "./link.pvorn"
+                                                   << "sub/p.pvorn" << false;
+    QTest::newRow("folder link leading out") << "./away/p.pvorn"
+                                             << "../outside" << true;
+}
+
+void TestFiles::linkedProjectsJudgedByTheirTarget()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, named);
+    const QByteArray project = "<Project Name=\"p\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>";
+    for (const QString &folder : { QStringLiteral("sol/sub"), QStringLiteral("outside") }) {
+        QVERIFY(QDir().mkpath(tempPath(folder)));
+        QVERIFY(writeBytes(tempPath(folder + QStringLiteral("/p.pvorn")), project));
+    }
+    QVERIFY(writeBytes(tempPath(QStringLiteral("sol/p.pvorn")), project));
+    const QString link = QFileInfo(entry).fileName() == QLatin1String("p.pvorn")
+        ? QFileInfo(tempPath(QStringLiteral("sol/") + entry)).absolutePath()
+        : tempPath(QStringLiteral("sol/link.pvorn"));
+    // A relative link, as a user makes one.
+    QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()) == 0);
+    QVERIFY(writeBytes(tempPath(QStringLiteral("sol/s.svorn")),
+        "<SolutionVyx Name=\"s\"><Project projectPath=\"" + entry.toUtf8() + "\"/></SolutionVyx>"));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("sol/s.svorn"))));
+    QVERIFY(model.failedProjects().isEmpty());
+    const QStringList outside = model.solutionItem()->outsideProjects();
+    QCOMPARE(outside.size(), named ? 1 : 0);
+    QCOMPARE(prompter().messages.size(), named ? 1 : 0);
+    if (named)
+        QVERIFY2(outside.first().endsWith(tempPath(QStringLiteral("outside/p.pvorn"))), qPrintable(outside.first()));
 }
 
 void TestFiles::collidingEntriesAreKept()

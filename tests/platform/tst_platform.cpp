@@ -1,7 +1,9 @@
 #include "apppaths.h"
+#include "attributescan.h"
 #include "testfixture.h"
 
 #include <QDir>
+#include <QTextCodec>
 #include <QtTest>
 
 class TestPlatform : public TestFixture
@@ -25,6 +27,83 @@ private slots:
         QFETCH(QString, expected);
         AppPaths::setApplicationDir(QStringLiteral("/app"));
         QCOMPARE(AppPaths::resolve(relative), expected);
+    }
+
+    // Whatever hides attributes from the scan must not let a flood through, and what only looks
+    // like attributes must not refuse a file.
+    void attributeFloodFound_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("encoding");
+        // Empty when the document is accepted.
+        QTest::addColumn<QString>("position");
+        const auto attributes = [](int count, char quote = '"') {
+            QByteArray text;
+            for (int i = 0; i < count; ++i)
+                text += " a" + QByteArray::number(i) + '=' + quote + "v" + quote;
+            return text;
+        };
+        const QByteArray allowed = attributes(AttributeScan::MaxAttributes);
+        const QByteArray flood = attributes(AttributeScan::MaxAttributes + 1);
+        QTest::newRow("as many as allowed") << "<r" + allowed + "/>"
+                                            << "UTF-8"
+                                            << "";
+        QTest::newRow("one too many") << "<r>\n  <e" + flood + "/></r>"
+                                      << "UTF-8"
+                                      << "line 2, column 3";
+        QTest::newRow("many elements of few attributes")
+            << "<r>" + QByteArray("<e" + attributes(20) + "/>").repeated(100) + "</r>"
+            << "UTF-8"
+            << "";
+        QTest::newRow("in a comment") << "<r><!-- <e" + flood + "/> --></r>"
+                                      << "UTF-8"
+                                      << "";
+        QTest::newRow("in character data") << "<r><![CDATA[<e" + flood + "/>]]></r>"
+                                           << "UTF-8"
+                                           << "";
+        QTest::newRow("in a processing instruction") << "<?pi <e" + flood + "/> ?><r/>"
+                                                     << "UTF-8"
+                                                     << "";
+        QTest::newRow("quotes in text") << "<r>" + QByteArray(2000, '"') + "</r>"
+                                        << "UTF-8"
+                                        << "";
+        QTest::newRow("'>' in a value") << "<r><e x=\">\"" + flood + "/></r>"
+                                        << "UTF-8"
+                                        << "line 1, column 4";
+        QTest::newRow("comment markers in a value") << "<r><e x=\"<!--\"" + flood + "/></r>"
+                                                    << "UTF-8"
+                                                    << "line 1, column 4";
+        QTest::newRow("single quotes") << "<r" + attributes(300, '\'') + "/>"
+                                       << "UTF-8"
+                                       << "line 1, column 1";
+        QTest::newRow("columns count characters") << QByteArray("<r>\xd0\xb6\xd0\xb6<e") + flood + "/></r>"
+                                                  << "UTF-8"
+                                                  << "line 1, column 6";
+        QTest::newRow("UTF-16 with a byte-order mark") << "<r" + flood + "/>"
+                                                       << "UTF-16"
+                                                       << "line 1, column 1";
+        QTest::newRow("UTF-16 without one") << "<r" + flood + "/>"
+                                            << "UTF-16LE"
+                                            << "line 1, column 1";
+        QTest::newRow("UTF-16 big-endian without one") << "<r" + flood + "/>"
+                                                       << "UTF-16BE"
+                                                       << "line 1, column 1";
+        QTest::newRow("declared as Latin-1") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r" + flood + "/>"
+                                             << "UTF-8"
+                                             << "line 1, column 44";
+    }
+    void attributeFloodFound()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, encoding);
+        QFETCH(QString, position);
+        QByteArray bytes = document;
+        if (encoding != QLatin1String("UTF-8"))
+            bytes = QTextCodec::codecForName(encoding.toLatin1())->fromUnicode(QString::fromUtf8(document));
+        QString reason;
+        QCOMPARE(AttributeScan::check(bytes, &reason), position.isEmpty());
+        if (!position.isEmpty())
+            QCOMPARE(reason, position + QStringLiteral(": an element with more than 256 attributes"));
     }
 
     void siblingDataFolderReplacesLastElement()

@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace SceneChecks;
 
@@ -76,6 +77,9 @@ QString TestScheme::makeAppDir()
     const QImage outside = quadrants(Qt::black, Qt::cyan, Qt::magenta, Qt::gray);
     outside.save(root + QStringLiteral("/x.png"));
     outside.save(app + QStringLiteral("/Resources/IconAU/sub/deep.png"));
+    // Names from a project that lead to no file: opening the FIFO would block the view.
+    ::mkfifo(QFile::encodeName(app + QStringLiteral("/Resources/IconAU/pipe.png")).constData(), 0600);
+    QDir().mkpath(app + QStringLiteral("/Resources/IconAU/folder.png"));
     QFile broken(app + QStringLiteral("/Resources/IconAU/broken.png"));
     if (broken.open(QIODevice::WriteOnly))
         broken.write("not a picture");
@@ -213,6 +217,8 @@ void TestScheme::groupPictures_data()
     QTest::newRow("missing file") << QStringLiteral("./Resources/IconAU/missing.png") << 3 << false << 1 << "none";
     QTest::newRow("file that is no picture")
         << QStringLiteral("./Resources/IconAU/broken.png") << 3 << false << 1 << "none";
+    QTest::newRow("FIFO") << QStringLiteral("./Resources/IconAU/pipe.png") << 3 << false << 1 << "none";
+    QTest::newRow("folder") << QStringLiteral("./Resources/IconAU/folder.png") << 3 << false << 1 << "none";
     QTest::newRow("parent folder") << QStringLiteral("../x.png") << 3 << false << 1 << "none";
     QTest::newRow("out of the icon folder")
         << QStringLiteral("Resources/IconAU/../../x.png") << 3 << false << 1 << "none";
