@@ -507,6 +507,8 @@ void VyxCalc::updateNameTab(const QModelIndex &index)
 
 void VyxCalc::loadNewProperty()
 {
+    // The number of edits per autosave holds from the next edit.
+    m_manager->setSettings(m_settings);
     const bool standardIcons = m_settings->value(StandardIconKey).toBool();
     for (const OpenTabRecord &record : qAsConst(m_records)) {
         record.view->setStandardIcons(standardIcons);
