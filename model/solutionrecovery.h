@@ -18,9 +18,6 @@ class SolutionRecovery
 public:
     enum class Result { NotRestored, Restored, RestoreFailed };
 
-    // The prefix of the backup copies' names.
-    static constexpr char BackupPrefix = '~';
-
     explicit SolutionRecovery(SolutionManager *manager);
 
     void setModel(ModelSolution *model);
@@ -39,8 +36,8 @@ public:
     // only finds by its name.
     void removeBackups();
 
-    // After a solution was opened: offers to restore it when its backup exists, and restores or
-    // deletes the backups as the user answers.
+    // After a solution was opened: offers to restore it when its backup exists. Yes restores it;
+    // No deletes the copies that the backup lists, and the backup.
     Result checkRecover();
     // Replaces the model with the solution of the backup at backupPath and saves it under its own
     // names. On failure the backups stay and false is returned; when a copy that the backup lists
