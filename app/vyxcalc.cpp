@@ -139,7 +139,8 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &QAbstractItemView::doubleClicked, this, &VyxCalc::viewTab);
     connect(m_explorer, &QAbstractItemView::clicked, this, &VyxCalc::viewTabWithCheck);
     // Limits typed into the panel are written into the model at once.
-    connect(m_panel, &CurrentTileParam::controllerEdited, m_manager, [this] { m_manager->someVyxEdited(true); });
+    connect(m_panel, &CurrentTileParam::controllerEdited, m_manager,
+        [this](const QModelIndex &controller) { m_manager->vyxEdited(controller); });
     connect(m_panel, &CurrentTileParam::controllerEdited, this, &VyxCalc::limitsEdited);
 
     connect(m_panel, &CurrentTileParam::addCommandChangeParam, this, &VyxCalc::checkUpdateParamVORN);
@@ -443,7 +444,8 @@ void VyxCalc::viewTab(const QModelIndex &index)
         updateCurrentFromTab(m_form->tabWidget->currentIndex());
     });
     connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
-    connect(view, &TileViewWidget::edited, m_manager, &SolutionManager::someVyxEdited);
+    const QPersistentModelIndex line = record.line;
+    connect(view, &TileViewWidget::edited, m_manager, [this, line](bool flag) { m_manager->vyxEdited(line, flag); });
     connect(view, &TileViewWidget::resetCurrentTile, m_panel, &CurrentTileParam::clear);
     connect(m_panel, &CurrentTileParam::newValue, view, &TileViewWidget::updateLabel);
 }
@@ -505,6 +507,8 @@ void VyxCalc::updateNameTab(const QModelIndex &index)
 
 void VyxCalc::loadNewProperty()
 {
+    // The number of edits per autosave holds from the next edit.
+    m_manager->setSettings(m_settings);
     const bool standardIcons = m_settings->value(StandardIconKey).toBool();
     for (const OpenTabRecord &record : qAsConst(m_records)) {
         record.view->setStandardIcons(standardIcons);
@@ -521,7 +525,7 @@ void VyxCalc::checkUpdateParamVORN(
 
 void VyxCalc::schemeChangedOutside(const QModelIndex &controller)
 {
-    m_manager->someVyxEdited(true);
+    m_manager->vyxEdited(controller);
     if (TileViewWidget *view = viewOf(controller))
         view->receiver()->recordOutsideChange();
 }

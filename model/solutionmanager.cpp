@@ -74,6 +74,12 @@ void SolutionManager::someVyxEdited(bool flag)
     m_recovery.autosaveStep();
 }
 
+void SolutionManager::vyxEdited(const QModelIndex &controller, bool flag)
+{
+    m_recovery.markChanged(controller);
+    someVyxEdited(flag);
+}
+
 int SolutionManager::closeSolutionWithQuestion()
 {
     if (!solutionOpen()) {
@@ -326,6 +332,7 @@ QModelIndex SolutionManager::addVyx(QModelIndex index)
     m_model->setData(m_model->index(0, 0, vyx), QStringLiteral("Chanal 1"), ChannelRole::Name);
     m_model->insertRows(1, 1, vyx);
     m_model->setData(m_model->index(1, 0, vyx), QStringLiteral("Chanal 2"), ChannelRole::Name);
+    m_recovery.markChanged(project);
     m_modified = true;
     return vyx;
 }
@@ -364,6 +371,7 @@ void SolutionManager::editParamVyx(QModelIndex index)
     m_model->setData(controller, record.material.temperature, VyxRole::Temperature);
     m_model->setData(controller, record.maxCountAddress, VyxRole::MaxCountAddress);
     m_model->setData(controller, QVariant::fromValue(record.defaultCable), VyxRole::DefaultLineData);
+    m_recovery.markChanged(controller);
     m_modified = true;
 }
 
@@ -371,6 +379,7 @@ void SolutionManager::removeVyx(QModelIndex index)
 {
     if (!m_model || !index.isValid() || index.data(TreeItem::RoleItemType).toInt() != TreeItem::VyxItem)
         return;
+    m_recovery.markChanged(index);
     m_model->removeRows(index.row(), 1, index.parent());
     m_modified = true;
 }
@@ -380,10 +389,9 @@ void SolutionManager::removeProject(QModelIndex index)
     if (!m_model || !index.isValid() || index.data(TreeItem::RoleItemType).toInt() != TreeItem::ProjectItem)
         return;
     const QString file = index.data(ProjectRole::FilePath).toString();
-    const auto *item = static_cast<const ProjectItem *>(index.internalPointer());
-    const QString backup = item->filePath(QString(QLatin1Char(SolutionRecovery::BackupPrefix)));
     m_model->removeRows(index.row(), 1, index.parent());
-    // The files go only once the solution no longer lists the project.
+    // The files go only once the solution no longer lists the project; the save deletes the
+    // copies that this run's autosave wrote, the project's among them.
     if (!saveModel()) {
         m_modified = true;
         return;
@@ -393,11 +401,9 @@ void SolutionManager::removeProject(QModelIndex index)
     const QModelIndex top = m_model->index(0, 0);
     for (int row = 0; row < m_model->rowCount(top); ++row)
         inUse.insert(cleanKey(m_model->index(row, 0, top).data(ProjectRole::FilePath).toString()));
-    for (const QString &path : { file, backup }) {
-        if (!path.isEmpty() && path.endsWith(QLatin1String(".pvorn")) && !inUse.contains(cleanKey(path))
-            && QFileInfo(path).isFile())
-            QFile::remove(path);
-    }
+    if (!file.isEmpty() && file.endsWith(QLatin1String(".pvorn")) && !inUse.contains(cleanKey(file))
+        && QFileInfo(file).isFile())
+        QFile::remove(file);
 }
 
 void SolutionManager::saveAll()

@@ -62,6 +62,9 @@ public slots:
     void editParamVyx(QModelIndex index);
     void removeVyx(QModelIndex index);
     void someVyxEdited(bool flag);
+    // An edit of the line controller at index (an index of any model naming it), made in its tab,
+    // the panel or the order dialog: its project goes into the next autosave, then someVyxEdited.
+    void vyxEdited(const QModelIndex &controller, bool flag = true);
     void setSettings(QSettings *settings);
 
 private:

@@ -3,33 +3,27 @@
 #include "modelsolution.h"
 #include "projectitem.h"
 #include "prompter.h"
+#include "solutionbackup.h"
 #include "solutionitem.h"
 #include "solutionmanager.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QSettings>
+#include <QVector>
 
 namespace {
 
-QString prefix()
+void removeFile(const QString &path)
 {
-    return QString(QLatin1Char(SolutionRecovery::BackupPrefix));
+    const QFileInfo info(path);
+    if (info.isFile() || info.isSymLink())
+        QFile::remove(path);
 }
 
-QString cleanKey(const QString &path)
+ProjectItem *projectAt(const QModelIndex &index)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// Names as the user gave them: only the backup's own prefix is taken off.
-void stripPrefix(ModelSolution &model, const QModelIndex &index, int role)
-{
-    const QString name = index.data(role).toString();
-    if (name.startsWith(QLatin1Char(SolutionRecovery::BackupPrefix)))
-        model.setData(index, name.mid(1), role);
+    return static_cast<ProjectItem *>(index.internalPointer());
 }
 
 } // namespace
@@ -42,12 +36,25 @@ SolutionRecovery::SolutionRecovery(SolutionManager *manager)
 void SolutionRecovery::setModel(ModelSolution *model)
 {
     m_model = model;
+    m_changed.clear();
+    m_copied.clear();
 }
 
 void SolutionRecovery::setSettings(QSettings *settings)
 {
     m_settings = settings;
     m_steps = settings ? settings->value(QStringLiteral("Main/AutosaveSteps"), 0).toInt() : 0;
+}
+
+void SolutionRecovery::markChanged(const QModelIndex &index)
+{
+    if (!m_model || !index.isValid() || !qobject_cast<const VORNViewModel *>(index.model()))
+        return;
+    const auto *item = static_cast<const TreeItem *>(index.internalPointer());
+    while (item && item->type() != TreeItem::ProjectItem)
+        item = item->parent();
+    if (item && item->parent() == m_model->solutionItem())
+        m_changed.insert(item);
 }
 
 void SolutionRecovery::autosaveStep()
@@ -61,63 +68,48 @@ void SolutionRecovery::autosaveStep()
     if (solution->childCount() == 0 || solution->data(SolutionRole::Folder).toString().isEmpty())
         return;
     // The copies are written under their own names; the model, which views and the user's save
-    // work on, keeps its names throughout.
-    const QString error = solution->save(prefix());
+    // work on, keeps its names throughout. A project unchanged since the last autosave keeps the
+    // copy written then, or is read from its own file.
+    const QString error = SolutionBackup::write(*solution, m_changed, m_copied, m_written);
     if (!error.isEmpty()) {
         Prompter::show(Prompter::Icon::Warning, nullptr, QCoreApplication::translate("ModelSolution", "Save"), error,
             QCoreApplication::translate("ModelSolution", "Ok"));
+        return;
     }
-    // The backups stay visible "~" files: this system has no hidden attribute.
+    m_changed.clear();
 }
 
 void SolutionRecovery::reset()
 {
     m_counter = 0;
     removeBackups();
+    m_changed.clear();
+    m_copied.clear();
 }
 
 QString SolutionRecovery::backupSolutionFile() const
 {
     if (!m_model || m_model->solutionItem()->data(SolutionRole::Folder).toString().isEmpty())
         return QString();
-    return m_model->solutionItem()->filePath(prefix());
-}
-
-QStringList SolutionRecovery::backupFiles() const
-{
-    const QString solutionBackup = backupSolutionFile();
-    if (solutionBackup.isEmpty())
-        return {};
-    const SolutionItem *solution = m_model->solutionItem();
-    // A backup name can be the name of another project's own file ("~a" beside "a"): that file
-    // is the user's, never a backup.
-    QSet<QString> ownFiles;
-    QStringList backups;
-    for (int row = 0; row < solution->childCount(); ++row) {
-        const auto *project = static_cast<const ProjectItem *>(solution->child(row).data());
-        const QString own = project->filePath();
-        if (!own.isEmpty())
-            ownFiles.insert(cleanKey(own));
-        const QString backup = project->filePath(prefix());
-        if (!backup.isEmpty())
-            backups.append(backup);
-    }
-    QStringList result;
-    for (const QString &backup : qAsConst(backups)) {
-        if (!ownFiles.contains(cleanKey(backup)))
-            result.append(backup);
-    }
-    result.append(solutionBackup);
-    return result;
+    return m_model->solutionItem()->filePath(SolutionBackup::prefix());
 }
 
 void SolutionRecovery::removeBackups()
 {
-    for (const QString &path : backupFiles()) {
-        const QFileInfo info(path);
-        if (info.isFile() || info.isSymLink())
-            QFile::remove(path);
+    // A file that a project of the solution now reads is the user's.
+    const QSet<QString> own = m_model ? SolutionBackup::ownFiles(*m_model->solutionItem()) : QSet<QString>();
+    for (const QString &path : qAsConst(m_written)) {
+        if (!own.contains(SolutionBackup::fileKey(path)))
+            removeFile(path);
     }
+    m_written.clear();
+}
+
+void SolutionRecovery::removeListed(const QString &backupPath, const QStringList &copies)
+{
+    for (const QString &copy : copies)
+        removeFile(copy);
+    removeFile(backupPath);
 }
 
 bool SolutionRecovery::isFresh(const ModelSolution *model)
@@ -143,10 +135,12 @@ SolutionRecovery::Result SolutionRecovery::checkRecover()
     message.defaultButton = 0;
     message.escapeButton = 1;
     if (Prompter::current()->ask(message) != 0) {
-        removeBackups();
+        const QStringList copies
+            = SolutionBackup::listedCopies(backup, SolutionBackup::ownFiles(*m_model->solutionItem()), nullptr);
+        removeListed(backup, copies);
         return Result::NotRestored;
     }
-    return restore(backup) ? Result::Restored : Result::RestoreFailed;
+    return restoreFrom(backup);
 }
 
 void SolutionRecovery::refuseRestore()
@@ -157,30 +151,90 @@ void SolutionRecovery::refuseRestore()
 
 bool SolutionRecovery::restore(const QString &backupPath)
 {
+    return restoreFrom(backupPath) == Result::Restored;
+}
+
+SolutionRecovery::Result SolutionRecovery::restoreFrom(const QString &backupPath)
+{
+    // Which entries are copies is known only beside the solution's own files: an entry that names
+    // a project's own file is that project unchanged, whatever its name.
+    QString error;
+    const QStringList copies = m_model
+        ? SolutionBackup::listedCopies(backupPath, SolutionBackup::ownFiles(*m_model->solutionItem()), &error)
+        : QStringList();
+    bool complete = m_model && error.isEmpty();
+    for (const QString &copy : copies)
+        complete = complete && QFileInfo(copy).isFile();
+    if (!complete) {
+        // A restore without every copy would save a solution that names copies, or lose edits:
+        // the solution stays as it was opened, and so does every file.
+        refuseRestore();
+        return Result::NotRestored;
+    }
+    QSet<QString> copyKeys;
+    for (const QString &copy : copies)
+        copyKeys.insert(SolutionBackup::fileKey(copy));
+
     // The main window answers with a new, empty model, handed to this object before emit returns.
     emit m_manager->solutionIsClose();
     if (!isFresh(m_model)) {
         refuseRestore();
-        return false;
+        return Result::RestoreFailed;
     }
-    if (!m_model->loadFromFile(backupPath)) {
+    const auto fail = [this] {
         refuseRestore();
         // What a failed load left is no solution to save over the backups.
         emit m_manager->solutionIsClose();
-        return false;
-    }
+        return Result::RestoreFailed;
+    };
+    if (!m_model->loadFromFile(backupPath))
+        return fail();
     const QModelIndex top = m_model->index(0, 0);
     const int projects = m_model->rowCount(top);
-    if (projects == 0) {
-        refuseRestore();
-        emit m_manager->solutionIsClose();
-        return false;
+    if (projects == 0)
+        return fail();
+    QVector<bool> restored(projects, false);
+    for (int row = 0; row < projects; ++row) {
+        const ProjectItem *project = projectAt(m_model->index(row, 0, top));
+        restored[row] = copyKeys.contains(SolutionBackup::fileKey(project->filePath()));
+        if (restored.at(row) && project->loadFailed())
+            return fail();
     }
-    stripPrefix(*m_model, top, SolutionRole::Name);
-    for (int row = 0; row < projects; ++row)
-        stripPrefix(*m_model, m_model->index(row, 0, top), ProjectRole::Name);
+
+    const QString solutionName = top.data(SolutionRole::Name).toString();
+    if (solutionName.startsWith(SolutionBackup::prefix()))
+        m_model->setData(top, solutionName.mid(1), SolutionRole::Name);
+    for (int row = 0; row < projects; ++row) {
+        if (restored.at(row)) {
+            const QModelIndex project = m_model->index(row, 0, top);
+            m_model->setData(project, project.data(ProjectRole::Name).toString().mid(1), ProjectRole::Name);
+        }
+    }
+    // A solution that lists one file twice reads it once; its copy lists that file for the entry
+    // kept unread, which must stay unread beside the restored project.
+    QSet<QString> files;
+    for (int row = 0; row < projects; ++row) {
+        const QModelIndex index = m_model->index(row, 0, top);
+        ProjectItem *project = projectAt(index);
+        const QString key = SolutionBackup::fileKey(project->filePath());
+        if (key.isEmpty())
+            continue;
+        if (!files.contains(key)) {
+            files.insert(key);
+            continue;
+        }
+        if (project->loadFailed())
+            continue;
+        // No autosave lists a copy twice: a backup that does was made by hand.
+        if (restored.at(row))
+            return fail();
+        m_model->removeRows(0, m_model->rowCount(index), index);
+        project->setDuplicate();
+    }
+
     if (!m_model->save())
-        return false;
+        return Result::RestoreFailed;
+    removeListed(backupPath, copies);
     reset();
-    return true;
+    return Result::Restored;
 }

@@ -2,12 +2,15 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 class ModelSolution;
+class QModelIndex;
 class QSettings;
 class SolutionManager;
+class TreeItem;
 
 class SolutionRecovery
 {
@@ -15,26 +18,30 @@ class SolutionRecovery
 public:
     enum class Result { NotRestored, Restored, RestoreFailed };
 
-    // The prefix of the backup copies' names.
-    static constexpr char BackupPrefix = '~';
-
     explicit SolutionRecovery(SolutionManager *manager);
 
     void setModel(ModelSolution *model);
     // Reads the number of edits per autosave from "Main/AutosaveSteps" (0 or missing: off).
     void setSettings(QSettings *settings);
 
-    // Counts one edit; every N-th writes the backups.
+    // The project of index (an index of any model naming a project or an item below one) has
+    // changed: the next autosave writes its copy.
+    void markChanged(const QModelIndex &index);
+    // Counts one edit; every N-th writes the copies of the projects changed since the last one,
+    // and the copy of the solution file.
     void autosaveStep();
     // Counts from 0 again and deletes the backups.
     void reset();
+    // Deletes the files that this object's autosave wrote since the last reset; never a file it
+    // only finds by its name.
     void removeBackups();
 
-    // After a solution was opened: offers to restore it when its backup exists, and restores or
-    // deletes the backups as the user answers.
+    // After a solution was opened: offers to restore it when its backup exists. Yes restores it;
+    // No deletes the copies that the backup lists, and the backup.
     Result checkRecover();
     // Replaces the model with the solution of the backup at backupPath and saves it under its own
-    // names. On failure the backups stay and false is returned.
+    // names. On failure the backups stay and false is returned; when a copy that the backup lists
+    // is missing, nothing is changed at all.
     bool restore(const QString &backupPath);
 
     // The backup copy of the open solution's file; empty while no solution is open.
@@ -46,7 +53,9 @@ public:
     static bool isFresh(const ModelSolution *model);
 
 private:
-    QStringList backupFiles() const;
+    Result restoreFrom(const QString &backupPath);
+    // Deletes the copies that the backup solution file lists, then that file.
+    static void removeListed(const QString &backupPath, const QStringList &copies);
     void refuseRestore();
 
     int m_counter = 0;
@@ -54,4 +63,10 @@ private:
     ModelSolution *m_model = nullptr;
     QSettings *m_settings = nullptr;
     SolutionManager *m_manager;
+    // Projects (compared, never followed) changed since the last autosave, and those whose copy
+    // was written since the last save: the backup solution file lists the copy for these.
+    QSet<const TreeItem *> m_changed;
+    QSet<const TreeItem *> m_copied;
+    // What the autosave wrote since the last reset.
+    QStringList m_written;
 };

@@ -51,7 +51,7 @@ signals:
         const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value);
     void userValueChanged(QtProperty *property, const QVariant &value);
     // A line controller's parameter was written into the model: the solution has changed.
-    void controllerEdited();
+    void controllerEdited(const QModelIndex &controller);
 
 public slots:
     void currentPropertyFromTile(QtProperty *property);

@@ -47,10 +47,14 @@ private slots:
     void panelFollowsTheTabs();
     void orderReplacementIsAStepOfItsTab();
     void calculateModeBelongsToTheCurrentTab();
+    void autosaveCopiesTheEditedProject_data();
+    void autosaveCopiesTheEditedProject();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
     void openTwoLines();
+    // The window on the solution file in the temporary folder.
+    void openWindow(const QString &solutionFile);
     QModelIndex project() const;
     QModelIndex controller(int row) const { return m_window->model()->index(row, 0, project()); }
     QTabWidget *tabs() const { return m_window->form()->tabWidget; }
@@ -78,13 +82,18 @@ void TestMainTabs::cleanup()
 void TestMainTabs::openTwoLines()
 {
     QVERIFY(copyTwoLines(tempPath()));
+    openWindow(QStringLiteral("two-lines.svorn"));
+}
+
+void TestMainTabs::openWindow(const QString &solutionFile)
+{
     m_window.reset(
         new VyxCalc(nullptr, QStringLiteral("VornTestMainTabs") + QString::number(QCoreApplication::applicationPid())));
     m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
+    m_window->openFile(tempPath(solutionFile));
     QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
     QCOMPARE(m_window->model()->rowCount(project()), 2);
     m_window->explorer()->expandAll();
@@ -350,6 +359,80 @@ void TestMainTabs::calculateModeBelongsToTheCurrentTab()
     QVERIFY(!south->isCalculateMode());
     QVERIFY(north->isCalculateMode());
     QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestMainTabs::autosaveCopiesTheEditedProject_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a tile's length in the panel") << QStringLiteral("tile");
+    QTest::newRow("a controller's limit in the panel") << QStringLiteral("limit");
+    QTest::newRow("cables replaced in the order dialog") << QStringLiteral("order");
+}
+
+// Each way the window changes a controller makes the next autosave copy its project, and that
+// project alone.
+void TestMainTabs::autosaveCopiesTheEditedProject()
+{
+    QFETCH(QString, change);
+    {
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/AutosaveSteps"), 1);
+    }
+    QVERIFY(copyTwoLines(tempPath()));
+    QVERIFY(QFile::copy(tempPath(QStringLiteral("two-lines.pvorn")), tempPath(QStringLiteral("other.pvorn"))));
+    {
+        QFile solution(tempPath(QStringLiteral("two-lines.svorn")));
+        QVERIFY(solution.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        solution.write("<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"two-lines\">\n"
+                       "<Project projectPath=\"./two-lines.pvorn\"/>\n<Project projectPath=\"./other.pvorn\"/>\n"
+                       "</SolutionVyx>\n");
+    }
+    openWindow(QStringLiteral("two-lines.svorn"));
+    const QString backup = tempPath(QStringLiteral("~two-lines.svorn"));
+
+    if (change == QLatin1String("limit")) {
+        emit m_window->explorer()->clicked(controller(1));
+        QtVariantProperty *resistance = shownProperty(QStringLiteral("Max total resistance VORN (R), Ohm"));
+        QVERIFY(resistance);
+        resistance->setValue(250.0);
+    } else {
+        doubleClick(controller(1));
+        TileViewWidget *view = m_window->currentView();
+        QVERIFY(view);
+        const QModelIndex firstLine
+            = view->model()->index(0, 0, view->model()->index(0, 0, view->model()->index(0, 0)));
+        QCOMPARE(firstLine.data(TileRole::TypeTile).toInt(), int(TileItem::TileLine));
+        if (change == QLatin1String("tile")) {
+            emit view->selectCurrentIndexTile({ firstLine });
+            QtVariantProperty *length = shownProperty(QStringLiteral("Length, m"));
+            QVERIFY(length);
+            length->setValue(42.0);
+        } else {
+            m_window->setDialogRunner([&](QDialog *dialog) {
+                auto *table = dialog->findChild<QTableView *>(QStringLiteral("recommendedView"));
+                auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("applyButton"));
+                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
+                    return int(QDialog::Rejected);
+                table->selectionModel()->select(
+                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                prompter().answers.enqueue(0);
+                apply->click();
+                return int(QDialog::Accepted);
+            });
+            m_window->form()->actionOutLay->trigger();
+            QCOMPARE(view->receiver()->size(), 2);
+        }
+    }
+
+    QVERIFY(m_window->solutionManager()->isModified());
+    QVERIFY(QFile::exists(backup));
+    QVERIFY(QFile::exists(tempPath(QStringLiteral("~two-lines.pvorn"))));
+    QVERIFY(!QFile::exists(tempPath(QStringLiteral("~other.pvorn"))));
+    QFile file(backup);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray listed = file.readAll();
+    QVERIFY(listed.contains("projectPath=\"./~two-lines.pvorn\""));
+    QVERIFY(listed.contains("projectPath=\"./other.pvorn\""));
 }
 
 QTEST_MAIN(TestMainTabs)

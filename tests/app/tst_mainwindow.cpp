@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void openFile_data();
     void openFile();
     void switchesLanguage();
+    void autosaveStepsFollowTheSettings_data();
+    void autosaveStepsFollowTheSettings();
 
 private:
     // A window in English whose dialogs are answered by the script below.
@@ -414,6 +417,50 @@ void TestMainWindow::switchesLanguage()
     // Without the window its translator is gone from the application.
     m_window.reset();
     QCOMPARE(QCoreApplication::translate("VyxCalcClass", "File"), QStringLiteral("File"));
+}
+
+void TestMainWindow::autosaveStepsFollowTheSettings_data()
+{
+    QTest::addColumn<bool>("starter"); // the settings file the build lays out, else none
+    QTest::addColumn<QString>("button"); // pressed in Options after setting 2 steps; empty: none
+    QTest::addColumn<int>("answer"); // to the question whether to save, after Cancel
+    QTest::addColumn<int>("steps");
+    QTest::newRow("a fresh install") << true << QString() << -1 << 5;
+    QTest::newRow("no settings") << false << QString() << -1 << 0;
+    QTest::newRow("Apply") << true << QStringLiteral("saveButton") << -1 << 2;
+    QTest::newRow("OK") << false << QStringLiteral("okButton") << -1 << 2;
+    QTest::newRow("Cancel, then save") << true << QStringLiteral("cancelButton") << 0 << 2;
+    QTest::newRow("Cancel, not saved") << true << QStringLiteral("cancelButton") << 1 << 5;
+}
+
+// Autosave is on from the first start, and a number of steps set in Options holds from the next
+// edit on.
+void TestMainWindow::autosaveStepsFollowTheSettings()
+{
+    QFETCH(bool, starter);
+    QFETCH(QString, button);
+    QFETCH(int, answer);
+    QFETCH(int, steps);
+    if (starter) {
+        const QString starterFile = QFINDTESTDATA("../../data/settings.ini");
+        QVERIFY(!starterFile.isEmpty());
+        const QSettings given(starterFile, QSettings::IniFormat);
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        for (const QString &key : given.allKeys())
+            settings.setValue(key, given.value(key));
+    }
+    makeWindow();
+    if (!button.isEmpty()) {
+        PropertiesApplication *options = m_window->options();
+        options->show();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        child<QSpinBox>(options, "autosaveStepsSpin")->setValue(2);
+        if (answer >= 0)
+            prompter().answers.enqueue(answer);
+        QTest::mouseClick(child<QPushButton>(options, qPrintable(button)), Qt::LeftButton);
+        options->hide();
+    }
+    QCOMPARE(m_window->solutionManager()->recovery().stepsPerAutosave(), steps);
 }
 
 QTEST_MAIN(TestMainWindow)

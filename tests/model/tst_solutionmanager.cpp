@@ -1,3 +1,4 @@
+#include "managersession.h"
 #include "modelfixture.h"
 #include "solutionmanager.h"
 #include "solutionrecovery.h"
@@ -16,113 +17,7 @@
 #include <sys/resource.h>
 
 using namespace ModelFixture;
-
-namespace {
-
-// Writing more than a few bytes fails while it lives, as on a full disk, for the superuser too.
-class FullDisk
-{
-public:
-    explicit FullDisk(bool active)
-        : m_active(active)
-    {
-        if (!m_active)
-            return;
-        ::getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_saved;
-        small.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        if (!m_active)
-            return;
-        ::setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    bool m_active;
-    rlimit m_saved {};
-    void (*m_handler)(int) = nullptr;
-};
-
-// The manager as the main window holds it: a closed solution's model is deleted and replaced by
-// a new one at once.
-struct Session
-{
-    std::unique_ptr<ModelSolution> model { new ModelSolution };
-    QSettings settings;
-    SolutionManager manager;
-    QStringList events;
-    bool replaceModel = true;
-    // Names given to new controllers; the dialog is cancelled when this is empty.
-    QStringList controllerNames { QStringLiteral("VORN 1") };
-
-    explicit Session(const QString &settingsFile, int autosaveSteps = 1)
-        : settings(settingsFile, QSettings::IniFormat)
-    {
-        settings.setValue(QStringLiteral("Main/AutosaveSteps"), autosaveSteps);
-        manager.setMainTreeModel(model.get());
-        manager.setSettings(&settings);
-        QObject::connect(&manager, &SolutionManager::solutionIsClose, [this] {
-            events << QStringLiteral("solutionIsClose");
-            if (!replaceModel)
-                return;
-            model.reset(new ModelSolution);
-            manager.setMainTreeModel(model.get());
-        });
-        QObject::connect(&manager, &SolutionManager::loaded, [this] { events << QStringLiteral("loaded"); });
-        QObject::connect(&manager, &SolutionManager::recentProj, [this] { events << QStringLiteral("recentProj"); });
-        QObject::connect(&manager, &SolutionManager::restored, [this] { events << QStringLiteral("restored"); });
-        QObject::connect(&manager, &SolutionManager::createdProj, [this] { events << QStringLiteral("createdProj"); });
-        manager.setControllerRunner(
-            [this](const QString &, const QModelIndex &, const QModelIndex &, ControllerRecord &record) {
-                if (controllerNames.isEmpty())
-                    return false;
-                record.name = controllerNames.takeFirst();
-                return true;
-            });
-    }
-
-    QModelIndex top() const { return model->index(0, 0); }
-    QModelIndex project(int row) const { return model->index(row, 0, top()); }
-    QStringList projectNames() const
-    {
-        QStringList names;
-        for (int row = 0; row < model->rowCount(top()); ++row)
-            names << project(row).data(ProjectRole::Name).toString();
-        return names;
-    }
-    // Renames the first controller of the first project, as an edit in its tab does.
-    void edit(const QString &name)
-    {
-        model->setData(model->index(0, 0, project(0)), name, VyxRole::Name);
-        manager.someVyxEdited(true);
-    }
-};
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file below folder, relative to it, sorted.
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
+using namespace ManagerSession;
 
 class TestSolutionManager : public TestFixture
 {
@@ -155,17 +50,7 @@ private:
 
 QString TestSolutionManager::writeSolution(const QString &folderName, const QStringList &projects)
 {
-    const QString folder = tempPath(folderName);
-    QDir().mkpath(folder);
-    ModelSolution model;
-    model.setData(model.index(0, 0), QStringLiteral("Sol"), SolutionRole::Name);
-    model.setData(model.index(0, 0), folder, SolutionRole::Folder);
-    for (const QString &name : projects)
-        addController(model, addProject(model, name), QStringLiteral("c"));
-    const QString error = model.solutionItem()->save();
-    if (!error.isEmpty())
-        qWarning() << error;
-    return folder + QStringLiteral("/Sol.svorn");
+    return ManagerSession::writeSolution(tempPath(folderName), projects);
 }
 
 void TestSolutionManager::closeQuestion_data()
@@ -289,7 +174,7 @@ void TestSolutionManager::removeProjectDeletesFilesOnlyAfterTheSave()
     const QString path = writeSolution(QStringLiteral("s"), { QStringLiteral("P"), QStringLiteral("Q") });
     Session session(settingsFile());
     QVERIFY(session.manager.openSolutionPath(path));
-    session.edit(QStringLiteral("renamed"));
+    session.edit(QStringLiteral("renamed"), 1);
     const QString file = tempPath(QStringLiteral("s/Q.pvorn"));
     const QString backup = tempPath(QStringLiteral("s/~Q.pvorn"));
     QVERIFY(QFile::exists(backup));
@@ -500,9 +385,10 @@ void TestSolutionManager::autosave()
     for (int i = 0; i < backedUpAfter.size(); ++i) {
         QFile::remove(backup);
         const QString name = QStringLiteral("edit %1").arg(i);
-        session.model->setData(session.model->index(0, 0, session.project(0)), name, VyxRole::Name);
+        const QModelIndex controller = session.model->index(0, 0, session.project(0));
+        session.model->setData(controller, name, VyxRole::Name);
         changes.clear();
-        session.manager.someVyxEdited(true);
+        session.manager.vyxEdited(controller);
         QCOMPARE(QFile::exists(backup), backedUpAfter.at(i) == QLatin1Char('1'));
         // The live model is never renamed, not even for a moment.
         QCOMPARE(changes.count(), 0);
@@ -545,10 +431,11 @@ void TestSolutionManager::recovery()
         QVERIFY(crashed.manager.openSolutionPath(path));
         crashed.edit(QStringLiteral("renamed"));
     }
-    // The project that could not be read is listed with its own file.
+    // The project that could not be read, and the one not changed, are listed with their own
+    // files; the latter keeps the "~" of its own name when it is restored.
     QVERIFY(contents(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./Broken.pvorn\""));
-    const QStringList backups { QStringLiteral("s/~P.pvorn"), QStringLiteral("s/~Sol.svorn"),
-        QStringLiteral("s/~~Q.pvorn") };
+    QVERIFY(contents(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./~Q.pvorn\""));
+    const QStringList backups { QStringLiteral("s/~P.pvorn"), QStringLiteral("s/~Sol.svorn") };
     for (const QString &backup : backups)
         QVERIFY2(QFile::exists(tempPath(backup)), qPrintable(backup));
 
