@@ -43,7 +43,8 @@ void SolutionRecovery::setModel(ModelSolution *model)
 void SolutionRecovery::setSettings(QSettings *settings)
 {
     m_settings = settings;
-    m_steps = settings ? settings->value(QStringLiteral("Main/AutosaveSteps"), 0).toInt() : 0;
+    // Taken within the range Options offers, so what runs is what the dialog shows.
+    m_steps = settings ? qBound(0, settings->value(QStringLiteral("Main/AutosaveSteps"), 0).toInt(), 99) : 0;
 }
 
 void SolutionRecovery::markChanged(const QModelIndex &index)

@@ -424,13 +424,15 @@ void TestMainWindow::autosaveStepsFollowTheSettings_data()
     QTest::addColumn<bool>("starter"); // the settings file the build lays out, else none
     QTest::addColumn<QString>("button"); // pressed in Options after setting 2 steps; empty: none
     QTest::addColumn<int>("answer"); // to the question whether to save, after Cancel
+    QTest::addColumn<int>("stored"); // written to an otherwise empty settings file; 0: nothing
     QTest::addColumn<int>("steps");
-    QTest::newRow("a fresh install") << true << QString() << -1 << 5;
-    QTest::newRow("no settings") << false << QString() << -1 << 0;
-    QTest::newRow("Apply") << true << QStringLiteral("saveButton") << -1 << 2;
-    QTest::newRow("OK") << false << QStringLiteral("okButton") << -1 << 2;
-    QTest::newRow("Cancel, then save") << true << QStringLiteral("cancelButton") << 0 << 2;
-    QTest::newRow("Cancel, not saved") << true << QStringLiteral("cancelButton") << 1 << 5;
+    QTest::newRow("a fresh install") << true << QString() << -1 << 0 << 5;
+    QTest::newRow("no settings") << false << QString() << -1 << 0 << 0;
+    QTest::newRow("Apply") << true << QStringLiteral("saveButton") << -1 << 0 << 2;
+    QTest::newRow("OK") << false << QStringLiteral("okButton") << -1 << 0 << 2;
+    QTest::newRow("Cancel, then save") << true << QStringLiteral("cancelButton") << 0 << 0 << 2;
+    QTest::newRow("Cancel, not saved") << true << QStringLiteral("cancelButton") << 1 << 0 << 5;
+    QTest::newRow("stored beyond the spin box") << false << QString() << -1 << 2147483647 << 99;
 }
 
 // Autosave is on from the first start, and a number of steps set in Options holds from the next
@@ -440,6 +442,7 @@ void TestMainWindow::autosaveStepsFollowTheSettings()
     QFETCH(bool, starter);
     QFETCH(QString, button);
     QFETCH(int, answer);
+    QFETCH(int, stored);
     QFETCH(int, steps);
     if (starter) {
         const QString starterFile = QFINDTESTDATA("../../data/settings.ini");
@@ -448,6 +451,9 @@ void TestMainWindow::autosaveStepsFollowTheSettings()
         QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
         for (const QString &key : given.allKeys())
             settings.setValue(key, given.value(key));
+    } else if (stored != 0) {
+        QSettings(AppPaths::settingsFilePath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Main/AutosaveSteps"), stored);
     }
     makeWindow();
     if (!button.isEmpty()) {
