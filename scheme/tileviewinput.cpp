@@ -46,6 +46,25 @@ bool isChannelCell(const QTile *cell)
     return cell->index().data(TreeItem::RoleItemType).toInt() == TreeItem::ChannelItem;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTile(const QModelIndex &index)
 {
     return index.data(TreeItem::RoleItemType).toInt() == TreeItem::TileItem;
@@ -487,17 +506,23 @@ bool TileViewWidget::isEditingLength() const
 
 void TileViewWidget::keyPressEvent(QKeyEvent *event)
 {
-    m_key = latinKey(event);
-    m_keyModifiers = int(event->modifiers());
+    // A modifier going down (Control after C, say) is part of no combination of its own.
+    if (!event->isAutoRepeat() && !isModifierKey(event->key())) {
+        m_key = latinKey(event);
+        m_keyModifiers = int(event->modifiers());
+    }
     QGraphicsView::keyPressEvent(event);
 }
 
 void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
 {
     const int key = latinKey(event);
+    // The combination is the one the key went down with: many let go of Control before C.
+    const bool pressedHere = key != 0 && key == m_key;
+    const Qt::KeyboardModifiers modifiers = pressedHere ? Qt::KeyboardModifiers(m_keyModifiers) : event->modifiers();
     // Keys typed into a cable length are the length's.
     if (!event->isAutoRepeat() && !isEditingLength()) {
-        if (key == Qt::Key_C && event->modifiers() == Qt::ControlModifier && hasFocus()) {
+        if (key == Qt::Key_C && modifiers == Qt::ControlModifier && hasFocus()) {
             if (!leaveCalculateMode())
                 copySelection();
         } else if (key == Qt::Key_V) {
@@ -508,7 +533,9 @@ void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
                 removeSelection();
         }
     }
-    m_key = 0;
+    // Letting go of a modifier in between leaves the key pressed with it.
+    if (pressedHere && !event->isAutoRepeat())
+        m_key = 0;
     QGraphicsView::keyReleaseEvent(event);
 }
 

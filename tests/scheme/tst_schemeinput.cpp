@@ -220,6 +220,12 @@ public:
         mouse(QEvent::MouseButtonPress, at, button, button);
         mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
+    // As the window system sends it, so that the click gives the focus as a user's does.
+    void userClick(const QPoint &at)
+    {
+        hover(at);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     // As the window system sends it: press, release, double click, release.
     void doubleClick(const QPoint &at)
     {
@@ -266,6 +272,31 @@ public:
         QApplication::sendEvent(&view, &press);
         QKeyEvent release(QEvent::KeyRelease, letter, Qt::ControlModifier, scanCode, 0, 0);
         QApplication::sendEvent(&view, &release);
+    }
+
+    // Key events as the window system sends them: "+Ctrl +C -Ctrl -C" presses Control, then C,
+    // lets go of Control, then of C. Each event carries the modifiers held after it; "Es" is the
+    // Cyrillic letter on the C key, with the C key's X11 code.
+    void typeKeys(const QString &script)
+    {
+        static const QHash<QString, QPair<int, quint32>> keys {
+            { QStringLiteral("Ctrl"), { Qt::Key_Control, 37 } },
+            { QStringLiteral("Shift"), { Qt::Key_Shift, 50 } },
+            { QStringLiteral("C"), { Qt::Key_C, 54 } },
+            { QStringLiteral("Es"), { 0x0421, 54 } },
+        };
+        Qt::KeyboardModifiers held;
+        for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const bool press = step.startsWith(QLatin1Char('+'));
+            const QPair<int, quint32> key = keys.value(step.mid(1));
+            const Qt::KeyboardModifier modifier = key.first == Qt::Key_Control ? Qt::ControlModifier
+                : key.first == Qt::Key_Shift                                   ? Qt::ShiftModifier
+                                                                               : Qt::NoModifier;
+            held.setFlag(modifier, press);
+            QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key.first, held, key.second, 0, 0);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            qApp->notify(QApplication::focusWidget() ? QApplication::focusWidget() : &view, &event);
+        }
     }
 
     // A view point where nothing at all lies, away from the scheme.
@@ -320,6 +351,8 @@ private slots:
     void copyAndPaste_data();
     void copyAndPaste();
     void clickEndsTheBand();
+    void copyKeysAfterAClick_data();
+    void copyKeysAfterAClick();
     void tileMenu_data();
     void tileMenu();
     void plusButton_data();
@@ -517,6 +550,45 @@ void TestSchemeInput::clickEndsTheBand()
     scheme.copyKeys();
     QCOMPARE(validCount(*scheme.view.clipboard()), 1);
     QCOMPARE(QModelIndex(scheme.view.clipboard()->first()), scheme.indexNamed(QStringLiteral("L1")));
+}
+
+void TestSchemeInput::copyKeysAfterAClick_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("copies");
+
+    QTest::newRow("Control let go last") << "+Ctrl +C -C -Ctrl" << true;
+    QTest::newRow("Control let go first") << "+Ctrl +C -Ctrl -C" << true;
+    QTest::newRow("Cyrillic layout, Control let go last") << "+Ctrl +Es -Es -Ctrl" << true;
+    QTest::newRow("Cyrillic layout, Control let go first") << "+Ctrl +Es -Ctrl -Es" << true;
+    QTest::newRow("C alone") << "+C -C" << false;
+    QTest::newRow("C pressed before Control") << "+C +Ctrl -C -Ctrl" << false;
+    QTest::newRow("Control and Shift") << "+Ctrl +Shift +C -C -Shift -Ctrl" << false;
+}
+
+// The keys as a user presses them after a click on a group, the focus given by the click; a
+// copy is then offered for pasting on another tile.
+void TestSchemeInput::copyKeysAfterAClick()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, copies);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    scheme.view.clearFocus();
+    QVERIFY(!scheme.view.hasFocus());
+
+    scheme.userClick(scheme.point(QStringLiteral("U1"), Half::Centre));
+    QVERIFY(scheme.view.hasFocus());
+    QCOMPARE(scheme.view.selectedIndexes(), QModelIndexList { scheme.indexNamed(QStringLiteral("U1")) });
+    scheme.typeKeys(keys);
+
+    QCOMPARE(validCount(*scheme.view.clipboard()), copies ? 1 : 0);
+    if (copies)
+        QCOMPARE(QModelIndex(scheme.view.clipboard()->first()), scheme.indexNamed(QStringLiteral("U1")));
+    scheme.click(scheme.point(QStringLiteral("U2"), Half::Centre), Qt::RightButton);
+    QCOMPARE(scheme.menu.runs, 1);
+    QCOMPARE(scheme.menu.offered.contains(QStringLiteral("Paste")), copies);
 }
 
 void TestSchemeInput::tileMenu_data()
