@@ -257,6 +257,7 @@ void TileViewWidget::updatePlusButton(QTile *cell)
             m_marker->hide();
             if (dy > HalfCell) {
                 m_plusButton->setPos(x, bottom);
+                m_plusAtBottom = true;
                 m_plusButton->show();
             }
         }
@@ -265,7 +266,8 @@ void TileViewWidget::updatePlusButton(QTile *cell)
     if (isNodeCell(cell)) {
         if (m_marker->pos() != cell->pos())
             highlightNode(cell);
-        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_plusAtBottom = dy >= HalfCell;
+        m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_plusButton->show();
         m_marker->setPos(cell->pos());
         m_marker->hide();
@@ -273,9 +275,11 @@ void TileViewWidget::updatePlusButton(QTile *cell)
     }
     if (isChannelCell(cell)) {
         m_plusButton->setPos(x, bottom);
+        m_plusAtBottom = true;
         m_marker->hide();
     } else {
-        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_plusAtBottom = dy >= HalfCell;
+        m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_marker->setPos(cell->pos());
         m_marker->show();
     }
@@ -341,7 +345,7 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
     int place = Place::Before;
     if (isCorner(source) || isChannelCell(source))
         place = Place::FirstChild;
-    else if (m_plusButton->y() - source->y() > HalfCell)
+    else if (m_plusAtBottom)
         place = Place::After;
     const int code = m_actionManager ? m_actionManager->execMenuPlus(mapToGlobal(m_lastMousePoint)) : 0;
     if (code == 0 || !index.isValid() || !m_receiver)

@@ -254,14 +254,39 @@ public:
     }
     // A band around the node's branch, from a point where nothing lies.
     void selectBranch() { band(QPointF(-3 * Cell - 16, 4 * Cell - 8), QPointF(-2 * Cell + 8, 6 * Cell + 8)); }
-    // The plus button's centre once the mouse hovers the given half of a cell.
+    // A point of the plus button once the mouse hovers the given half of a cell, in that half and
+    // on the cell, as a user clicks it. Zoomed out the button is larger than the half, and
+    // "bottom" can even lie above "top".
     QPoint plusPoint(const QString &spec, Half half)
     {
         QTile *target = cell(spec);
         hover(point(spec, half));
         const qreal size = Cell / view.zoom() / 6;
         const qreal top = half == Half::Lower ? Cell - size : 0;
-        return view.mapFromScene(target->position() + QPointF(Cell / 2, top + size / 2));
+        const qreal from = qMax(top, half == Half::Lower ? Cell / 2 + 1.0 : 0.0);
+        const qreal to = qMin(top + size, half == Half::Lower ? qreal(Cell) : Cell / 2 - 1.0);
+        const qreal middle = (from + to) / 2;
+        for (qreal dy = 0; dy <= (to - from) / 2; dy += 2) {
+            for (qreal dx = 0; dx < size / 2; dx += 2) {
+                for (const QPointF &offset : { QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy) }) {
+                    const QPoint at = view.mapFromScene(target->position() + QPointF(Cell / 2, middle) + offset);
+                    if (view.tileAt(at) == target)
+                        return at;
+                }
+            }
+        }
+        return QPoint();
+    }
+    // The zoom as the nearest turn of the wheel with Control gives it from the start.
+    void zoomTo(double zoom)
+    {
+        const int delta = int(std::log(zoom / view.zoom()) / std::log(1.00107));
+        if (delta == 0)
+            return;
+        const QPointF at = view.viewport()->rect().center();
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
     }
     void copyKeys() { QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier); }
     void pasteKey() { QTest::keyClick(&view, Qt::Key_V); }
@@ -638,19 +663,27 @@ void TestSchemeInput::tileMenu()
 
 void TestSchemeInput::plusButton_data()
 {
+    QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("hovered");
     QTest::addColumn<Half>("half");
     QTest::addColumn<QString>("rows");
 
-    QTest::newRow("lower half of a trunk unit: after it") << "U1" << Half::Lower << "L1,node[A1,L2],U1,node[] | U2";
-    QTest::newRow("upper half of a trunk unit: before it") << "U1" << Half::Upper << "L1,node[A1,L2],node[],U1 | U2";
-    QTest::newRow("lower half of a branch line: after it") << "L2" << Half::Lower << "L1,node[A1,L2,node[]],U1 | U2";
-    QTest::newRow("a corner: first in its branch") << "node/corner" << Half::Lower << "L1,node[node[],A1,L2],U1 | U2";
-    QTest::newRow("a channel cell: first in the channel") << "ch1" << Half::Lower << "L1,node[A1,L2],U1 | node[],U2";
+    for (const double zoom : { 0.125, 0.3, 0.5, 1.0 }) {
+        const auto row = [zoom](const char *name, const QString &hovered, Half half, const QString &rows) {
+            QTest::addRow("%s, zoom %g", name, zoom) << zoom << hovered << half << rows;
+        };
+        row("lower half of a trunk unit: after it", "U1", Half::Lower, "L1,node[A1,L2],U1,node[] | U2");
+        row("upper half of a trunk unit: before it", "U1", Half::Upper, "L1,node[A1,L2],node[],U1 | U2");
+        row("lower half of a branch line: after it", "L2", Half::Lower, "L1,node[A1,L2,node[]],U1 | U2");
+        row("upper half of a branch line: before it", "L2", Half::Upper, "L1,node[A1,node[],L2],U1 | U2");
+        row("a corner: first in its branch", "node/corner", Half::Lower, "L1,node[node[],A1,L2],U1 | U2");
+        row("a channel cell: first in the channel", "ch1", Half::Lower, "L1,node[A1,L2],U1 | node[],U2");
+    }
 }
 
 void TestSchemeInput::plusButton()
 {
+    QFETCH(double, zoom);
     QFETCH(QString, hovered);
     QFETCH(Half, half);
     QFETCH(QString, rows);
@@ -658,8 +691,13 @@ void TestSchemeInput::plusButton()
     InputScheme scheme;
     QVERIFY(scheme.ready());
     scheme.menu.choice = QStringLiteral("Add Node");
+    scheme.zoomTo(zoom);
+    QVERIFY(qAbs(scheme.view.zoom() - zoom) < 0.001);
+    scheme.view.centerOn(scheme.cell(hovered));
+    const QPoint at = scheme.plusPoint(hovered, half);
+    QVERIFY(!at.isNull());
 
-    scheme.click(scheme.plusPoint(hovered, half));
+    scheme.click(at);
     QCoreApplication::processEvents();
 
     QCOMPARE(scheme.menu.runs, 1);
