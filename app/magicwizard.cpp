@@ -317,8 +317,8 @@ void MagicWizard::checkDataProjectWizard()
         return;
     }
     // A fresh installation has no folder for its default location yet.
-    const bool defaultLocation = !m_defaultLocation.isEmpty()
-        && QDir::cleanPath(record.location) == QDir::cleanPath(m_defaultLocation);
+    const bool defaultLocation
+        = !m_defaultLocation.isEmpty() && QDir::cleanPath(record.location) == QDir::cleanPath(m_defaultLocation);
     if (defaultLocation && !QFileInfo::exists(record.location))
         QDir().mkpath(record.location);
     if (!QFileInfo(record.location).isDir()) {

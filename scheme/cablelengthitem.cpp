@@ -4,10 +4,10 @@
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -290,8 +290,7 @@ void CableLengthItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void CableLengthItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     // A hand that trembles while clicking does not shrink the selection; a drag selects.
-    if (m_startingEdit
-        && (event->screenPos() - m_startPressPos).manhattanLength() < QApplication::startDragDistance())
+    if (m_startingEdit && (event->screenPos() - m_startPressPos).manhattanLength() < QApplication::startDragDistance())
         return;
     m_startingEdit = false;
     if (m_hasDocument)

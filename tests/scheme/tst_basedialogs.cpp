@@ -307,9 +307,8 @@ void TestBaseDialogs::onlyTheMouseTicks()
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTableView *view = dialog.tableView();
-    const auto centre = [view](int row, int column) {
-        return view->visualRect(view->model()->index(row, column)).center();
-    };
+    const auto centre
+        = [view](int row, int column) { return view->visualRect(view->model()->index(row, column)).center(); };
     for (const QString &step : steps.split(QLatin1Char(' '))) {
         const QString kind = step.section(QLatin1Char(':'), 0, 0);
         const QString what = step.section(QLatin1Char(':'), 1);

@@ -268,7 +268,8 @@ public:
         const qreal middle = (from + to) / 2;
         for (qreal dy = 0; dy <= (to - from) / 2; dy += 2) {
             for (qreal dx = 0; dx < size / 2; dx += 2) {
-                for (const QPointF &offset : { QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy) }) {
+                for (const QPointF &offset :
+                    { QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy) }) {
                     const QPoint at = view.mapFromScene(target->position() + QPointF(Cell / 2, middle) + offset);
                     if (view.tileAt(at) == target)
                         return at;
