@@ -184,12 +184,12 @@ void VyxCalc::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    // The program ends with this window. Anything else left up (the About window, a dialog, a
-    // menu) would keep it running with nothing to come back to, holding the single-instance lock
-    // that turns every later start away.
+    // The program ends with this window. A window of no parent left up (the About window, the
+    // Options dialog, a menu) would keep it running with nothing to come back to, holding the
+    // single-instance lock that turns every later start away.
     QList<QPointer<QWidget>> others;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget != this && widget->isVisible())
+        if (widget != this && !widget->parentWidget() && widget->isVisible())
             others.append(widget);
     }
     for (const QPointer<QWidget> &widget : qAsConst(others)) {
