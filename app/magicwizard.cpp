@@ -151,6 +151,7 @@ WizardRunner MagicWizard::runner(const DialogRunner &dialogRunner)
         if (request.solutionOpen)
             wizard.setCurrentSolutionData(request.currentSolution);
         wizard.setSolutionOpen(request.solutionOpen);
+        wizard.setDefaultLocation(request.defaultLocation);
         if (dialogRunner(&wizard) != QDialog::Accepted || wizard.result() != QDialog::Accepted)
             return false;
         result = wizard.wizardData();
@@ -315,6 +316,11 @@ void MagicWizard::checkDataProjectWizard()
         warn(tr("Please input location directory, or click \"Cancel\""));
         return;
     }
+    // A fresh installation has no folder for its default location yet.
+    const bool defaultLocation
+        = !m_defaultLocation.isEmpty() && QDir::cleanPath(record.location) == QDir::cleanPath(m_defaultLocation);
+    if (defaultLocation && !QFileInfo::exists(record.location))
+        QDir().mkpath(record.location);
     if (!QFileInfo(record.location).isDir()) {
         warn(tr("Location not exist. Please input another location directory, or click \"Cancel\""),
             QLatin1String(LocationIcon));

@@ -37,6 +37,8 @@ public:
     void setNewSolutionData(const WizardResult &record);
     void setCurrentSolutionData(const WizardResult &record);
     void setSolutionOpen(bool open);
+    // The wizard's own default location, made when it is chosen and missing.
+    void setDefaultLocation(const QString &location) { m_defaultLocation = location; }
     // What was entered, with the folder and files made on acceptance.
     WizardResult wizardData() const;
 
@@ -72,6 +74,7 @@ private:
     QItemSelectionModel *m_templateSelection = nullptr;
     WizardResult m_currentSolution;
     WizardResult m_newSolution;
+    QString m_defaultLocation;
     QPointer<ModelSolution> m_solutionModel;
     // The folder and files that the accepted input made.
     QStringList m_createdFiles;

@@ -33,6 +33,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -179,10 +180,23 @@ void VyxCalc::makeConnections()
 
 void VyxCalc::closeEvent(QCloseEvent *event)
 {
-    if (m_manager->closeSolutionWithQuestion() == SolutionManager::Cancel)
+    if (m_manager->closeSolutionWithQuestion() == SolutionManager::Cancel) {
         event->ignore();
-    else
-        event->accept();
+        return;
+    }
+    event->accept();
+    // The program ends with this window. A window of no parent left up (the About window, the
+    // Options dialog, a menu) would keep it running with nothing to come back to, holding the
+    // single-instance lock that turns every later start away.
+    QList<QPointer<QWidget>> others;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget != this && !widget->parentWidget() && widget->isVisible())
+            others.append(widget);
+    }
+    for (const QPointer<QWidget> &widget : qAsConst(others)) {
+        if (widget)
+            widget->close();
+    }
 }
 
 void VyxCalc::changeEvent(QEvent *event)

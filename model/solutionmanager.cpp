@@ -171,10 +171,15 @@ void SolutionManager::openPath(const QString &path, bool recentFirst)
     emit restored();
 }
 
+QString SolutionManager::defaultWizardPath()
+{
+    return QDir::currentPath() + QStringLiteral("/Projects");
+}
+
 QString SolutionManager::lastWizardPath() const
 {
     const QString stored = m_settings ? m_settings->value(LastPathKey).toString() : QString();
-    return stored.isEmpty() ? QDir::currentPath() + QStringLiteral("/Projects") : stored;
+    return stored.isEmpty() ? defaultWizardPath() : stored;
 }
 
 void SolutionManager::createProjectWizard()
@@ -186,6 +191,7 @@ void SolutionManager::createProjectWizard()
     request.templateModel = templates.data();
     request.solutionModel = m_model;
     request.solutionOpen = solutionOpen();
+    request.defaultLocation = defaultWizardPath();
     request.newSolution.projectName = tr("Project 1");
     request.newSolution.location = lastWizardPath();
     request.newSolution.solutionName = tr("Solution 1");

@@ -72,6 +72,8 @@ private:
     // Saves through the model; a successful save makes the backups needless.
     bool saveModel();
     void openPath(const QString &path, bool recentFirst);
+    // "Projects" in the working directory (the program's folder): new solutions go there at first.
+    static QString defaultWizardPath();
     QString lastWizardPath() const;
 
     ModelSolution *m_model = nullptr;

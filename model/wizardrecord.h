@@ -30,6 +30,8 @@ struct WizardRequest
     WizardRecord newSolution; // the defaults of a new solution
     WizardRecord currentSolution; // the open solution's data, when one is open
     bool solutionOpen = false;
+    // Where new solutions go unless the user chose another place; made when it is missing.
+    QString defaultLocation;
 };
 
 // Runs the wizard modally; true, with result filled, when it was accepted.

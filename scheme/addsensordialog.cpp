@@ -77,7 +77,7 @@ AddSensorDialog::AddSensorDialog(QWidget *parent)
     m_form->setupUi(this);
     setWindowIcon(QIcon(windowIconPath()));
 
-    m_view = new QTableView(this);
+    m_view = new UnitTableView(this);
     m_view->setObjectName(QStringLiteral("unitView"));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -266,6 +266,10 @@ void AddSensorDialog::changeCurrentSelection(const QItemSelection &selected, con
 {
     Q_UNUSED(deselected)
     m_currentSelection = m_selection->selection();
+    // Rows picked with the mouse are the user's choice; keys that only move through the table
+    // (Tab after typing a count, the arrow keys) pick no unit.
+    if (m_view->isMovingByKeys())
+        return;
     for (const QModelIndex &index : selected.indexes()) {
         if (index.column() != CountColumn)
             continue;

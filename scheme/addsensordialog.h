@@ -4,6 +4,7 @@
 
 #include "basegenerations.h"
 #include "tileitem.h"
+#include "unittableview.h"
 
 #include <QDialog>
 #include <QItemSelection>
@@ -15,7 +16,6 @@ class QIcon;
 class QItemSelectionModel;
 class QSettings;
 class QStandardItemModelProxyCheck;
-class QTableView;
 
 namespace Ui {
 class AddSensorForm;
@@ -90,7 +90,7 @@ private:
     QStandardItemModelProxyCheck *m_model = nullptr;
     QItemSelectionModel *m_selection = nullptr;
     QItemSelection m_currentSelection;
-    QTableView *m_view = nullptr;
+    UnitTableView *m_view = nullptr;
     Ui::AddSensorForm *m_form = nullptr;
     ComboBoxItemDelegate1 *m_delegate = nullptr;
     bool m_standardIcons = false;

@@ -4,6 +4,7 @@
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -275,12 +276,23 @@ void CableLengthItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     m_valueM = exactValue();
     setPlainText(QString::number(m_valueM, 'g', 6));
-    setEditing(true, true);
+    setEditing(true, false);
     QGraphicsTextItem::mousePressEvent(event);
+    // The press placed the cursor; the number shown is selected after it, so that typed digits
+    // replace it instead of joining it.
+    QTextCursor cursor = textCursor();
+    cursor.select(QTextCursor::Document);
+    setTextCursor(cursor);
+    m_startPressPos = event->screenPos();
+    m_startingEdit = true;
 }
 
 void CableLengthItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
+    // A hand that trembles while clicking does not shrink the selection; a drag selects.
+    if (m_startingEdit && (event->screenPos() - m_startPressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_startingEdit = false;
     if (m_hasDocument)
         QGraphicsTextItem::mouseMoveEvent(event);
     else
@@ -289,6 +301,7 @@ void CableLengthItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void CableLengthItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
+    m_startingEdit = false;
     if (m_hasDocument)
         QGraphicsTextItem::mouseReleaseEvent(event);
     else

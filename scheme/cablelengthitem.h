@@ -61,6 +61,9 @@ private:
     double exactValue() const;
 
     double m_valueM = 0;
+    // Between the press that started editing and its release, and where that press was.
+    bool m_startingEdit = false;
+    QPoint m_startPressPos;
     bool m_hasDocument = false;
     QString m_text;
     QFont m_font;

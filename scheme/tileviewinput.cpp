@@ -46,6 +46,25 @@ bool isChannelCell(const QTile *cell)
     return cell->index().data(TreeItem::RoleItemType).toInt() == TreeItem::ChannelItem;
 }
 
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isTile(const QModelIndex &index)
 {
     return index.data(TreeItem::RoleItemType).toInt() == TreeItem::TileItem;
@@ -238,6 +257,7 @@ void TileViewWidget::updatePlusButton(QTile *cell)
             m_marker->hide();
             if (dy > HalfCell) {
                 m_plusButton->setPos(x, bottom);
+                m_plusAtBottom = true;
                 m_plusButton->show();
             }
         }
@@ -246,7 +266,8 @@ void TileViewWidget::updatePlusButton(QTile *cell)
     if (isNodeCell(cell)) {
         if (m_marker->pos() != cell->pos())
             highlightNode(cell);
-        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_plusAtBottom = dy >= HalfCell;
+        m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_plusButton->show();
         m_marker->setPos(cell->pos());
         m_marker->hide();
@@ -254,9 +275,11 @@ void TileViewWidget::updatePlusButton(QTile *cell)
     }
     if (isChannelCell(cell)) {
         m_plusButton->setPos(x, bottom);
+        m_plusAtBottom = true;
         m_marker->hide();
     } else {
-        m_plusButton->setPos(x, dy < HalfCell ? top : bottom);
+        m_plusAtBottom = dy >= HalfCell;
+        m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_marker->setPos(cell->pos());
         m_marker->show();
     }
@@ -322,7 +345,7 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
     int place = Place::Before;
     if (isCorner(source) || isChannelCell(source))
         place = Place::FirstChild;
-    else if (m_plusButton->y() - source->y() > HalfCell)
+    else if (m_plusAtBottom)
         place = Place::After;
     const int code = m_actionManager ? m_actionManager->execMenuPlus(mapToGlobal(m_lastMousePoint)) : 0;
     if (code == 0 || !index.isValid() || !m_receiver)
@@ -487,17 +510,23 @@ bool TileViewWidget::isEditingLength() const
 
 void TileViewWidget::keyPressEvent(QKeyEvent *event)
 {
-    m_key = latinKey(event);
-    m_keyModifiers = int(event->modifiers());
+    // A modifier going down (Control after C, say) is part of no combination of its own.
+    if (!event->isAutoRepeat() && !isModifierKey(event->key())) {
+        m_key = latinKey(event);
+        m_keyModifiers = int(event->modifiers());
+    }
     QGraphicsView::keyPressEvent(event);
 }
 
 void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
 {
     const int key = latinKey(event);
+    // The combination is the one the key went down with: many let go of Control before C.
+    const bool pressedHere = key != 0 && key == m_key;
+    const Qt::KeyboardModifiers modifiers = pressedHere ? Qt::KeyboardModifiers(m_keyModifiers) : event->modifiers();
     // Keys typed into a cable length are the length's.
     if (!event->isAutoRepeat() && !isEditingLength()) {
-        if (key == Qt::Key_C && event->modifiers() == Qt::ControlModifier && hasFocus()) {
+        if (key == Qt::Key_C && modifiers == Qt::ControlModifier && hasFocus()) {
             if (!leaveCalculateMode())
                 copySelection();
         } else if (key == Qt::Key_V) {
@@ -508,7 +537,9 @@ void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
                 removeSelection();
         }
     }
-    m_key = 0;
+    // Letting go of a modifier in between leaves the key pressed with it.
+    if (pressedHere && !event->isAutoRepeat())
+        m_key = 0;
     QGraphicsView::keyReleaseEvent(event);
 }
 

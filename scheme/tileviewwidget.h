@@ -264,6 +264,9 @@ private:
     QPoint m_rightPressPoint;
     QPoint m_bandStart;
     QPoint m_middlePressPoint;
+    // Which half of its cell the plus button was put in: zoomed out the button is larger than
+    // half a cell, so its position no longer tells.
+    bool m_plusAtBottom = false;
     int m_keyModifiers = 0;
     int m_key = 0;
     QRectF m_bandRect;

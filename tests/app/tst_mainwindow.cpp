@@ -1,4 +1,6 @@
 #include "formhelpers.h"
+#include "listviewrecent.h"
+#include "startpagewidget.h"
 #include "testfixture.h"
 
 #include "aboutwindow.h"
@@ -68,6 +70,8 @@ private slots:
     void addsAndSavesControllers();
     void closeQuestion_data();
     void closeQuestion();
+    void closingEndsTheProgram_data();
+    void closingEndsTheProgram();
     void removals_data();
     void removals();
     void dialogsRunThroughTheRunner();
@@ -268,6 +272,66 @@ void TestMainWindow::closeQuestion()
         QVERIFY(readBack.loadFromFile(solutionFolder() + QStringLiteral("/Solution 1.svorn")));
         QCOMPARE(readBack.rowCount(readBack.index(0, 0, readBack.index(0, 0))), controllersOnDisk);
     }
+}
+
+void TestMainWindow::closingEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::newRow("About") << "About";
+    QTest::newRow("Options") << "Options";
+    QTest::newRow("the start page's menu") << "menu";
+}
+
+// Whatever else is up when the main window closes (and its question is answered Discard), the
+// program ends: no window is left that would keep it running.
+void TestMainWindow::closingEndsTheProgram()
+{
+    QFETCH(QString, open);
+
+    makeWindow();
+    createSolution();
+    m_controllerName = QStringLiteral("VORN B");
+    emit m_window->explorer()->addVORN(project());
+    QVERIFY(m_window->solutionManager()->isModified());
+    // Closed while the other window is up, as a user closes it then.
+    QString leftUp;
+    const auto closeWindow = [&](QWidget *up) {
+        QVERIFY(QTest::qWaitForWindowExposed(up));
+        prompter().answers.enqueue(1);
+        QVERIFY(m_window->close());
+        if (up->isVisible())
+            leftUp = QLatin1String(up->metaObject()->className());
+    };
+
+    if (open == QLatin1String("About")) {
+        m_window->form()->actionAbout->trigger();
+        closeWindow(m_window->aboutWindow());
+    } else if (open == QLatin1String("Options")) {
+        m_window->setDialogRunner([&](QDialog *dialog) {
+            dialog->show();
+            closeWindow(dialog);
+            return int(QDialog::Rejected);
+        });
+        m_window->form()->actionOptions->trigger();
+    } else {
+        m_window->form()->actionStartPage->trigger();
+        ListViewRecent *recent = m_window->startPage()->recentList();
+        QCOMPARE(recent->model()->rowCount(), 1);
+        recent->setMenuRunner([&](QMenu *menu, const QPoint &at) -> QAction * {
+            menu->popup(at);
+            closeWindow(menu);
+            return nullptr;
+        });
+        QTest::mousePress(recent->viewport(), Qt::RightButton, Qt::NoModifier,
+            recent->visualRect(recent->model()->index(0, 0)).center());
+    }
+
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(leftUp, QString());
+    // With no window up the application's event loop ends.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
 }
 
 void TestMainWindow::removals_data()

@@ -146,6 +146,8 @@ private slots:
     void refusesInput_data();
     void refusesInput();
     void cancelCreatesNothing();
+    void defaultLocation_data();
+    void defaultLocation();
     void browseFillsTheLocation();
     void listsTypes_data();
     void listsTypes();
@@ -378,6 +380,48 @@ void TestWizard::cancelCreatesNothing()
     QCOMPARE(created.count(), 0);
     QCOMPARE(entries(), QStringList { QStringLiteral("loc") });
     QVERIFY(prompter().messages.isEmpty());
+}
+
+void TestWizard::defaultLocation_data()
+{
+    QTest::addColumn<bool>("blocked"); // a file where the folder would go
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("expectedEntries");
+
+    QTest::newRow("missing: made") << false << QString()
+                                   << QStringList { QStringLiteral("Projects"), QStringLiteral("Projects/Solution 1"),
+                                          QStringLiteral("Projects/Solution 1/Project 1.pvorn"),
+                                          QStringLiteral("Projects/Solution 1/Solution 1.svorn") };
+    QTest::newRow("cannot be made: refused")
+        << true << QStringLiteral("Location not exist. Please input another location directory, or click \"Cancel\"")
+        << QStringList { QStringLiteral("Projects") };
+}
+
+// The wizard's own default location, "Projects" in the program's folder, is made when it is
+// missing; a location the user typed is never made.
+void TestWizard::defaultLocation()
+{
+    QFETCH(bool, blocked);
+    QFETCH(QString, message);
+    QFETCH(QStringList, expectedEntries);
+
+    QVERIFY(QDir::setCurrent(tempPath()));
+    if (blocked) {
+        QFile file(tempPath(QStringLiteral("Projects")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Session session(tempPath(QStringLiteral("settings.ini")), QString());
+    QString shown;
+    session.page = [&](MagicWizard *wizard) { shown = child<QLineEdit>(wizard, "locationLine")->text(); };
+    QSignalSpy created(&session.manager, &SolutionManager::createdProj);
+    session.manager.createProjectWizard();
+
+    QCOMPARE(shown, tempPath(QStringLiteral("Projects")));
+    QCOMPARE(created.count(), message.isEmpty() ? 1 : 0);
+    QCOMPARE(prompter().messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(prompter().messages.first().text, message);
+    QCOMPARE(entries(), expectedEntries);
 }
 
 void TestWizard::browseFillsTheLocation()

@@ -145,6 +145,8 @@ private slots:
     void proxyCheckPairedWrites();
     void countIsTheOnlyEditableColumn_data();
     void countIsTheOnlyEditableColumn();
+    void onlyTheMouseTicks_data();
+    void onlyTheMouseTicks();
 
     void baseFiles_data();
     void baseFiles();
@@ -255,6 +257,85 @@ void TestBaseDialogs::countIsTheOnlyEditableColumn()
     }
     QCOMPARE(cell.data().toString(), text);
     QCOMPARE(counts(view->model()), column == 1 ? QStringLiteral("0 +3 0 0") : QStringLiteral("0 +1 0 0"));
+}
+
+void TestBaseDialogs::onlyTheMouseTicks_data()
+{
+    // Steps: "click:R", "shift:R" and "ctrl:R" click row R's name with those modifiers;
+    // "count:R=N" opens row R's count editor with the mouse and types N; "key:K" presses K.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("countsShown");
+    QTest::addColumn<QString>("units");
+
+    QTest::newRow("Tab after a typed count") << "count:1=3 key:Tab"
+                                             << "0 +3 0 0"
+                                             << "Heatx3";
+    QTest::newRow("two Tabs after a typed count") << "count:1=3 key:Tab key:Tab"
+                                                  << "0 +3 0 0"
+                                                  << "Heatx3";
+    QTest::newRow("Tab through the table") << "click:0 key:Tab key:Tab"
+                                           << "+1 0 0 0"
+                                           << "Smokex1";
+    QTest::newRow("arrow keys") << "click:0 key:Down key:Down key:Up"
+                                << "+1 0 0 0"
+                                << "Smokex1";
+    QTest::newRow("Shift and an arrow key") << "click:0 key:Shift+Down"
+                                            << "+1 0 0 0"
+                                            << "Smokex1";
+    QTest::newRow("a click after a typed count") << "count:1=3 click:3"
+                                                 << "0 +3 0 +1"
+                                                 << "Heatx3 Heatx1";
+    QTest::newRow("Shift-click") << "click:0 shift:2"
+                                 << "+1 +1 +1 0"
+                                 << "Smokex1 Heatx1 Modulex1";
+    QTest::newRow("Control-click") << "click:0 ctrl:2"
+                                   << "+1 0 +1 0"
+                                   << "Smokex1 Modulex1";
+}
+
+// Rows picked with the mouse count one unit each; keys that only move through the table, and
+// the editor a count was typed in, tick nothing more.
+void TestBaseDialogs::onlyTheMouseTicks()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, countsShown);
+    QFETCH(QString, units);
+
+    writeUserBase(kBase);
+    AddSensorDialog dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTableView *view = dialog.tableView();
+    const auto centre
+        = [view](int row, int column) { return view->visualRect(view->model()->index(row, column)).center(); };
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        const QString kind = step.section(QLatin1Char(':'), 0, 0);
+        const QString what = step.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("key")) {
+            const QKeySequence key(what);
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key(key[0] & ~Qt::KeyboardModifierMask),
+                Qt::KeyboardModifiers(key[0] & Qt::KeyboardModifierMask));
+        } else if (kind == QLatin1String("count")) {
+            const QPoint at = centre(what.section(QLatin1Char('='), 0, 0).toInt(), 1);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            auto *spin = view->viewport()->findChild<QSpinBox *>();
+            QVERIFY(spin);
+            spin->selectAll();
+            QTest::keyClicks(spin, what.section(QLatin1Char('='), 1));
+        } else {
+            const Qt::KeyboardModifiers modifiers = kind == QLatin1String("shift") ? Qt::ShiftModifier
+                : kind == QLatin1String("ctrl")                                    ? Qt::ControlModifier
+                                                                                   : Qt::NoModifier;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, centre(what.toInt(), 0));
+        }
+    }
+
+    QCOMPARE(counts(view->model()), countsShown);
+    QCOMPARE(describe(dialog.selectedUnits()), units);
 }
 
 // ---- reading the base ----

@@ -184,6 +184,11 @@ void TestCableLengthItem::editing_data()
     QTest::newRow("tab ignored") << 120.0 << true << "2\t5\r" << 25.0 << "25 m";
     QTest::newRow("above the maximum") << 120.0 << true << "250000\r" << 100000.0 << "100000 m";
     QTest::newRow("empty text") << 120.0 << true << "\r" << 0.0 << "0 m";
+    // The click selects the number shown, wherever it falls.
+    QTest::newRow("digits replace the number shown") << 10.0 << false << "25\r" << 25.0 << "25 m";
+    QTest::newRow("digits replace a longer number") << 120.0 << false << "25\r" << 25.0 << "25 m";
+    QTest::newRow("Backspace empties the number shown") << 120.0 << false << "\b7\r" << 7.0 << "7 m";
+    QTest::newRow("a cursor key ends the selection") << 10.0 << false << ">5\r" << 105.0 << "105 m";
 }
 
 // A click starts editing; the keys typed end it, and the view writes the value into the line.
