@@ -507,8 +507,11 @@ void VyxCalc::loadNewProperty()
 {
     const bool standardIcons = m_settings->value(StandardIconKey).toBool();
     for (const OpenTabRecord &record : qAsConst(m_records)) {
-        record.view->setStandardIcons(standardIcons);
-        record.view->repaint();
+        // A change of the icons rebuilds the scene by itself; any other setting is drawn again here.
+        if (record.view->standardIcons() != standardIcons)
+            record.view->setStandardIcons(standardIcons);
+        else
+            record.view->repaint();
     }
 }
 

@@ -83,7 +83,8 @@ public:
     TileClipboard clipboard() const { return m_clipboard; }
     // The selected tiles (those still in the tree).
     QModelIndexList selectedIndexes() const;
-    void setStandardIcons(bool on) { m_standardIcons = on; }
+    // The grid and the pictures follow the settings: a change of either rebuilds the scene.
+    void setStandardIcons(bool on);
     bool standardIcons() const { return m_standardIcons; }
 
     void rebuildScene();

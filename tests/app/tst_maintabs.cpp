@@ -22,6 +22,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
@@ -47,6 +50,8 @@ private slots:
     void panelFollowsTheTabs();
     void orderReplacementIsAStepOfItsTab();
     void calculateModeBelongsToTheCurrentTab();
+    void newTabShowsItsSettings_data();
+    void newTabShowsItsSettings();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
@@ -350,6 +355,46 @@ void TestMainTabs::calculateModeBelongsToTheCurrentTab()
     QVERIFY(!south->isCalculateMode());
     QVERIFY(north->isCalculateMode());
     QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestMainTabs::newTabShowsItsSettings_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<bool>("standardIcons");
+    QTest::newRow("grid and standard icons") << true << true;
+    QTest::newRow("grid only") << true << false;
+    QTest::newRow("standard icons only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestMainTabs::newTabShowsItsSettings()
+{
+    QFETCH(bool, grid);
+    QFETCH(bool, standardIcons);
+    {
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/ShowGrid"), grid);
+        settings.setValue(QStringLiteral("Main/ShowStandardIcon"), standardIcons);
+    }
+    openTwoLines();
+    doubleClick(controller(0));
+    TileViewWidget *view = m_window->currentView();
+    QVERIFY(view);
+
+    // The first scene of the tab, before any edit, already follows the settings.
+    int gridLines = 0;
+    QImage controllerPicture;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (dynamic_cast<QGraphicsLineItem *>(item))
+            ++gridLines;
+        auto *picture = dynamic_cast<QGraphicsPixmapItem *>(item);
+        if (picture && picture->pos() == QPointF(-128, -128))
+            controllerPicture = picture->pixmap().toImage();
+    }
+    QCOMPARE(gridLines > 0, grid);
+    const int expected = standardIcons ? TileViewWidget::ImageControllerStandard : TileViewWidget::ImageController;
+    QVERIFY(!controllerPicture.isNull());
+    QCOMPARE(controllerPicture, TileViewWidget::tileImage(expected).toImage());
 }
 
 QTEST_MAIN(TestMainTabs)
