@@ -442,6 +442,7 @@ void VyxCalc::viewTab(const QModelIndex &index)
             m_records[own].calculateMode = false;
         updateCurrentFromTab(m_form->tabWidget->currentIndex());
     });
+    connect(view, &TileViewWidget::rebuilt, this, [this, view] { viewRebuilt(view); });
     connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
     connect(view, &TileViewWidget::edited, m_manager, &SolutionManager::someVyxEdited);
     connect(view, &TileViewWidget::resetCurrentTile, m_panel, &CurrentTileParam::clear);
@@ -600,16 +601,23 @@ void VyxCalc::updateCurrentFromTab(int tab)
     m_panel->updatePropertyFromBrowser(line);
 }
 
-void VyxCalc::limitsEdited()
+void VyxCalc::limitsEdited(const QModelIndex &controller)
 {
-    // The drop marks and the dock's colours are drawn against the limits.
-    for (const OpenTabRecord &record : qAsConst(m_records)) {
-        if (record.calculateMode)
+    // The address label, the drop marks and the dock's colours are drawn against the limits; the
+    // rebuild brings the dock along when the tab is in front in calculate mode.
+    const QVector<OpenTabRecord> records = m_records;
+    for (const OpenTabRecord &record : records) {
+        if (record.line.isValid() && record.line.internalPointer() == controller.internalPointer())
             record.view->rebuildScene();
     }
-    const int current = recordOfView(m_form->tabWidget->currentWidget());
-    if (current >= 0 && m_records.at(current).calculateMode)
-        showCalculateResult(m_records.at(current).view->calculate());
+}
+
+void VyxCalc::viewRebuilt(TileViewWidget *view)
+{
+    const int record = recordOfView(view);
+    if (record < 0 || !m_records.at(record).calculateMode || !view->isCalculateMode() || view != currentView())
+        return;
+    showCalculateResult(view->calculate());
 }
 
 void VyxCalc::changeInformationType(int page)

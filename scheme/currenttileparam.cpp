@@ -419,7 +419,7 @@ void CurrentTileParam::changeController(const QModelIndex &controller, const QSt
     }
     auto *model = const_cast<QAbstractItemModel *>(controller.model());
     if (model && model->setData(controller, written, row->role))
-        emit controllerEdited();
+        emit controllerEdited(controller);
 }
 
 void CurrentTileParam::changeTile(

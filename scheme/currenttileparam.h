@@ -50,8 +50,9 @@ signals:
     void addCommandChangeParam(
         const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value);
     void userValueChanged(QtProperty *property, const QVariant &value);
-    // A line controller's parameter was written into the model: the solution has changed.
-    void controllerEdited();
+    // A line controller's parameter was written into the model: the solution has changed, and
+    // whatever shows the controller's limits shows them anew.
+    void controllerEdited(const QModelIndex &controller);
 
 public slots:
     void currentPropertyFromTile(QtProperty *property);

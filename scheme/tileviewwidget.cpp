@@ -354,6 +354,7 @@ void TileViewWidget::rebuildScene()
 
     drawGrid();
     placeExtentMarks();
+    emit rebuilt();
 }
 
 void TileViewWidget::drawAddressCount()

@@ -123,6 +123,8 @@ signals:
     void changeFromTileParam(const QModelIndex &index, const QString &name, const QVariant &value);
     void userOffCalculateMode();
     void selectCurrentIndexTile(const QModelIndexList &tiles);
+    // The scene was built again from the model; in calculate mode it shows a new calculation.
+    void rebuilt();
 
 public slots:
     void repaint();
