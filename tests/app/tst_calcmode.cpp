@@ -2,6 +2,7 @@
 #include "panelhelpers.h"
 #include "testfixture.h"
 
+#include "addvyxdialog.h"
 #include "apppaths.h"
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
@@ -54,8 +55,8 @@ private slots:
     void closingTheWindowSavesNothing();
     void changesInCalculateMode_data();
     void changesInCalculateMode();
-    void schemeShowsTheLimitsOfThePanel_data();
-    void schemeShowsTheLimitsOfThePanel();
+    void schemeFollowsAnEditedLimit_data();
+    void schemeFollowsAnEditedLimit();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
@@ -495,7 +496,7 @@ void TestCalcMode::changesInCalculateMode()
     QCOMPARE(form->labelCurrentCountAddress->text(), QString::number(result.occupiedAddresses));
 }
 
-void TestCalcMode::schemeShowsTheLimitsOfThePanel_data()
+void TestCalcMode::schemeFollowsAnEditedLimit_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("expected"); // the second line of North wing's address label
@@ -504,16 +505,31 @@ void TestCalcMode::schemeShowsTheLimitsOfThePanel_data()
     QTest::newRow("in calculate mode") << QStringList { "open North wing", "F5" } << "3/90 pcs.";
     QTest::newRow("its tab behind another")
         << QStringList { "open North wing", "open South wing", "explorer North wing" } << "3/90 pcs.";
+    QTest::newRow("through the line-controller dialog")
+        << QStringList { "open North wing", "F5", "dialog North wing" } << "3/90 pcs.";
 }
 
-void TestCalcMode::schemeShowsTheLimitsOfThePanel()
+void TestCalcMode::schemeFollowsAnEditedLimit()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
     openTwoLines();
     m_window->explorer()->expandAll();
+    bool throughDialog = false;
     for (const QString &operation : qAsConst(steps)) {
-        if (operation.startsWith(QLatin1String("explorer "))) {
+        if (operation.startsWith(QLatin1String("dialog "))) {
+            // The explorer's "edit" runs the dialog, in which the user sets the maximum to 90.
+            m_window->setDialogRunner([](QDialog *dialog) {
+                auto *edit = qobject_cast<AddVyxDialog *>(dialog);
+                if (!edit)
+                    return int(QDialog::Rejected);
+                AddVyxDialog::DataDialog data = edit->getParam();
+                data.maxCountAddress = 90;
+                edit->setParam(data);
+                return int(QDialog::Accepted);
+            });
+            throughDialog = true;
+        } else if (operation.startsWith(QLatin1String("explorer "))) {
             TreeViewSolutionExplorer *explorer = m_window->explorer();
             const QRect rect = explorer->visualRect(controllerNamed(operation.section(QLatin1Char(' '), 1)));
             QVERIFY(rect.isValid());
@@ -526,10 +542,14 @@ void TestCalcMode::schemeShowsTheLimitsOfThePanel()
     QVERIFY(north);
     QCOMPARE(addressLabel(north).section(QLatin1Char('\n'), 1), QStringLiteral("3/127 pcs."));
 
-    QtVariantProperty *limit = shownProperty(QStringLiteral("Max number of addresses in the Vyx (n), pcs"));
-    QVERIFY(limit);
-    QCOMPARE(shownProperty(QStringLiteral("Name"))->value().toString(), QStringLiteral("North wing"));
-    limit->setValue(90);
+    if (throughDialog) {
+        emit m_window->explorer()->editParamsVORN(controllerNamed(QStringLiteral("North wing")));
+    } else {
+        QtVariantProperty *limit = shownProperty(QStringLiteral("Max number of addresses in the Vyx (n), pcs"));
+        QVERIFY(limit);
+        QCOMPARE(shownProperty(QStringLiteral("Name"))->value().toString(), QStringLiteral("North wing"));
+        limit->setValue(90);
+    }
     QCOMPARE(controllerNamed(QStringLiteral("North wing")).data(VyxRole::MaxCountAddress).toInt(), 90);
     QCOMPARE(addressLabel(north).section(QLatin1Char('\n'), 1), expected);
 }
