@@ -297,23 +297,14 @@ void OutlayWidget::saveVyxOrderOnTxt(const QString &path)
 {
     if (path.isEmpty() || !m_fill)
         return;
-    writeDocument(path, OrderDocument::toTxt(shownOrder()));
+    writeDocument(path, OrderDocument::toTxt(m_fill->order()));
 }
 
 void OutlayWidget::saveVyxOrderOnHtml(const QString &path)
 {
     if (path.isEmpty() || !m_fill)
         return;
-    writeDocument(path, OrderDocument::toHtml(shownOrder()));
-}
-
-VyxOrder OutlayWidget::shownOrder() const
-{
-    VyxOrder order = m_fill->order();
-    // The document recommends the cables the "Detail" tab shows, and none when it shows none.
-    if (m_vyx->selectionView->isHidden())
-        order.suitable.clear();
-    return order;
+    writeDocument(path, OrderDocument::toHtml(m_fill->order()));
 }
 
 void OutlayWidget::writeDocument(const QString &path, const QByteArray &bytes)

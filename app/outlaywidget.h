@@ -15,7 +15,6 @@ class QSortFilterProxyModel;
 class QTableView;
 class QWidget;
 class SelectorCalculateCabel;
-struct VyxOrder;
 
 namespace Ui {
 class OutlayWidget;
@@ -61,8 +60,6 @@ public slots:
 private:
     // Headers that sort their table on a click; the table starts in its model's order.
     static void prepareTable(QTableView *view, QSortFilterProxyModel *proxy);
-    // The current fill's order as the controller page shows it.
-    VyxOrder shownOrder() const;
     void writeDocument(const QString &path, const QByteArray &bytes);
 
     QScopedPointer<Ui::OutlayWidget> m_form;

@@ -131,6 +131,8 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &TreeViewSolutionExplorer::addVORN, m_manager, &SolutionManager::addVyx);
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, m_manager, &SolutionManager::editParamVyx);
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::updateNameTab);
+    // The dialog may have changed limits the scheme shows.
+    connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::limitsEdited);
     connect(m_explorer, &TreeViewSolutionExplorer::addProject, m_manager, &SolutionManager::createProjectWizard);
     connect(m_explorer, &QAbstractItemView::clicked, m_panel,
         QOverload<const QModelIndex &>::of(&CurrentTileParam::updatePropertyFromBrowser));
@@ -457,6 +459,7 @@ void VyxCalc::viewTab(const QModelIndex &index)
             m_records[own].calculateMode = false;
         updateCurrentFromTab(m_form->tabWidget->currentIndex());
     });
+    connect(view, &TileViewWidget::rebuilt, this, [this, view] { viewRebuilt(view); });
     connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
     const QPersistentModelIndex line = record.line;
     connect(view, &TileViewWidget::edited, m_manager, [this, line](bool flag) { m_manager->vyxEdited(line, flag); });
@@ -525,8 +528,11 @@ void VyxCalc::loadNewProperty()
     m_manager->setSettings(m_settings);
     const bool standardIcons = m_settings->value(StandardIconKey).toBool();
     for (const OpenTabRecord &record : qAsConst(m_records)) {
-        record.view->setStandardIcons(standardIcons);
-        record.view->repaint();
+        // A change of the icons rebuilds the scene by itself; any other setting is drawn again here.
+        if (record.view->standardIcons() != standardIcons)
+            record.view->setStandardIcons(standardIcons);
+        else
+            record.view->repaint();
     }
 }
 
@@ -615,16 +621,23 @@ void VyxCalc::updateCurrentFromTab(int tab)
     m_panel->updatePropertyFromBrowser(line);
 }
 
-void VyxCalc::limitsEdited()
+void VyxCalc::limitsEdited(const QModelIndex &controller)
 {
-    // The drop marks and the dock's colours are drawn against the limits.
-    for (const OpenTabRecord &record : qAsConst(m_records)) {
-        if (record.calculateMode)
+    // The address label, the drop marks and the dock's colours are drawn against the limits; the
+    // rebuild brings the dock along when the tab is in front in calculate mode.
+    const QVector<OpenTabRecord> records = m_records;
+    for (const OpenTabRecord &record : records) {
+        if (record.line.isValid() && record.line.internalPointer() == controller.internalPointer())
             record.view->rebuildScene();
     }
-    const int current = recordOfView(m_form->tabWidget->currentWidget());
-    if (current >= 0 && m_records.at(current).calculateMode)
-        showCalculateResult(m_records.at(current).view->calculate());
+}
+
+void VyxCalc::viewRebuilt(TileViewWidget *view)
+{
+    const int record = recordOfView(view);
+    if (record < 0 || !m_records.at(record).calculateMode || !view->isCalculateMode() || view != currentView())
+        return;
+    showCalculateResult(view->calculate());
 }
 
 void VyxCalc::changeInformationType(int page)

@@ -119,8 +119,11 @@ private:
     void closeAllTabs();
     // The controller's scheme was changed in place: its tab redraws it and keeps it as a step.
     void schemeChangedOutside(const QModelIndex &controller);
-    // A limit typed into the panel: the scenes and results in calculate mode are drawn again.
-    void limitsEdited();
+    // A limit typed into the panel: every tab of the controller draws its limits anew.
+    void limitsEdited(const QModelIndex &controller);
+    // A view built its scene again: when it is in front in calculate mode, the dock shows the
+    // calculation the scene was drawn from.
+    void viewRebuilt(TileViewWidget *view);
 
     QScopedPointer<Ui_VyxCalcClass> m_form;
     ModelSolution *m_model = nullptr;

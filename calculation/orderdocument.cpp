@@ -116,6 +116,9 @@ OrderFill::OrderFill(QAbstractItemModel *model, const QModelIndex &controller, c
     order.powerOver = result.consumptionMa > limit(VyxRole::SumConsumption);
     order.addressesOver = result.occupiedAddresses > model->data(controller, VyxRole::MaxCountAddress).toInt();
 
+    // A scheme that cannot be calculated fits no cable: whoever writes the order recommends none.
+    if (result.error)
+        return;
     for (int row = 0; row < found->rowCount(); ++row) {
         const auto text = [&](int column) { return found->index(row, column).data(Qt::EditRole).toString(); };
         order.suitable.append({ text(0), text(2), text(3) });

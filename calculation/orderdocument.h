@@ -47,7 +47,7 @@ struct VyxOrder
         QString resistance;
         QString capacity;
     };
-    // The cables that fit, in the search's order; empty when none fits.
+    // The cables that fit, in the search's order; empty when none fits or the verdict is an error.
     QVector<Cable> suitable;
 };
 

@@ -4,6 +4,9 @@
 #include "prompter.h"
 #include "solutionitem.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 ModelSolution::ModelSolution()
     : VORNViewModel(QModelIndex())
     , m_solution(new SolutionItem)
@@ -42,7 +45,20 @@ bool ModelSolution::loadFromFile(const QString &path)
 {
     const QString error = m_solution->load(path);
     if (!error.isEmpty()) {
-        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Load from file"), error, tr("Ok"));
+        Prompter::Message message;
+        message.icon = Prompter::Icon::Warning;
+        message.title = tr("Load from file");
+        message.text = error;
+        message.buttons = QStringList { tr("Ok") };
+        message.escapeButton = 0;
+        // The user must know which file would not do, and where a broken one breaks.
+        if (!path.isEmpty()) {
+            message.informativeText = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+            const QString where = m_solution->loadParseError();
+            if (!where.isEmpty())
+                message.informativeText += QLatin1Char('\n') + where;
+        }
+        Prompter::current()->ask(message);
         return false;
     }
     const QStringList failed = m_solution->failedProjects();

@@ -206,6 +206,7 @@ QString SolutionItem::load(const QString &path)
 {
     m_failedProjects.clear();
     m_outsideProjects.clear();
+    m_loadParseError.clear();
     // A relative path would leave "./" projects resolving against the file system's root.
     const QString absolute = path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
     ProjectItem::setFromFilePath(absolute, m_folder, m_name);
@@ -213,13 +214,16 @@ QString SolutionItem::load(const QString &path)
         return QCoreApplication::translate("QObject", "File name is empty!");
 
     QStringList entries;
-    const QString error = XmlFile::readStream(absolute, [&](QXmlStreamReader &reader) {
-        while (reader.readNextStartElement()) {
-            if (reader.name() == QLatin1String("Project"))
-                entries.append(reader.attributes().value(QStringLiteral("projectPath")).toString());
-            XmlFile::skipElement(reader, 2);
-        }
-    });
+    const QString error = XmlFile::readStream(
+        absolute,
+        [&](QXmlStreamReader &reader) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() == QLatin1String("Project"))
+                    entries.append(reader.attributes().value(QStringLiteral("projectPath")).toString());
+                XmlFile::skipElement(reader, 2);
+            }
+        },
+        &m_loadParseError);
     if (!error.isEmpty())
         return error;
 

@@ -45,10 +45,13 @@ public:
     QStringList failedProjects() const { return m_failedProjects; }
     // The files of the projects loaded in the last load() that lie outside the solution's folder.
     QStringList outsideProjects() const { return m_outsideProjects; }
+    // Where and why the solution file of the last load() is not well-formed; empty otherwise.
+    QString loadParseError() const { return m_loadParseError; }
 
 private:
     QString m_name;
     QString m_folder;
     QStringList m_failedProjects;
     QStringList m_outsideProjects;
+    QString m_loadParseError;
 };

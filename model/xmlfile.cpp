@@ -244,7 +244,7 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
     return false;
 }
 
-QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body)
+QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body, QString *parseError)
 {
     QByteArray bytes;
     QString reason;
@@ -254,6 +254,7 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
     }
     if (!AttributeScan::check(bytes, &reason)) {
         logFailure(path, reason);
+        setReason(parseError, reason);
         return QCoreApplication::translate("QObject", "Dom document not open!");
     }
     QXmlStreamReader reader(bytes);
@@ -264,7 +265,9 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
         readRest(reader, reader.isEndElement() ? 0 : 1);
     }
     if (reader.hasError()) {
-        logFailure(path, position(reader) + reader.errorString());
+        const QString where = position(reader) + reader.errorString();
+        logFailure(path, where);
+        setReason(parseError, where);
         return QCoreApplication::translate("QObject", "Dom document not open!");
     }
     return QString();

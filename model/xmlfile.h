@@ -47,8 +47,10 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
 
 // Reads the file with the rules of checkStrict in the same pass as body reads it (the attributes are
 // counted before): body gets the reader on the root element's start tag and reads that element
-// (raiseError() refuses the file). Returns the texts of read(), with the file name and the reason logged.
-QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body);
+// (raiseError() refuses the file). Returns the texts of read(), with the file name and the reason
+// logged. For a file that is not well-formed, parseError (when given) gets where and why: "line L, column C: " and the reader's text.
+QString readStream(
+    const QString &path, const std::function<void(QXmlStreamReader &)> &body, QString *parseError = nullptr);
 
 // False, with the reader's error raised, when an element depth elements deep (the root is 1)
 // is deeper than MaxDepth.

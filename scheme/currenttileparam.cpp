@@ -157,8 +157,7 @@ CurrentTileParam::CurrentTileParam(QWidget *parent)
 
     connect(this, &CurrentTileParam::userValueChanged, this, &CurrentTileParam::itemChanged);
 
-    if (!loadCableBase(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx")))
-        loadCableBase(ComponentBaseLocation::starterFilePath());
+    loadBase();
 }
 
 CurrentTileParam::~CurrentTileParam()
@@ -191,6 +190,25 @@ bool CurrentTileParam::loadCableBase(const QString &path)
         { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
             AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
         m_cableModel, &m_cableNames);
+}
+
+void CurrentTileParam::loadBase()
+{
+    m_base.markLoaded();
+    if (!loadCableBase(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx")))
+        loadCableBase(ComponentBaseLocation::starterFilePath());
+}
+
+void CurrentTileParam::followBase()
+{
+    bool stale = false;
+    // A missing flag is the dialogs' to report: a click on a line is no time for a box.
+    m_base.check(stale, false);
+    if (!stale)
+        return;
+    m_cableModel->removeRows(0, m_cableModel->rowCount());
+    m_cableNames.clear();
+    loadBase();
 }
 
 void CurrentTileParam::connectValues()
@@ -244,6 +262,8 @@ void CurrentTileParam::currentTile(const QModelIndex &index)
             showGroup(tr(UnitTitle), unitRows(), index);
         break;
     case TileItem::TileLine:
+        // The list offered is the base that a picked name is then looked up in.
+        followBase();
         showGroup(tr(LineTitle), lineRows(), index);
         break;
     default:
@@ -427,11 +447,15 @@ void CurrentTileParam::changeTile(
 {
     QVariant sent = value;
     if (label == QLatin1String(CableModel) && isIntegerVariant(value)) {
-        // A name picked from the list comes as its position in the panel's own names.
+        // A name picked from the list comes as its position in the list the editor shows, which
+        // is the one to read it in, whatever has been loaded since.
+        const QtVariantProperty *combo = m_manager->variantProperty(property);
+        const QStringList shown
+            = combo ? combo->attributeValue(QStringLiteral("nameEnum")).toStringList() : QStringList();
         const qlonglong position = value.toLongLong();
-        if (position < 0 || position >= m_cableNames.size())
+        if (position < 0 || position >= shown.size())
             return;
-        sent = m_cableNames.at(int(position));
+        sent = shown.at(int(position));
     }
     // The controller above the tile, in the tile's own model: the item decides, not the row.
     QModelIndex controller = tile.parent();

@@ -3,6 +3,8 @@
 // undoable command; a controller's limits are written into the model at once.
 #pragma once
 
+#include "basegenerations.h"
+
 #include <QMetaObject>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
@@ -36,6 +38,9 @@ public:
 
     // Fills the cable model and the names from a component base file; false when it will not do.
     bool loadCableBase(const QString &path);
+    // Whose base-changed generations the cable list follows; Tarrow's shared counter unless a test
+    // gives another.
+    void setGenerations(BaseGenerations *generations) { m_base.setGenerations(generations); }
     QStringList cableNames() const { return m_cableNames; }
     QStandardItemModel *cableModel() const { return m_cableModel; }
 
@@ -50,7 +55,8 @@ signals:
     void addCommandChangeParam(
         const QModelIndex &controller, const QModelIndex &tile, const QString &label, const QVariant &value);
     void userValueChanged(QtProperty *property, const QVariant &value);
-    // A line controller's parameter was written into the model: the solution has changed.
+    // A line controller's parameter was written into the model: the solution has changed, and
+    // whatever shows the controller's limits shows them anew.
     void controllerEdited(const QModelIndex &controller);
 
 public slots:
@@ -70,6 +76,9 @@ private:
     void refreshOthers(QtProperty *edited, const QModelIndex &tile);
     void changeController(const QModelIndex &controller, const QString &label, const QVariant &value);
     void changeTile(QtProperty *property, const QModelIndex &tile, const QString &label, const QVariant &value);
+    // The cable list a line's "Cable model" offers is read again when the base has changed since.
+    void followBase();
+    void loadBase();
     void connectValues();
     void disconnectValues();
     // Empties the browser and deletes the properties of the group it showed.
@@ -82,6 +91,7 @@ private:
     QList<QPersistentModelIndex> m_selection;
     QStandardItemModel *m_cableModel = nullptr;
     QStringList m_cableNames;
+    BaseCopy m_base;
     QMetaObject::Connection m_valueConnection;
     QVector<Row> m_rows;
     // Counts the groups built and dropped, so that code after a signal can tell that its group went.

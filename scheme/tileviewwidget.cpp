@@ -146,7 +146,20 @@ void TileViewWidget::setSettings(QSettings *settings)
 {
     if (m_actionManager)
         m_actionManager->setSettings(settings);
+    const bool changed = settings != m_settings;
     m_settings = settings;
+    // A scene built before would lack the grid the settings ask for.
+    if (changed && m_model)
+        rebuildScene();
+}
+
+void TileViewWidget::setStandardIcons(bool on)
+{
+    if (on == m_standardIcons)
+        return;
+    m_standardIcons = on;
+    if (m_model)
+        rebuildScene();
 }
 
 void TileViewWidget::setClipboard(const TileClipboard &clipboard)
@@ -342,6 +355,7 @@ void TileViewWidget::rebuildScene()
 
     drawGrid();
     placeExtentMarks();
+    emit rebuilt();
 }
 
 void TileViewWidget::drawAddressCount()

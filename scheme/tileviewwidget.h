@@ -83,7 +83,8 @@ public:
     TileClipboard clipboard() const { return m_clipboard; }
     // The selected tiles (those still in the tree).
     QModelIndexList selectedIndexes() const;
-    void setStandardIcons(bool on) { m_standardIcons = on; }
+    // The grid and the pictures follow the settings: a change of either rebuilds the scene.
+    void setStandardIcons(bool on);
     bool standardIcons() const { return m_standardIcons; }
 
     void rebuildScene();
@@ -122,6 +123,8 @@ signals:
     void changeFromTileParam(const QModelIndex &index, const QString &name, const QVariant &value);
     void userOffCalculateMode();
     void selectCurrentIndexTile(const QModelIndexList &tiles);
+    // The scene was built again from the model; in calculate mode it shows a new calculation.
+    void rebuilt();
 
 public slots:
     void repaint();

@@ -2,10 +2,14 @@
 #include "panelhelpers.h"
 #include "testfixture.h"
 
+#include "addvyxdialog.h"
 #include "apppaths.h"
+#include "cablelengthitem.h"
+#include "calculatevyx.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
 #include "outlaywidget.h"
+#include "qtile.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "solutionmanager.h"
@@ -20,12 +24,16 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHash>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBox>
 #include <QTreeView>
 #include <QtTest>
@@ -45,6 +53,10 @@ private slots:
     void limitFromThePanelRedrawsTheResults();
     void rebuildsOnlyWhatChanged();
     void closingTheWindowSavesNothing();
+    void changesInCalculateMode_data();
+    void changesInCalculateMode();
+    void schemeFollowsAnEditedLimit_data();
+    void schemeFollowsAnEditedLimit();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
@@ -58,6 +70,10 @@ private:
     // show the current tab's controller and calculate mode.
     void checkShowsCurrentTab();
     QtVariantProperty *shownProperty(const QString &label) const;
+    // A click on the cell of a tile of the current tab, as a user makes it (no move in between).
+    void clickTile(const QModelIndex &tile);
+    // The text of the address label on the scheme of a view.
+    static QString addressLabel(TileViewWidget *view);
 
     std::unique_ptr<VyxCalc> m_window;
     // Calculate mode each controller's tab should be in.
@@ -358,6 +374,184 @@ void TestCalcMode::closingTheWindowSavesNothing()
     QVERIFY(prompter().messages.isEmpty());
     QVERIFY(project.open(QIODevice::ReadOnly));
     QCOMPARE(project.readAll(), before);
+}
+
+void TestCalcMode::clickTile(const QModelIndex &tile)
+{
+    TileViewWidget *view = m_window->currentView();
+    QVERIFY(view);
+    QTile *cell = view->cellFor(tile);
+    QVERIFY(cell);
+    const QPoint point = view->mapFromScene(cell->pos() + QPointF(64, 64));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+}
+
+QString TestCalcMode::addressLabel(TileViewWidget *view)
+{
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->toPlainText().startsWith(QStringLiteral("Count address au:")))
+            return text->toPlainText();
+    }
+    return QString();
+}
+
+void TestCalcMode::changesInCalculateMode_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("staysInCalculateMode");
+
+    // North wing: channel 0 holds a line of 20 m and a group of 2 units.
+    QTest::newRow("a line's length in the panel") << QStringList { "click line", "panel Length, m=1200" } << true;
+    QTest::newRow("a line's cable in the panel")
+        << QStringList { "click line", "panel Cable model=Ulvar Twin 2x1.13", "panel Length, m=900" } << true;
+    QTest::newRow("a group's count in the panel")
+        << QStringList { "click group", "panel Count address units, pcs=6" } << true;
+    QTest::newRow("a limit in the panel") << QStringList { "panel Max total capacity VORN (C), uF=0" } << true;
+    QTest::newRow("Apply to all scheme in the order dialog") << QStringList { "apply" } << true;
+    QTest::newRow("undo") << QStringList { "click line", "panel Length, m=1200", "undo" } << false;
+    QTest::newRow("redo") << QStringList { "click line", "panel Length, m=1200", "undo", "F5", "redo" } << false;
+    QTest::newRow("a press on a length label") << QStringList { "press length" } << false;
+}
+
+void TestCalcMode::changesInCalculateMode()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, staysInCalculateMode);
+    openTwoLines();
+    step(QStringLiteral("open North wing"));
+    step(QStringLiteral("F5"));
+    Ui_VyxCalcClass *form = m_window->form();
+    TileViewWidget *view = m_window->currentView();
+    QVERIFY(view && view->isCalculateMode());
+    const QModelIndex root = view->model()->index(0, 0);
+    const QModelIndex channel = view->model()->index(0, 0, root);
+
+    for (const QString &operation : qAsConst(steps)) {
+        if (operation == QLatin1String("click line")) {
+            clickTile(view->model()->index(0, 0, channel));
+        } else if (operation == QLatin1String("click group")) {
+            clickTile(view->model()->index(1, 0, channel));
+        } else if (operation.startsWith(QLatin1String("panel "))) {
+            const QString label = operation.mid(6).section(QLatin1Char('='), 0, 0);
+            const QString value = operation.section(QLatin1Char('='), 1);
+            QtVariantProperty *property = shownProperty(label);
+            QVERIFY2(property, qPrintable(label));
+            if (label == QLatin1String("Cable model"))
+                property->setValue(value);
+            else if (label == QLatin1String("Count address units, pcs"))
+                property->setValue(value.toInt());
+            else
+                property->setValue(value.toDouble());
+        } else if (operation == QLatin1String("apply")) {
+            m_window->setDialogRunner([&](QDialog *dialog) {
+                auto *order = qobject_cast<OutlayWidget *>(dialog);
+                auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
+                auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
+                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
+                    return int(QDialog::Rejected);
+                // The cable with the highest resistance, so that the figures change.
+                table->sortByColumn(2, Qt::DescendingOrder);
+                table->selectionModel()->select(
+                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                prompter().answers.enqueue(0);
+                apply->click();
+                return int(QDialog::Accepted);
+            });
+            const QString before = form->labelCalculateResistance->text();
+            form->actionOutLay->trigger();
+            m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+            QVERIFY(form->labelCalculateResistance->text() != before);
+        } else if (operation == QLatin1String("undo")) {
+            form->actionUndo->trigger();
+        } else if (operation == QLatin1String("redo")) {
+            form->actionRedo->trigger();
+        } else if (operation == QLatin1String("F5")) {
+            QTest::keyClick(m_window.get(), Qt::Key_F5);
+        } else if (operation == QLatin1String("press length")) {
+            QVERIFY(!view->lengthItems().isEmpty());
+            const QPoint point = view->mapFromScene(view->lengthItems().first()->sceneBoundingRect().center());
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + operation));
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step ") + operation));
+    }
+
+    QCOMPARE(form->actionView_Voltage_Down->isChecked(), staysInCalculateMode);
+    QCOMPARE(form->dockWidgetCalculateView->isVisible(), staysInCalculateMode);
+    if (!staysInCalculateMode)
+        return;
+    // The dock shows what a calculation of the controller as it is now gives, as the scheme does.
+    const QModelIndex controller = controllerNamed(QStringLiteral("North wing"));
+    CalculateVyx fresh(m_window->model());
+    fresh.prepareChannel(controller);
+    const VyxCalcResult result = fresh.results(controller);
+    QCOMPARE(form->labelInformation->text(), result.message);
+    QCOMPARE(form->labelCalculateCapacity->text(), QString::number(result.capacitanceUf, 'g', 6));
+    QCOMPARE(form->labelCalculateResistance->text(), QString::number(result.resistanceOhm, 'g', 6));
+    QCOMPARE(form->labelCalculatePowerAU->text(), QString::number(result.consumptionMa, 'g', 6));
+    QCOMPARE(form->labelCalculateCountAU->text(), QString::number(result.unitCount));
+    QCOMPARE(form->labelCurrentCountAddress->text(), QString::number(result.occupiedAddresses));
+}
+
+void TestCalcMode::schemeFollowsAnEditedLimit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("expected"); // the second line of North wing's address label
+
+    QTest::newRow("outside calculate mode") << QStringList { "open North wing" } << "3/90 pcs.";
+    QTest::newRow("in calculate mode") << QStringList { "open North wing", "F5" } << "3/90 pcs.";
+    QTest::newRow("its tab behind another")
+        << QStringList { "open North wing", "open South wing", "explorer North wing" } << "3/90 pcs.";
+    QTest::newRow("through the line-controller dialog")
+        << QStringList { "open North wing", "F5", "dialog North wing" } << "3/90 pcs.";
+}
+
+void TestCalcMode::schemeFollowsAnEditedLimit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+    openTwoLines();
+    m_window->explorer()->expandAll();
+    bool throughDialog = false;
+    for (const QString &operation : qAsConst(steps)) {
+        if (operation.startsWith(QLatin1String("dialog "))) {
+            // The explorer's "edit" runs the dialog, in which the user sets the maximum to 90.
+            m_window->setDialogRunner([](QDialog *dialog) {
+                auto *edit = qobject_cast<AddVyxDialog *>(dialog);
+                if (!edit)
+                    return int(QDialog::Rejected);
+                AddVyxDialog::DataDialog data = edit->getParam();
+                data.maxCountAddress = 90;
+                edit->setParam(data);
+                return int(QDialog::Accepted);
+            });
+            throughDialog = true;
+        } else if (operation.startsWith(QLatin1String("explorer "))) {
+            TreeViewSolutionExplorer *explorer = m_window->explorer();
+            const QRect rect = explorer->visualRect(controllerNamed(operation.section(QLatin1Char(' '), 1)));
+            QVERIFY(rect.isValid());
+            QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
+        } else {
+            step(operation);
+        }
+    }
+    TileViewWidget *north = m_window->viewOf(controllerNamed(QStringLiteral("North wing")));
+    QVERIFY(north);
+    QCOMPARE(addressLabel(north).section(QLatin1Char('\n'), 1), QStringLiteral("3/127 pcs."));
+
+    if (throughDialog) {
+        emit m_window->explorer()->editParamsVORN(controllerNamed(QStringLiteral("North wing")));
+    } else {
+        QtVariantProperty *limit = shownProperty(QStringLiteral("Max number of addresses in the Vyx (n), pcs"));
+        QVERIFY(limit);
+        QCOMPARE(shownProperty(QStringLiteral("Name"))->value().toString(), QStringLiteral("North wing"));
+        limit->setValue(90);
+    }
+    QCOMPARE(controllerNamed(QStringLiteral("North wing")).data(VyxRole::MaxCountAddress).toInt(), 90);
+    QCOMPARE(addressLabel(north).section(QLatin1Char('\n'), 1), expected);
 }
 
 QTEST_MAIN(TestCalcMode)

@@ -22,6 +22,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
@@ -49,6 +52,8 @@ private slots:
     void calculateModeBelongsToTheCurrentTab();
     void autosaveCopiesTheEditedProject_data();
     void autosaveCopiesTheEditedProject();
+    void newTabShowsItsSettings_data();
+    void newTabShowsItsSettings();
 
 private:
     // The window in English on a copy of the solution of two line controllers, shown and active.
@@ -433,6 +438,44 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     const QByteArray listed = file.readAll();
     QVERIFY(listed.contains("projectPath=\"./~two-lines.pvorn\""));
     QVERIFY(listed.contains("projectPath=\"./other.pvorn\""));
+void TestMainTabs::newTabShowsItsSettings_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<bool>("standardIcons");
+    QTest::newRow("grid and standard icons") << true << true;
+    QTest::newRow("grid only") << true << false;
+    QTest::newRow("standard icons only") << false << true;
+    QTest::newRow("neither") << false << false;
+}
+
+void TestMainTabs::newTabShowsItsSettings()
+{
+    QFETCH(bool, grid);
+    QFETCH(bool, standardIcons);
+    {
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Main/ShowGrid"), grid);
+        settings.setValue(QStringLiteral("Main/ShowStandardIcon"), standardIcons);
+    }
+    openTwoLines();
+    doubleClick(controller(0));
+    TileViewWidget *view = m_window->currentView();
+    QVERIFY(view);
+
+    // The first scene of the tab, before any edit, already follows the settings.
+    int gridLines = 0;
+    QImage controllerPicture;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        if (dynamic_cast<QGraphicsLineItem *>(item))
+            ++gridLines;
+        auto *picture = dynamic_cast<QGraphicsPixmapItem *>(item);
+        if (picture && picture->pos() == QPointF(-128, -128))
+            controllerPicture = picture->pixmap().toImage();
+    }
+    QCOMPARE(gridLines > 0, grid);
+    const int expected = standardIcons ? TileViewWidget::ImageControllerStandard : TileViewWidget::ImageController;
+    QVERIFY(!controllerPicture.isNull());
+    QCOMPARE(controllerPicture, TileViewWidget::tileImage(expected).toImage());
 }
 
 QTEST_MAIN(TestMainTabs)

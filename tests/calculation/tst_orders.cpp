@@ -450,8 +450,63 @@ private slots:
         QVERIFY(!fill.suitable());
         QVERIFY(!fill.pieces());
         QVERIFY(!fill.totals());
-        // The search itself still lists every cable, as nothing limits an empty scheme.
-        QCOMPARE(fill.order().suitable.size(), 4);
+        // Nothing limits an empty scheme, yet it cannot be calculated: no cable is recommended.
+        QVERIFY(fill.order().suitable.isEmpty());
+    }
+
+    void documentsFollowTheVerdict_data()
+    {
+        QTest::addColumn<bool>("emptyScheme");
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QStringList>("cables");
+        QTest::newRow("a scheme calculated") << false << false << QStringList { "Mid", "Ten", "Thick" };
+        QTest::newRow("an empty scheme: an error verdict") << true << true << QStringList();
+    }
+    void documentsFollowTheVerdict()
+    {
+        QFETCH(bool, emptyScheme);
+        QFETCH(bool, error);
+        QFETCH(QStringList, cables);
+        SchemeBuilder b;
+        if (emptyScheme) {
+            b.setLimits(0.045, 0.5, 3.0, 100.0, 6);
+            b.model().setData(b.controller().parent(), QStringLiteral("Hall A"), ProjectRole::Name);
+        } else {
+            buildScheme(b, false);
+        }
+        const QString base = tempPath(QStringLiteral("base.cbvyx"));
+        writeFile(base, cableBase());
+
+        // Whoever writes the order (the dialog, the bench tool) gets the cables from the fill.
+        const OrderFill fill(&b.model(), b.controller(), base);
+        const VyxOrder &order = fill.order();
+        QCOMPARE(order.error, error);
+        QStringList names;
+        for (const VyxOrder::Cable &cable : order.suitable)
+            names << cable.name;
+        QCOMPARE(names, cables);
+
+        const QString txt = QString::fromUtf8(OrderDocument::toTxt(order));
+        QCOMPARE(txt.contains(QStringLiteral("Cables for this scheme is not found!")), cables.isEmpty());
+        for (const QString &name : cables)
+            QVERIFY(txt.contains(name));
+
+        QDomDocument html;
+        QVERIFY(html.setContent(OrderDocument::toHtml(order)));
+        QDomElement cableTable;
+        const QDomElement body = html.documentElement().firstChildElement(QStringLiteral("body"));
+        for (QDomElement t = body.firstChildElement(QStringLiteral("table")); !t.isNull();
+             t = t.nextSiblingElement(QStringLiteral("table"))) {
+            if (t.firstChildElement(QStringLiteral("caption")).text() == QLatin1String("Selection Of Cable"))
+                cableTable = t;
+        }
+        QVERIFY(!cableTable.isNull());
+        QStringList rows;
+        for (QDomElement row
+             = cableTable.firstChildElement(QStringLiteral("tr")).nextSiblingElement(QStringLiteral("tr"));
+             !row.isNull(); row = row.nextSiblingElement(QStringLiteral("tr")))
+            rows << row.firstChildElement(QStringLiteral("td")).text();
+        QCOMPARE(rows, cables);
     }
 
     void txtDocuments_data()

@@ -487,12 +487,17 @@ void TestFiles::loadErrors_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("error");
-    QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!";
-    QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!";
-    QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx><Project") << "Dom document not open!";
+    // What the box adds below the text after the file's path, on a line of its own; "-": no path either.
+    QTest::addColumn<QString>("where");
+    QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!"
+                                << "-";
+    QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!" << QString();
+    QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx>\n<Project") << "Dom document not open!"
+                             << "line 2, column 8: Premature end of document.";
     const QByteArray deep
         = "<SolutionVyx>" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000) + "</SolutionVyx>";
-    QTest::newRow("nested too deep") << "deep.svorn" << deep << "Dom document not open!";
+    QTest::newRow("nested too deep") << "deep.svorn" << deep << "Dom document not open!"
+                                     << "line 1, column 3013: elements nested deeper than 1000";
 }
 
 void TestFiles::loadErrors()
@@ -500,6 +505,7 @@ void TestFiles::loadErrors()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
+    QFETCH(QString, where);
     const QString path = fileName.isEmpty() ? QString() : tempPath(fileName);
     if (!content.isEmpty())
         QVERIFY(writeBytes(path, content));
@@ -511,6 +517,12 @@ void TestFiles::loadErrors()
     QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Load from file"));
     QCOMPARE(prompter().messages.at(0).text, error);
     QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Warning);
+    QStringList informative;
+    if (where != QLatin1String("-"))
+        informative << QDir::toNativeSeparators(path);
+    if (!where.isEmpty() && where != QLatin1String("-"))
+        informative << where;
+    QCOMPARE(prompter().messages.at(0).informativeText, informative.join(QLatin1Char('\n')));
 }
 
 void TestFiles::brokenProjectIsReportedAndKept()

@@ -4,6 +4,8 @@
 #include "../calculation/schemebuilder.h"
 
 #include "actionmanager.h"
+#include "basechangedflag.h"
+#include "basegenerations.h"
 #include "currenttileparam.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
@@ -188,6 +190,8 @@ private slots:
     void cableBase();
     void cableComboEditor_data();
     void cableComboEditor();
+    void baseChangedUnderThePanel_data();
+    void baseChangedUnderThePanel();
 
 private:
     // Cables KSR twice, KPS and Torr.
@@ -640,6 +644,84 @@ void TestCurrentTileParam::cableComboEditor()
     QCOMPARE(panel.shownGroup(), group);
     QCOMPARE(propertyOf(panel, "Size, mm")->valueText(), size);
     QCOMPARE(property->valueText(), cable);
+}
+
+// ---- a base saved while the panel shows a line ----
+
+void TestCurrentTileParam::baseChangedUnderThePanel_data()
+{
+    QTest::addColumn<bool>("shownAgain"); // the line selected again after the save
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QVector<double>>("figures"); // size, resistance, capacity written
+
+    const QStringList before { "Ulvar Twin 2x1.13", "Mesklan Loop 2x0.9", "Brelyn Signal 2x1.2" };
+    const QStringList after { "Aster Loop 2x1.0", "Brelyn Signal 2x1.2", "Mesklan Loop 2x0.9", "Ulvar Twin 2x1.13" };
+    QTest::newRow("picked in the list shown before the save")
+        << false << before << "Ulvar Twin 2x1.13" << QVector<double> { 1.13, 17.9, 70 };
+    QTest::newRow("a cable the save added, picked once the line is shown again")
+        << true << after << "Aster Loop 2x1.0" << QVector<double> { 1.0, 22, 60 };
+    QTest::newRow("a cable the save moved, picked once the line is shown again")
+        << true << after << "Ulvar Twin 2x1.13" << QVector<double> { 1.13, 17.9, 70 };
+}
+
+void TestCurrentTileParam::baseChangedUnderThePanel()
+{
+    QFETCH(bool, shownAgain);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, picked);
+    QFETCH(QVector<double>, figures);
+
+    const auto writeCables = [this](const QByteArray &cables) {
+        QFile file(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<ComponentsBase>\n    <Cables>\n" + cables + "    </Cables>\n    <Sensors/>\n</ComponentsBase>\n");
+    };
+    writeCables("        <Cable Name=\"Ulvar Twin 2x1.13\" Size=\"1.13\" Resistance=\"17.9\" Capacity=\"70\"/>\n"
+                "        <Cable Name=\"Mesklan Loop 2x0.9\" Size=\"0.9\" Resistance=\"28.2\" Capacity=\"80\"/>\n"
+                "        <Cable Name=\"Brelyn Signal 2x1.2\" Size=\"1.2\" Resistance=\"15.9\" Capacity=\"68\"/>\n");
+    const QString key = QStringLiteral("VornTestPanelBase") + QString::number(QCoreApplication::applicationPid());
+    BaseChangedFlag owner(key);
+    QCOMPARE(owner.create(), BaseChangedFlag::Status::Ok);
+    BaseGenerations generations(key);
+
+    Scheme scheme;
+    CurrentTileParam panel;
+    panel.setGenerations(&generations);
+    panel.setModel(&scheme.m_builder.model());
+    Wired wired(scheme, panel);
+    QtTreePropertyBrowser *browser = panel.propertyBrowser();
+    browser->resize(400, 300);
+    browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
+    panel.currentIndex({ scheme.tile("L") });
+
+    // The editor saves the base sorted by name, with a cable added, and raises the flag.
+    writeCables("        <Cable Name=\"Aster Loop 2x1.0\" Size=\"1\" Resistance=\"22\" Capacity=\"60\"/>\n"
+                "        <Cable Name=\"Brelyn Signal 2x1.2\" Size=\"1.2\" Resistance=\"15.9\" Capacity=\"68\"/>\n"
+                "        <Cable Name=\"Mesklan Loop 2x0.9\" Size=\"0.9\" Resistance=\"28.2\" Capacity=\"80\"/>\n"
+                "        <Cable Name=\"Ulvar Twin 2x1.13\" Size=\"1.13\" Resistance=\"17.9\" Capacity=\"70\"/>\n");
+    QCOMPARE(BaseChangedFlag(key).raise(), BaseChangedFlag::Status::Ok);
+    if (shownAgain)
+        panel.currentIndex({ scheme.tile("L") });
+
+    QtVariantProperty *property = propertyOf(panel, "Cable model");
+    QVERIFY(property);
+    QCOMPARE(property->attributeValue(QStringLiteral("nameEnum")).toStringList(), offered);
+    browser->editItem(browser->items(property).first());
+    auto *combo = browser->findChild<QComboBox *>();
+    QVERIFY(combo);
+    const int position = combo->findText(picked);
+    QVERIFY(position >= 0);
+    combo->setCurrentIndex(position);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+
+    const QModelIndex line = scheme.tile("L");
+    QCOMPARE(line.data(TileRole::NameCable).toString(), picked);
+    const QVector<double> written { line.data(TileRole::Size).toDouble(), line.data(TileRole::Resistance).toDouble(),
+        line.data(TileRole::Capacity).toDouble() };
+    QCOMPARE(written, figures);
+    QVERIFY(prompter().messages.isEmpty());
 }
 
 QTEST_MAIN(TestCurrentTileParam)
