@@ -438,6 +438,8 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     const QByteArray listed = file.readAll();
     QVERIFY(listed.contains("projectPath=\"./~two-lines.pvorn\""));
     QVERIFY(listed.contains("projectPath=\"./other.pvorn\""));
+}
+
 void TestMainTabs::newTabShowsItsSettings_data()
 {
     QTest::addColumn<bool>("grid");
