@@ -1,9 +1,32 @@
 #include "messageboxprompter.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+namespace {
+
+// Room a window manager takes in the title bar beside the title: its icon and three buttons.
+const int TitleBarDecorations = 120;
+
+// A box with a short text is narrow, and the window manager cuts its title short ("Loa…file"):
+// the box is kept as wide as its title, in the bold face title bars use, and the decorations.
+void keepTitleInSight(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid || box.windowTitle().isEmpty())
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarDecorations;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->columnCount());
+}
+
+} // namespace
 
 MessageBoxPrompter::MessageBoxPrompter(const DialogRunner &runner)
     : m_runner(runner)
@@ -49,6 +72,7 @@ int MessageBoxPrompter::ask(const Message &message)
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(message.defaultButton)));
     if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
         box.setEscapeButton(buttons.at(message.escapeButton));
+    keepTitleInSight(box);
     m_runner(&box);
     const int pressed = buttons.indexOf(box.clickedButton());
     return pressed >= 0 ? pressed : message.escapeButton;
