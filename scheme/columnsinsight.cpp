@@ -3,6 +3,7 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 
@@ -22,7 +23,8 @@ int widestValue(const QTableView *view, int column)
         const QModelIndex index = model->index(row, column);
         widest = qMax(widest, view->itemDelegate(index)->sizeHint(option, index).width());
     }
-    return widest;
+    // The table draws its grid line inside each column.
+    return widest + (view->showGrid() ? 1 : 0);
 }
 
 } // namespace
@@ -46,7 +48,7 @@ void widenToShowColumns(QTableView *view)
     }
     const QHeaderView *rows = view->verticalHeader();
     const int needed = columns + 2 * view->frameWidth() + (rows->isVisible() ? rows->width() : 0)
-        + view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        + view->verticalScrollBar()->sizeHint().width();
     const int missing = needed - view->width();
     if (missing <= 0)
         return;

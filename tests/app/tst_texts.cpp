@@ -134,8 +134,21 @@ QWidget *TestTexts::makeWindow(const QString &window)
         m_templates.reset(SolutionManager::templateModel());
         return new MagicWizard(m_templates.get());
     }
-    if (window == QLatin1String("order dialog"))
-        return new OutlayWidget;
+    if (window == QLatin1String("order dialog")) {
+        // A controller with its scheme, so that the pages show their figures and cables.
+        for (const QString &name : { QStringLiteral("order.svorn"), QStringLiteral("order.pvorn") }) {
+            if (!QFile::copy(QFINDTESTDATA(name), tempPath(name)))
+                return nullptr;
+        }
+        m_model = std::make_unique<ModelSolution>();
+        if (!m_model->loadFromFile(tempPath(QStringLiteral("order.svorn"))))
+            return nullptr;
+        auto *dialog = new OutlayWidget;
+        dialog->connectCableSignals(m_model.get());
+        const QModelIndex project = m_model->index(0, 0, m_model->index(0, 0));
+        dialog->setCurrentIndex(m_model->index(0, 0, project));
+        return dialog;
+    }
     if (window.startsWith(QLatin1String("address units"))) {
         auto *dialog = new AddSensorDialog;
         dialog->setExtraSettings(window.endsWith(QLatin1String("additionally")));
