@@ -1,5 +1,7 @@
 #include "messageboxprompter.h"
 
+#include "titlebar.h"
+
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QIcon>
@@ -9,19 +11,13 @@
 
 namespace {
 
-// Room a window manager takes in the title bar beside the title: its icon and three buttons.
-const int TitleBarDecorations = 120;
-
-// A box with a short text is narrow, and the window manager cuts its title short ("Loa…file"):
-// the box is kept as wide as its title, in the bold face title bars use, and the decorations.
+// A box with a short text is narrow, and the window manager cuts its title short ("Loa…file").
 void keepTitleInSight(QMessageBox &box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
-    if (!grid || box.windowTitle().isEmpty())
+    const int width = widthForTitle(&box);
+    if (!grid || width == 0)
         return;
-    QFont font = box.font();
-    font.setBold(true);
-    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarDecorations;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
         grid->columnCount());
 }

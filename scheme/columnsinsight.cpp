@@ -1,5 +1,7 @@
 #include "columnsinsight.h"
 
+#include "titlebar.h"
+
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QScreen>
@@ -49,11 +51,9 @@ void widenToShowColumns(QTableView *view)
     const QHeaderView *rows = view->verticalHeader();
     const int needed = columns + 2 * view->frameWidth() + (rows->isVisible() ? rows->width() : 0)
         + view->verticalScrollBar()->sizeHint().width();
-    const int missing = needed - view->width();
-    if (missing <= 0)
-        return;
     QWidget *window = view->window();
-    int width = window->width() + missing;
+    // The title too: the owner puts a kind's name in it.
+    int width = qMax(window->width() + needed - view->width(), widthForTitle(window));
     if (const QScreen *screen = window->screen())
         width = qMin(width, screen->availableGeometry().width());
     if (width > window->width())

@@ -105,6 +105,17 @@ public:
 
     QStringList cuts() const { return m_cuts; }
 
+    // The window manager draws the title in a bold face beside its own icon and buttons, about
+    // 100 pixels on Openbox; a window narrower than that shows its title cut short.
+    void checkTitle(QWidget *window)
+    {
+        QFont bold = window->font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + 100;
+        if (!window->windowTitle().isEmpty() && need > window->width())
+            cut(window, window->windowTitle() + QStringLiteral(" (title)"), need, window->width());
+    }
+
 private:
     void cut(const QWidget *widget, const QString &text, int need, int have)
     {
@@ -391,6 +402,7 @@ QStringList cutTexts(QWidget *window)
 {
     settle();
     Checker checker(window);
+    checker.checkTitle(window);
     checker.checkAll(window);
     // Pages that are not in front are laid out only when they are shown.
     const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();

@@ -157,7 +157,13 @@ QWidget *TestTexts::makeWindow(const QString &window)
     if (window.startsWith(QLatin1String("cable"))) {
         auto *dialog = new AddCableDialog;
         dialog->setExtraSettings(window.endsWith(QLatin1String("additionally")));
-        dialog->setGroupMessageVisible(window.endsWith(QLatin1String("group")));
+        if (window.endsWith(QLatin1String("group"))) {
+            dialog->setGroupMessageVisible(true);
+            // The title the editor gives it for groups of one kind, with a long name of the starter base.
+            dialog->setWindowTitle(QCoreApplication::translate("ActionManager", "Add cable for the AU groups by model: ")
+                + QStringLiteral("Passive infrared ceiling detector PIR-5S 6")
+                + QCoreApplication::translate("ActionManager", " pcs."));
+        }
         return dialog;
     }
     if (window == QLatin1String("component base"))
