@@ -104,6 +104,10 @@ OutlayWidget::OutlayWidget(QWidget *parent)
 
     connect(m_form->actionSaveOrder, &QAction::triggered, this, &OutlayWidget::saveCurrentVyxOrder);
     connect(m_form->actionClose, &QAction::triggered, this, &QDialog::accept);
+    // The tree is narrow: a long name widens its column and the tree scrolls sideways, rather than
+    // the name being cut short.
+    m_form->treeView->header()->setStretchLastSection(false);
+    m_form->treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_form->treeView, &QTreeView::clicked, this, &OutlayWidget::currentChanged);
 }
 

@@ -743,11 +743,11 @@
     </message>
     <message>
         <source>Number of employed devices Vyx (n), pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Addresses used in the VORN (n), pcs</translation>
     </message>
     <message>
         <source>Max number of addresses in the Vyx (n), pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Max number of addresses in the VORN (n), pcs</translation>
     </message>
     <message>
         <source>Max voltage drop across VORN (U), V</source>

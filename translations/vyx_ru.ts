@@ -742,11 +742,11 @@
     </message>
     <message>
         <source>Number of employed devices Vyx (n), pcs</source>
-        <translation>Задействовано адресов Vyx (n), шт.</translation>
+        <translation>Задействовано адресов ВОРН (n), шт.</translation>
     </message>
     <message>
         <source>Max number of addresses in the Vyx (n), pcs</source>
-        <translation>Макс. число адресов Vyx (n), шт.</translation>
+        <translation>Макс. число адресов ВОРН (n), шт.</translation>
     </message>
     <message>
         <source>Max voltage drop across VORN (U), V</source>

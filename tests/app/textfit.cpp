@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QToolBox>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtMath>
 
 namespace {
@@ -100,6 +101,8 @@ public:
                 checkDock(dock);
             if (auto *table = qobject_cast<QTableView *>(widget))
                 checkCells(table);
+            else if (auto *tree = qobject_cast<QTreeView *>(widget))
+                checkTree(tree, QModelIndex(), 0);
         }
     }
 
@@ -323,6 +326,39 @@ private:
         const QScreen *screen = m_window->screen();
         if (columns > table->viewport()->width() && screen && m_window->width() < screen->availableGeometry().width())
             cut(table, QStringLiteral("(columns out of sight)"), columns, table->viewport()->width());
+    }
+
+    // The rows shown of a tree that does not wrap its texts: each fits its column after the
+    // indentation, or its tooltip shows it whole.
+    void checkTree(QTreeView *tree, const QModelIndex &parent, int depth)
+    {
+        QAbstractItemModel *model = tree->model();
+        if (!model || tree->wordWrap() || (parent.isValid() && !tree->isExpanded(parent)))
+            return;
+        QStyleOptionViewItem option;
+        option.initFrom(tree);
+        option.font = tree->font();
+        const int icon = tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+        option.decorationSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(icon, icon);
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        const int indent = tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (tree->isRowHidden(row, parent))
+                continue;
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                if (tree->isColumnHidden(column))
+                    continue;
+                const QModelIndex index = model->index(row, column, parent);
+                const QString text = index.data().toString();
+                const int need
+                    = tree->itemDelegate(index)->sizeHint(option, index).width() + (column == 0 ? indent : 0);
+                const int width = tree->columnWidth(column);
+                if (need > width && index.data(Qt::ToolTipRole).toString() != text)
+                    cut(tree, text, need, width);
+            }
+            checkTree(tree, model->index(row, 0, parent), depth + 1);
+        }
     }
 
     void checkGroup(QGroupBox *group)

@@ -20,6 +20,7 @@
 #include "solutionmanager.h"
 #include "vyxcalc.h"
 #include "vyxcalcform.h"
+#include "treeviewsolutionexplorer.h"
 #include "vyxitem.h"
 
 #include <QApplication>
@@ -106,8 +107,19 @@ void TestTexts::installTranslations(const QString &program, int language)
 
 QWidget *TestTexts::makeWindow(const QString &window)
 {
-    if (window == QLatin1String("main window")) {
+    if (window.startsWith(QLatin1String("main window"))) {
         auto *main = new VyxCalc(nullptr, QStringLiteral("VornTestTexts") + QString::number(QCoreApplication::applicationPid()));
+        if (window.endsWith(QLatin1String("solution"))) {
+            // A solution named as users name them, its tree open in the explorer.
+            for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
+                if (!QFile::copy(QFINDTESTDATA(name), tempPath(name)))
+                    return nullptr;
+            }
+            main->openFile(tempPath(QStringLiteral("two-lines.svorn")));
+            main->model()->setData(main->model()->index(0, 0), QStringLiteral("Office building, second floor"),
+                SolutionRole::Name);
+            main->explorer()->expandAll();
+        }
         // The results dock as calculate mode shows it, on the page of the figures.
         main->form()->dockWidgetCalculateView->show();
         main->form()->toolBoxCalculation->setCurrentIndex(1);
@@ -143,6 +155,8 @@ QWidget *TestTexts::makeWindow(const QString &window)
         m_model = std::make_unique<ModelSolution>();
         if (!m_model->loadFromFile(tempPath(QStringLiteral("order.svorn"))))
             return nullptr;
+        // A solution named as users name them, longer than the fixture's.
+        m_model->setData(m_model->index(0, 0), QStringLiteral("Office building, second floor"), SolutionRole::Name);
         auto *dialog = new OutlayWidget;
         dialog->connectCableSignals(m_model.get());
         const QModelIndex project = m_model->index(0, 0, m_model->index(0, 0));
@@ -183,7 +197,7 @@ void TestTexts::everyTextShowsWhole_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("language");
 
-    const QStringList tarrow { "main window", "options", "about", "controller dialog", "controller dialog, extra",
+    const QStringList tarrow { "main window", "main window, solution", "options", "about", "controller dialog", "controller dialog, extra",
         "wizard", "order dialog", "address units", "address units, additionally", "cable",
         "cable, additionally", "cable for a group" };
     const QStringList pellmark { "component base", "new cable", "new address unit", "icon picker" };
