@@ -328,12 +328,12 @@ private:
             cut(table, QStringLiteral("(columns out of sight)"), columns, table->viewport()->width());
     }
 
-    // The rows shown of a tree that does not wrap its texts: each fits its column after the
-    // indentation, or its tooltip shows it whole.
+    // The rows shown of a tree: each text fits its column after the indentation, or its tooltip
+    // shows it whole; a wrapped one has the height of its lines.
     void checkTree(QTreeView *tree, const QModelIndex &parent, int depth)
     {
         QAbstractItemModel *model = tree->model();
-        if (!model || tree->wordWrap() || (parent.isValid() && !tree->isExpanded(parent)))
+        if (!model || (parent.isValid() && !tree->isExpanded(parent)))
             return;
         QStyleOptionViewItem option;
         option.initFrom(tree);
@@ -353,9 +353,21 @@ private:
                 const QString text = index.data().toString();
                 const int need
                     = tree->itemDelegate(index)->sizeHint(option, index).width() + (column == 0 ? indent : 0);
-                const int width = tree->columnWidth(column);
-                if (need > width && index.data(Qt::ToolTipRole).toString() != text)
+                const int width = tree->isFirstColumnSpanned(row, parent) ? tree->viewport()->width()
+                                                                          : tree->columnWidth(column);
+                if (tree->wordWrap()) {
+                    // A wrapped text has the row's height for its lines; the delegate measures it
+                    // at the column's width.
+                    const QSize lines = tree->itemDelegate(index)->sizeHint(option, index);
+                    const int height = tree->visualRect(index).height();
+                    // A few pixels of the delegate's own margin may stand out; a word may not.
+                    if (!text.isEmpty() && lines.width() > width + 4)
+                        cut(tree, text, lines.width(), width);
+                    else if (!text.isEmpty() && lines.height() > height)
+                        cut(tree, text + QStringLiteral(" (height)"), lines.height(), height);
+                } else if (need > width && index.data(Qt::ToolTipRole).toString() != text) {
                     cut(tree, text, need, width);
+                }
             }
             checkTree(tree, model->index(row, 0, parent), depth + 1);
         }

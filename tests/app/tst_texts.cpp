@@ -8,6 +8,7 @@
 #include "addsensordialog.h"
 #include "addvyxdialog.h"
 #include "apppaths.h"
+#include "currenttileparam.h"
 #include "magicwizard.h"
 #include "modelsolution.h"
 #include "newcablewizard.h"
@@ -15,6 +16,7 @@
 #include "outlaywidget.h"
 #include "pellmark.h"
 #include "projectitem.h"
+#include "qttreepropertybrowser.h"
 #include "propertiesapplication.h"
 #include "solutionitem.h"
 #include "solutionmanager.h"
@@ -32,6 +34,7 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -61,6 +64,7 @@ private:
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     std::unique_ptr<QStandardItemModel> m_templates;
     std::unique_ptr<ModelSolution> m_model;
+    std::unique_ptr<CurrentTileParam> m_panel;
     std::unique_ptr<QWidget> m_window;
 };
 
@@ -80,6 +84,7 @@ void TestTexts::init()
 
 void TestTexts::cleanup()
 {
+    m_panel.reset();
     m_window.reset();
     m_model.reset();
     m_templates.reset();
@@ -125,7 +130,28 @@ QWidget *TestTexts::makeWindow(const QString &window)
         main->form()->toolBoxCalculation->setCurrentIndex(1);
         return main;
     }
-    if (window == QLatin1String("options"))
+    if (window.startsWith(QLatin1String("panel"))) {
+        // The property panel at the width its dock starts with, showing a controller's limits.
+        for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
+            if (!QFile::copy(QFINDTESTDATA(name), tempPath(name)))
+                return nullptr;
+        }
+        m_model = std::make_unique<ModelSolution>();
+        if (!m_model->loadFromFile(tempPath(QStringLiteral("two-lines.svorn"))))
+            return nullptr;
+        m_panel = std::make_unique<CurrentTileParam>();
+        m_panel->setModel(m_model.get());
+        const QModelIndex project = m_model->index(0, 0, m_model->index(0, 0));
+        m_panel->updatePropertyFromBrowser(m_model->index(0, 0, project));
+        // In a window of its own, as in its dock, which owns it.
+        auto *dock = new QWidget;
+        auto *layout = new QVBoxLayout(dock);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_panel->propertyBrowser());
+        dock->resize(300, 500);
+        return dock;
+    }
+        if (window == QLatin1String("options"))
         return new PropertiesApplication;
     if (window == QLatin1String("about"))
         return new AboutWindow;
@@ -197,7 +223,7 @@ void TestTexts::everyTextShowsWhole_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("language");
 
-    const QStringList tarrow { "main window", "main window, solution", "options", "about", "controller dialog", "controller dialog, extra",
+    const QStringList tarrow { "main window", "main window, solution", "panel", "options", "about", "controller dialog", "controller dialog, extra",
         "wizard", "order dialog", "address units", "address units, additionally", "cable",
         "cable, additionally", "cable for a group" };
     const QStringList pellmark { "component base", "new cable", "new address unit", "icon picker" };
