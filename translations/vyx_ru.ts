@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Close after load solution</source>
-        <translation>Закрывать после загрузки решения</translation>
+        <translation>Скрывать после загрузки решения</translation>
     </message>
     <message>
         <source>OK</source>

@@ -246,6 +246,11 @@ void TestTexts::everyTextShowsWhole()
     QVERIFY(m_window);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // These two keep their size whatever the language: their texts wrap or are short enough.
+    const QMap<QString, QSize> fixedSizes { { QStringLiteral("options"), QSize(339, 462) },
+        { QStringLiteral("about"), QSize(322, 260) } };
+    if (fixedSizes.contains(window))
+        QCOMPARE(m_window->size(), fixedSizes.value(window));
     const QStringList cuts = cutTexts(m_window.get());
     QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
 }
