@@ -136,11 +136,11 @@
     </message>
     <message>
         <source>Several AU</source>
-        <translation type="unfinished"></translation>
+        <translation>One by one</translation>
     </message>
     <message>
         <source>To group</source>
-        <translation type="unfinished"></translation>
+        <translation>As a group</translation>
     </message>
     <message>
         <source>New index is not create.</source>

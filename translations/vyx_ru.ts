@@ -1718,7 +1718,7 @@
     </message>
     <message>
         <source>Close page after project load</source>
-        <translation>Закрывать после загрузки проекта</translation>
+        <translation>Скрывать после загрузки проекта</translation>
     </message>
 </context>
 <context>
