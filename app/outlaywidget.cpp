@@ -27,6 +27,20 @@ namespace {
 
 const char OutlayIcon[] = "./Resources/IconWindow/outlay_icon.png";
 
+// The tables share the dialog's width, so a long cable name is cut short: its tooltip shows it whole.
+class WholeTextTips : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::ToolTipRole && !QSortFilterProxyModel::data(index, role).isValid())
+            return QSortFilterProxyModel::data(index, Qt::DisplayRole);
+        return QSortFilterProxyModel::data(index, role);
+    }
+};
+
 QString redOrGreen(bool over)
 {
     return over ? QStringLiteral("color: red;") : QStringLiteral("color: green;");
@@ -71,10 +85,10 @@ OutlayWidget::OutlayWidget(QWidget *parent)
     m_form->pages->addWidget(m_vyxPage);
     m_form->pages->setCurrentWidget(m_solutionPage);
 
-    m_piecesProxy = new QSortFilterProxyModel(this);
-    m_totalsProxy = new QSortFilterProxyModel(this);
-    m_recommendedProxy = new QSortFilterProxyModel(this);
-    m_selectionProxy = new QSortFilterProxyModel(this);
+    m_piecesProxy = new WholeTextTips(this);
+    m_totalsProxy = new WholeTextTips(this);
+    m_recommendedProxy = new WholeTextTips(this);
+    m_selectionProxy = new WholeTextTips(this);
     prepareTable(m_vyx->usedView, m_piecesProxy);
     prepareTable(m_vyx->totalsView, m_totalsProxy);
     prepareTable(m_vyx->recommendedView, m_recommendedProxy);
@@ -90,6 +104,10 @@ OutlayWidget::OutlayWidget(QWidget *parent)
 
     connect(m_form->actionSaveOrder, &QAction::triggered, this, &OutlayWidget::saveCurrentVyxOrder);
     connect(m_form->actionClose, &QAction::triggered, this, &QDialog::accept);
+    // The tree is narrow: a long name widens its column and the tree scrolls sideways, rather than
+    // the name being cut short.
+    m_form->treeView->header()->setStretchLastSection(false);
+    m_form->treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(m_form->treeView, &QTreeView::clicked, this, &OutlayWidget::currentChanged);
 }
 

@@ -86,10 +86,10 @@ StartPageWidget::StartPageWidget(QWidget *parent)
     left->addStretch();
     auto *leftColumn = new QWidget(this);
     leftColumn->setLayout(left);
-    // At least the column's own width, and wider where a translation's check box texts need it, so
-    // that they are never cut.
+    // At least the column's own width, and as wide as a translation's check box texts need: a
+    // narrow window squeezes the text area beside it, never the column, so they are never cut.
     leftColumn->setMinimumWidth(LeftColumnWidth + left->contentsMargins().left() + left->contentsMargins().right());
-    leftColumn->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    leftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(leftColumn);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,6 +23,9 @@ TreeViewSolutionExplorer::TreeViewSolutionExplorer(QWidget *parent)
     retranslate();
 
     setHeaderHidden(true);
+    // A long name widens the column and the tree scrolls sideways, rather than the name being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setMouseTracking(true);
     addAction(m_removeAction);
     addAction(m_addVornAction);

@@ -1,9 +1,28 @@
 #include "messageboxprompter.h"
 
+#include "titlebar.h"
+
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+namespace {
+
+// A box with a short text is narrow, and the window manager cuts its title short ("Loa…file").
+void keepTitleInSight(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    const int width = widthForTitle(&box);
+    if (!grid || width == 0)
+        return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+        grid->columnCount());
+}
+
+} // namespace
 
 MessageBoxPrompter::MessageBoxPrompter(const DialogRunner &runner)
     : m_runner(runner)
@@ -49,6 +68,7 @@ int MessageBoxPrompter::ask(const Message &message)
         box.setDefaultButton(qobject_cast<QPushButton *>(buttons.at(message.defaultButton)));
     if (message.escapeButton >= 0 && message.escapeButton < buttons.size())
         box.setEscapeButton(buttons.at(message.escapeButton));
+    keepTitleInSight(box);
     m_runner(&box);
     const int pressed = buttons.indexOf(box.clickedButton());
     return pressed >= 0 ? pressed : message.escapeButton;

@@ -2,6 +2,8 @@
 
 #include "ui_addcableform.h"
 
+#include "columnsinsight.h"
+
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "basegenerations.h"
@@ -196,7 +198,15 @@ void AddCableDialog::openExtraSettings(bool on)
         for (int column = SizeColumn; column < m_model->columnCount(); ++column)
             m_view->resizeColumnToContents(column);
         m_view->horizontalHeader()->setStretchLastSection(true);
+        if (isVisible())
+            widenToShowColumns(m_view);
     }
+}
+
+void AddCableDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    widenToShowColumns(m_view);
 }
 
 void AddCableDialog::setModel(QStandardItemModel *model)
@@ -221,6 +231,11 @@ void AddCableDialog::loadBase()
     const QHeaderView *header = m_view->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)
         m_model->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    // A name longer than its column is cut short; the tooltip shows it whole.
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (QStandardItem *name = m_model->item(row, NameColumn))
+            name->setToolTip(name->text());
+    }
     m_view->resizeColumnToContents(NameColumn);
     m_view->setColumnWidth(NameColumn, std::min(m_view->columnWidth(NameColumn), NameColumnMaxWidth));
     for (int column = SizeColumn; column < m_model->columnCount(); ++column)

@@ -53,6 +53,9 @@ public slots:
     void changeCurrentSelection(const QItemSelection &selected, const QItemSelection &deselected);
     void openExtraSettings(bool on);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Puts a new, empty model with its headers into the view and deletes the old one.
     void setModel(QStandardItemModel *model);

@@ -2,6 +2,7 @@
 
 #include "ui_addsensorform.h"
 
+#include "columnsinsight.h"
 #include "comboboxitemdelegate1.h"
 #include "qstandarditemmodelproxycheck.h"
 
@@ -138,6 +139,8 @@ bool AddSensorDialog::loadBase(const QString &path)
             continue;
         const AddressUnitKind &kind = read.base.kinds.at(i);
         auto *name = new QStandardItem(kindIcon(kind.iconPath, kind.typeCode), kind.name);
+        // A name longer than its column is cut short; the tooltip shows it whole.
+        name->setToolTip(kind.name);
         name->setFlags(ReadOnly | Qt::ItemIsUserCheckable);
         name->setCheckState(Qt::Unchecked);
         auto *count = new QStandardItem;
@@ -340,6 +343,14 @@ void AddSensorDialog::applyExtraSettings(bool on)
             m_view->resizeColumnToContents(column);
     }
     restoreColumnWidths(on ? WithExtra : WithoutExtra);
+    if (isVisible())
+        widenToShowColumns(m_view);
+}
+
+void AddSensorDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    widenToShowColumns(m_view);
 }
 
 void AddSensorDialog::saveColumnWidths(const QString &layout) const

@@ -71,6 +71,9 @@ public slots:
     void setEnabledLabel(bool enabled);
     void togglededExtraSettings(bool on);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // Puts a new, empty model with its headers into the view and deletes the old one.
     void setModel(QStandardItemModelProxyCheck *model);

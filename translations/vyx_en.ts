@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Do you want remove item with child?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to remove the item with its children?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Uknow element!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown element!</translation>
     </message>
     <message>
         <source>Create insert index</source>
@@ -80,19 +80,19 @@
     </message>
     <message>
         <source>Error, new tile is not create or invalid index from!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the new tile was not created, or the source index is invalid!</translation>
     </message>
     <message>
         <source>Childs</source>
-        <translation type="unfinished"></translation>
+        <translation>Children</translation>
     </message>
     <message>
         <source>Do you want copy childs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to copy the children?</translation>
     </message>
     <message>
         <source>Error, new tile is not create!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: the new tile was not created!</translation>
     </message>
     <message>
         <source>Drag and drop</source>
@@ -100,15 +100,15 @@
     </message>
     <message>
         <source>Error, lopped child and parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: a tile cannot be moved into its own branch.</translation>
     </message>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no cable section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -132,27 +132,27 @@
     </message>
     <message>
         <source>Select several items. Add more sensors to the circuit or to group?</source>
-        <translation type="unfinished"></translation>
+        <translation>Several address units are selected. Add them to the circuit one by one, or as one group?</translation>
     </message>
     <message>
         <source>Several AU</source>
-        <translation type="unfinished"></translation>
+        <translation>One by one</translation>
     </message>
     <message>
         <source>To group</source>
-        <translation type="unfinished"></translation>
+        <translation>As a group</translation>
     </message>
     <message>
         <source>New index is not create.</source>
-        <translation type="unfinished"></translation>
+        <translation>The new index was not created.</translation>
     </message>
     <message>
         <source>Add adress unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Add address unit</translation>
     </message>
     <message>
         <source>Edit adress unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit address unit</translation>
     </message>
     <message>
         <source>Edit param of cable</source>
@@ -160,22 +160,22 @@
     </message>
     <message>
         <source>Rechange Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Change line</translation>
     </message>
     <message>
         <source>Length equal null</source>
-        <translation type="unfinished"></translation>
+        <translation>The length is zero</translation>
     </message>
 </context>
 <context>
     <name>AddCableDialog</name>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base cables is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no cable section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -190,7 +190,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please, select cable or push &quot;Cancel&quot;.</source>
+        <source>Please, select cable or push "Cancel".</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Adding cable UE group implies adding between UE and cables of equal length segments between all.</source>
-        <translation type="unfinished"></translation>
+        <translation>For an address-unit group the cable is laid in equal segments of this length between all of its units.</translation>
     </message>
     <message>
         <source>Lenght cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable length, m</translation>
     </message>
     <message>
         <source>Additionally</source>
@@ -249,11 +249,11 @@
     <name>AddSensorDialog</name>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base with address units is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no address unit section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -268,7 +268,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please, select address unit or push &quot;Cancel&quot;.</source>
+        <source>Please, select address unit or push "Cancel".</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -304,19 +304,19 @@
     <name>AddSensorForm</name>
     <message>
         <source>Add adress unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Add address unit</translation>
     </message>
     <message>
-        <source>Addresses (through &apos;;&apos;)</source>
-        <translation type="unfinished"></translation>
+        <source>Addresses (through ';')</source>
+        <translation>Addresses (separated by ';')</translation>
     </message>
     <message>
         <source>User labels</source>
-        <translation type="unfinished"></translation>
+        <translation>User label</translation>
     </message>
     <message>
         <source>Check show this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Show this label</translation>
     </message>
     <message>
         <source>Additionally</source>
@@ -347,7 +347,7 @@
     <name>AddVyxDialog</name>
     <message>
         <source>Boundary values ​​of the VORN</source>
-        <translation type="unfinished"></translation>
+        <translation>Limits of the VORN</translation>
     </message>
     <message>
         <source>Name VORN</source>
@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>Calculated taking into account the temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Take the temperature into account</translation>
     </message>
     <message>
         <source>Select material cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable material</translation>
     </message>
     <message>
         <source>These calculations are approximate!</source>
@@ -411,7 +411,7 @@
     </message>
     <message>
         <source>Temperature coefficient material cable (α)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature coefficient of the cable material (α)</translation>
     </message>
     <message>
         <source> 10e-3/K</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Cuprum</source>
-        <translation type="unfinished"></translation>
+        <translation>Copper</translation>
     </message>
     <message>
         <source>Aluminum</source>
@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base cables is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no cable section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Name VORN is empty!</source>
-        <translation type="unfinished"></translation>
+        <translation>The VORN name is empty!</translation>
     </message>
     <message>
         <source>VORN with this name already exists!</source>
@@ -532,7 +532,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select an empty checking cable, you can see the values found in the &quot;report&quot;.</source>
+        <source>Select an empty checking cable, you can see the values found in the "report".</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -561,11 +561,11 @@
     </message>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no cable section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -743,11 +743,11 @@
     </message>
     <message>
         <source>Number of employed devices Vyx (n), pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Addresses used in the VORN (n), pcs</translation>
     </message>
     <message>
         <source>Max number of addresses in the Vyx (n), pcs</source>
-        <translation type="unfinished"></translation>
+        <translation>Max number of addresses in the VORN (n), pcs</translation>
     </message>
     <message>
         <source>Max voltage drop across VORN (U), V</source>
@@ -767,19 +767,19 @@
     </message>
     <message>
         <source>Temperature coefficient material cable (α), 10e-3/K</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature coefficient of the cable material (α), 10e-3/K</translation>
     </message>
     <message>
         <source>Ambient temperature (t), °</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient temperature (t), °C</translation>
     </message>
     <message>
         <source>File base is not open!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file cannot be opened!</translation>
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation type="unfinished"></translation>
+        <translation>The component base file has no cable section!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>Error, lopped child and parent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: a tile cannot be moved into its own branch.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -850,7 +850,7 @@
 <context>
     <name>MagicWizard</name>
     <message>
-        <source>A name may not be &quot;.&quot; or &quot;..&quot;, nor hold &quot;/&quot;, &quot;\&quot; or control characters.</source>
+        <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -886,19 +886,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input project name, or click &quot;Cancel&quot;</source>
+        <source>Please input project name, or click "Cancel"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please input location directory, or click &quot;Cancel&quot;</source>
+        <source>Please input location directory, or click "Cancel"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Location not exist. Please input another location directory, or click &quot;Cancel&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>Location not exist. Please input another location directory, or click "Cancel"</source>
+        <translation>The location does not exist. Please choose another location directory, or click "Cancel"</translation>
     </message>
     <message>
-        <source>Please input solution name, or click &quot;Cancel&quot;</source>
+        <source>Please input solution name, or click "Cancel"</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -929,7 +929,7 @@
     </message>
     <message>
         <source>Rechange address unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Change address unit</translation>
     </message>
     <message>
         <source>Copy	Ctrl+C</source>
@@ -945,11 +945,11 @@
     </message>
     <message>
         <source>Looped</source>
-        <translation type="unfinished"></translation>
+        <translation>Loop</translation>
     </message>
     <message>
         <source>Remove looped</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove loop</translation>
     </message>
 </context>
 <context>
@@ -971,7 +971,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>These projects lie outside the solution&apos;s folder; saving the solution writes their files there:</source>
+        <source>These projects lie outside the solution's folder; saving the solution writes their files there:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1047,7 +1047,7 @@
     </message>
     <message>
         <source>Powera address Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Power of address units</translation>
     </message>
     <message>
         <source>Power address units</source>
@@ -1055,7 +1055,7 @@
     </message>
     <message>
         <source>Count address Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Count of address units</translation>
     </message>
     <message>
         <source>Count address units</source>
@@ -1067,7 +1067,7 @@
     </message>
     <message>
         <source>Cables for this scheme is not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>No cables were found for this scheme!</translation>
     </message>
     <message>
         <source>Selection of cable</source>
@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>File order is not save!</source>
-        <translation type="unfinished"></translation>
+        <translation>The order file was not saved!</translation>
     </message>
 </context>
 <context>
@@ -1154,14 +1154,14 @@
     </message>
     <message>
         <source>Count calculations VORN</source>
-        <translation type="unfinished"></translation>
+        <translation>VORN count</translation>
     </message>
 </context>
 <context>
     <name>PropertiesApplication</name>
     <message>
         <source>Program settings VORN calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Program settings</translation>
     </message>
     <message>
         <source>Main</source>
@@ -1193,7 +1193,7 @@
     </message>
     <message>
         <source>Use image AU GOST</source>
-        <translation type="unfinished"></translation>
+        <translation>GOST address unit images</translation>
     </message>
     <message>
         <source>Show grid</source>
@@ -1209,15 +1209,15 @@
     </message>
     <message>
         <source>Count solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent solutions</translation>
     </message>
     <message>
         <source>Show startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Show on startup</translation>
     </message>
     <message>
         <source>Close after load solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Close after a solution is loaded</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1447,7 +1447,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The line controller &quot;%1&quot; of the project &quot;%2&quot; has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
+        <source>The line controller "%1" of the project "%2" has tiles nested deeper than %3 levels, more than a project file can be read back with. Nothing was saved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Sum Length, m</source>
-        <translation type="unfinished"></translation>
+        <translation>Total length, m</translation>
     </message>
     <message>
         <source>Resistance</source>
@@ -1546,7 +1546,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Solution &apos;%1&apos;(%2 %3)</source>
+        <source>Solution '%1'(%2 %3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1664,11 +1664,11 @@
     <name>SolutionRecovery</name>
     <message>
         <source>Recover Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Recover solution</translation>
     </message>
     <message>
         <source>By location solutions found files recovery after completion of critical applications. Restore solution?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recovery files left by an abnormal end of the program were found in the solution's folder. Restore the solution?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1680,11 +1680,11 @@
     </message>
     <message>
         <source>Error restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Recovery error</translation>
     </message>
     <message>
         <source>File repairing damaged. Project is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>The recovery file is damaged. The project was not opened.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1734,7 +1734,7 @@
     </message>
     <message>
         <source>2st channel damage</source>
-        <translation type="unfinished"></translation>
+        <translation>2nd channel damage</translation>
     </message>
     <message>
         <source>V</source>
@@ -1758,7 +1758,7 @@
     </message>
     <message>
         <source>Find unknow element in left click on tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>The clicked tile holds an unknown element.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -1935,7 +1935,7 @@
     </message>
     <message>
         <source>Repetition undone action</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo the undone action.</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
@@ -2007,7 +2007,7 @@
     </message>
     <message>
         <source>Amount of added AU</source>
-        <translation type="unfinished"></translation>
+        <translation>Address units added</translation>
     </message>
     <message>
         <source>Current count address</source>
@@ -2039,7 +2039,7 @@
     </message>
     <message>
         <source>Voltage drop is fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage drop is too high</translation>
     </message>
     <message>
         <source>Voltage drop at the site of breakage VORN 1 (B)</source>

@@ -742,11 +742,11 @@
     </message>
     <message>
         <source>Number of employed devices Vyx (n), pcs</source>
-        <translation>Задействовано адресов Vyx (n), шт.</translation>
+        <translation>Задействовано адресов ВОРН (n), шт.</translation>
     </message>
     <message>
         <source>Max number of addresses in the Vyx (n), pcs</source>
-        <translation>Макс. число адресов Vyx (n), шт.</translation>
+        <translation>Макс. число адресов ВОРН (n), шт.</translation>
     </message>
     <message>
         <source>Max voltage drop across VORN (U), V</source>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Ambient temperature (t), °</source>
-        <translation>Температура окружающей среды (t), °</translation>
+        <translation>Температура окружающей среды (t), °C</translation>
     </message>
     <message>
         <source>File base is not open!</source>
@@ -1160,7 +1160,7 @@
     <name>PropertiesApplication</name>
     <message>
         <source>Program settings VORN calculation</source>
-        <translation>Настройки программы расчёта ВОРН</translation>
+        <translation>Настройки программы</translation>
     </message>
     <message>
         <source>Main</source>
@@ -1180,7 +1180,7 @@
     </message>
     <message>
         <source>English</source>
-        <translation>Английский</translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Autosave, steps</source>
@@ -1216,7 +1216,7 @@
     </message>
     <message>
         <source>Close after load solution</source>
-        <translation>Закрывать после загрузки решения</translation>
+        <translation>Скрывать после загрузки решения</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1714,11 +1714,11 @@
     </message>
     <message>
         <source>Show page on startup</source>
-        <translation>Показывать страницу при запуске</translation>
+        <translation>Показывать при запуске</translation>
     </message>
     <message>
         <source>Close page after project load</source>
-        <translation>Закрывать страницу после загрузки проекта</translation>
+        <translation>Скрывать после загрузки проекта</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@ struct Shown
     bool windowIcon = false;
     Qt::WindowFlags flags;
     bool stillOpen = false;
+    int width = 0;
 };
 
 QString caption(QAbstractButton *button)
@@ -48,6 +49,7 @@ DialogRunner pressing(Shown &shown, int key, const QString &click)
         shown.format = box->textFormat();
         shown.windowIcon = !box->windowIcon().isNull();
         shown.flags = box->windowFlags();
+        shown.width = box->width();
         // Left to right, as the user sees them.
         QList<QAbstractButton *> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton *a, QAbstractButton *b) {
@@ -183,6 +185,38 @@ private slots:
         QCOMPARE(shown.flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(shown.flags.testFlag(Qt::MSWindowsFixedSizeDialogHint));
         QCOMPARE(shown.windowIcon, !windowIcon.isEmpty());
+    }
+
+    // The window manager draws the title beside its icon and buttons (about 100 pixels on
+    // Openbox), in a bold face: a box narrower than that shows "Loa…file".
+    void titleHasRoomInTheTitleBar_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("short text") << "Load from file" << "File not open!" << QStringList { "Ok" };
+        QTest::newRow("Russian") << QString::fromUtf8("Загрузка из файла") << QString::fromUtf8("Файл не открыт!")
+                                 << QStringList { QString::fromUtf8("ОК") };
+        QTest::newRow("long title") << "The settings have been changed but not saved" << "Save?"
+                                    << QStringList { "Yes", "No" };
+        QTest::newRow("long text") << "Error" << QString(60, QLatin1Char('x')) << QStringList { "Ok" };
+    }
+    void titleHasRoomInTheTitleBar()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QFETCH(QStringList, buttons);
+        Shown shown;
+        MessageBoxPrompter prompter(pressing(shown, Qt::Key_Escape, QString()));
+        Prompter::Message message;
+        message.title = title;
+        message.text = text;
+        message.buttons = buttons;
+        message.escapeButton = 0;
+        prompter.ask(message);
+        QFont bold = QApplication::font("QMessageBox");
+        bold.setBold(true);
+        QVERIFY2(shown.width >= QFontMetrics(bold).horizontalAdvance(title) + 100, qPrintable(QString::number(shown.width)));
     }
 };
 
