@@ -40,14 +40,6 @@ QString withoutMnemonic(const QString &text)
     return shown;
 }
 
-int widestLine(const QFontMetrics &metrics, const QString &text)
-{
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
-    return widest;
-}
-
 // How much of the columns from left to right (the widget's coordinates) its parents up to the
 // window leave in sight. Rows a scroll area hides can be scrolled into sight; columns cut by the
 // window or a parent cannot.

@@ -271,7 +271,7 @@ void TestTexts::shownTextsHaveNoSourceTypo()
     QFETCH(QString, typo);
     const QRegularExpression pattern(typo);
 
-    for (const QString file : { QStringLiteral("vyx_en"), QStringLiteral("pk_en"), QStringLiteral("vyx_ru"),
+    for (const QString &file : { QStringLiteral("vyx_en"), QStringLiteral("pk_en"), QStringLiteral("vyx_ru"),
              QStringLiteral("pk_ru") }) {
         QTranslator translator;
         QVERIFY(translator.load(appDir() + QLatin1Char('/') + file + QStringLiteral(".qm")));
