@@ -35,7 +35,7 @@ int fail(const QString &message)
 int usage()
 {
     return fail(QStringLiteral("usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
-                               "                          [--shape default|comb]\n"
+                               "                          [--shape default|comb] [--trunk-nodes N]\n"
                                "       vornbench roundtrip IN.svorn OUT_DIR\n"
                                "       vornbench calc IN.svorn [--base FILE]\n"
                                "       vornbench time IN.svorn [--repeat N]\n"
@@ -44,7 +44,8 @@ int usage()
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "       vornbench autosave IN.svorn [--repeat N]\n"
                                "       vornbench report IN.svorn [--repeat N]\n"
-                               "comb: trunks of nodes one under another, each with a long branch.\n"
+                               "comb: trunks of nodes one under another, each with a long branch; N nodes on\n"
+                               "each channel's trunk (default: one per 8 tiles of the channel).\n"
                                "autosave times one autosave of the solution (its \"~\" copies) against one save.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
@@ -111,12 +112,13 @@ int generate(const QStringList &args)
     options.controllers = option(args, QStringLiteral("--controllers"), QStringLiteral("10")).toInt();
     options.tiles = option(args, QStringLiteral("--tiles"), QStringLiteral("500")).toInt();
     options.seed = option(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt();
+    options.trunkNodes = option(args, QStringLiteral("--trunk-nodes"), QStringLiteral("0")).toInt();
     const QString shape = option(args, QStringLiteral("--shape"), QStringLiteral("default"));
     if (shape == QLatin1String("comb"))
         options.shape = GeneratorOptions::Shape::Comb;
     else if (shape != QLatin1String("default"))
         return usage();
-    if (options.projects < 0 || options.controllers < 0 || options.tiles < 0)
+    if (options.projects < 0 || options.controllers < 0 || options.tiles < 0 || options.trunkNodes < 0)
         return usage();
     ModelSolution model;
     generateSolution(model, args.at(2), options);
