@@ -300,7 +300,6 @@ void TileViewWidget::rebuildScene()
     m_nameLabels.clear();
     m_cells.clear();
     m_cellsByIndex.clear();
-    m_upwardPaths.clear();
 
     drawAddressCount();
 
