@@ -240,6 +240,21 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
     return false;
 }
 
+bool readBytes(const QByteArray &bytes, const std::function<void(QXmlStreamReader &)> &body, QString *reason)
+{
+    QXmlStreamReader reader(bytes);
+    setUp(reader);
+    if (readProlog(reader)) {
+        body(reader);
+        // What the body left unread must still be well-formed; the root's end tag is at depth 0.
+        readRest(reader, reader.isEndElement() ? 0 : 1);
+    }
+    if (!reader.hasError())
+        return true;
+    setReason(reason, position(reader) + reader.errorString());
+    return false;
+}
+
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body)
 {
     QByteArray bytes;
@@ -248,15 +263,8 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
         logFailure(path, reason);
         return QCoreApplication::translate("QObject", "File not open!");
     }
-    QXmlStreamReader reader(bytes);
-    setUp(reader);
-    if (readProlog(reader)) {
-        body(reader);
-        // What the body left unread must still be well-formed; the root's end tag is at depth 0.
-        readRest(reader, reader.isEndElement() ? 0 : 1);
-    }
-    if (reader.hasError()) {
-        logFailure(path, position(reader) + reader.errorString());
+    if (!readBytes(bytes, body, &reason)) {
+        logFailure(path, reason);
         return QCoreApplication::translate("QObject", "Dom document not open!");
     }
     return QString();
