@@ -9,7 +9,8 @@
 
 struct EditBench
 {
-    Timing edit; // one edit: the command or the restore, the snapshot and the view's rebuild
+    Timing edit; // one edit: the command, the snapshot and the view's rebuild
+    Timing undo; // one undo or redo: the restore of a snapshot and the view's rebuild
     Timing snapshot; // taking one snapshot of the controller alone
     Timing rebuild; // a bare rebuild of the same scheme's scene
     int edits = 0;

@@ -8,9 +8,11 @@
 #include "scenecommand.h"
 #include "timing.h"
 
+#include "actionmanager.h"
 #include "modelsolution.h"
 #include "projectitem.h"
 #include "solutionitem.h"
+#include "vornviewmodel.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
 
@@ -246,12 +248,10 @@ int time(const QStringList &args)
     // Snapshot and restore of the largest controller, as every edit and every undo does.
     const QModelIndex largest = largestController(model);
     if (largest.isValid()) {
-        auto *vyx = static_cast<VyxItem *>(largest.internalPointer());
-        const Timing snapshotTime = measure(repeat, [&] {
-            QDomDocument document;
-            document.appendChild(vyx->toXml(document));
-            vyx->loadFromXml(document.documentElement());
-        });
+        VORNViewModel lineModel(largest);
+        ActionManager manager;
+        manager.setModel(&lineModel);
+        const Timing snapshotTime = measure(repeat, [&] { manager.restoreState(manager.saveState()); });
         printTiming(QStringLiteral("snapshot_restore"), snapshotTime);
         // Every edit, undo and redo rebuilds the scene of its controller.
         printTiming(QStringLiteral("scene_build"), measureSceneBuild(largest, repeat).timing);
@@ -330,6 +330,8 @@ int edit(const QStringList &args)
     QTextStream(stdout) << "history_kib_per_edit " << QString::number(bench.historyKibPerCommand, 'f', 3) << '\n';
     printTiming(QStringLiteral("rebuild"), bench.rebuild);
     printRatio(QStringLiteral("edit_vs_rebuild_ratio"), bench.edit.medianMs, bench.rebuild.medianMs);
+    printTiming(QStringLiteral("undo"), bench.undo);
+    printRatio(QStringLiteral("undo_vs_rebuild_ratio"), bench.undo.medianMs, bench.rebuild.medianMs);
     QTextStream(stdout) << "edits " << bench.edits << '\n';
     return 0;
 }
