@@ -159,6 +159,7 @@ protected:
 
 private:
     void queueRebuild();
+    void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;
     bool isEditingLength() const;
     void updatePlusButton(QTile *cell);
