@@ -28,9 +28,9 @@ void TileViewWidget::layoutTiles()
         m_cells.reserve(layout.cells.size());
         m_cellsByIndex.reserve(layout.cells.size());
         for (const LayoutCell &cell : layout.cells) {
-            QTile *tile = createTile(cell.kind, cell.grid, cell.index);
-            if (cell.node >= 0) {
-                auto *node = static_cast<NodeTile *>(m_cells.at(cell.node));
+            auto *node = cell.node >= 0 ? static_cast<NodeTile *>(m_cells.at(cell.node)) : nullptr;
+            QTile *tile = createTile(cell.kind, cell.grid, cell.index, node);
+            if (node) {
                 tile->setAttachedItem(node);
                 node->addConnected(tile);
             }
@@ -39,12 +39,16 @@ void TileViewWidget::layoutTiles()
     drawLengthLabels();
 }
 
-QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelIndex &index)
+QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelIndex &index, const QTile *node)
 {
     QTile *cell = (kind == QTile::NodeLeft || kind == QTile::NodeRight) ? new NodeTile(kind) : new QTile(kind);
     cell->setPosition(QPointF(GridSize * grid.x(), GridSize * grid.y()));
     cell->setPixmap(tilePixmap(kind, index));
-    cell->setIndex(index);
+    // A node's connectors, as many as its pushes made, share its index.
+    if (node)
+        cell->shareIndex(*node);
+    else
+        cell->setIndex(index);
     if (kind == QTile::AddressUnit) {
         cell->setToolTip(plainToolTip(index.data(TileRole::Name).toString()));
     } else if (kind == QTile::Vertical && index.data(TileRole::TypeTile).toInt() == TileItem::TileLine) {

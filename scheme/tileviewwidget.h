@@ -177,7 +177,8 @@ private:
     void drawAddressCount();
     QPixmap unitPicture(const QModelIndex &group);
     void layoutTiles();
-    QTile *createTile(int kind, const QPoint &grid, const QModelIndex &index);
+    // node: for a connector or a corner, the node's own cell.
+    QTile *createTile(int kind, const QPoint &grid, const QModelIndex &index, const QTile *node = nullptr);
     void growExtent(int gx, int gy);
     void drawLengthLabels();
     void drawUnitName(const QModelIndex &group, int gx, int gy);
