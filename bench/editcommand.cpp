@@ -223,5 +223,18 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
         view.rebuildScene();
         QCoreApplication::processEvents();
     });
+    // F5: the calculation for the results dock and the scene drawn again with the drops on it.
+    bench.calculate = measure(
+        repeat,
+        [&] {
+            view.calculate();
+            view.viewVoltageDown(true);
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            view.viewVoltageDown(false);
+            QCoreApplication::processEvents();
+        });
+    view.viewVoltageDown(false);
     return bench;
 }

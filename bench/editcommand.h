@@ -13,6 +13,7 @@ struct EditBench
     Timing undo; // one undo or redo: the restore of a snapshot and the view's rebuild
     Timing snapshot; // taking one snapshot of the controller alone
     Timing rebuild; // a bare rebuild of the same scheme's scene
+    Timing calculate; // F5: the calculation and the rebuild of calculate mode
     int edits = 0;
     int commands = 0; // the edits that add a snapshot to the history
     double historyKibPerCommand = 0;

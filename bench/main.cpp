@@ -51,7 +51,8 @@ int usage()
                                "autosave times one autosave of the solution (its \"~\" copies) against one save.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
-                               "undo, redo) N times, at least 20 edits, through the scheme's undo history.\n"
+                               "undo, redo) N times, at least 20 edits, through the scheme's undo history,\n"
+                               "and times the edits, the undos and redos, a bare rebuild and calculate mode (F5).\n"
                                "orders times the order page of every controller (tables and both documents)\n"
                                "against its calculation and suitable-cable search alone.\n"
                                "report times the report database without pictures, the pictures alone, and\n"
@@ -332,6 +333,7 @@ int edit(const QStringList &args)
     printRatio(QStringLiteral("edit_vs_rebuild_ratio"), bench.edit.medianMs, bench.rebuild.medianMs);
     printTiming(QStringLiteral("undo"), bench.undo);
     printRatio(QStringLiteral("undo_vs_rebuild_ratio"), bench.undo.medianMs, bench.rebuild.medianMs);
+    printTiming(QStringLiteral("calculate_mode"), bench.calculate);
     QTextStream(stdout) << "edits " << bench.edits << '\n';
     return 0;
 }
