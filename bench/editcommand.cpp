@@ -219,6 +219,9 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
     bench.snapshot = measure(repeat, [&] { snapshotBytes += manager->saveState().size(); });
     if (snapshotBytes <= 0)
         bench.error = QStringLiteral("The snapshot of the controller is empty.");
+    // Restoring one snapshot into the controller alone, as undo and redo do before their rebuild.
+    const QByteArray state = manager->saveState();
+    bench.restore = measure(repeat, [&] { manager->restoreState(state); });
     bench.rebuild = measure(repeat, [&] {
         view.rebuildScene();
         QCoreApplication::processEvents();

@@ -327,6 +327,7 @@ int edit(const QStringList &args)
         return fail(bench.error);
     printTiming(QStringLiteral("edit"), bench.edit);
     printTiming(QStringLiteral("snapshot"), bench.snapshot);
+    printTiming(QStringLiteral("restore"), bench.restore);
     // The history's growth per edit that keeps a snapshot (undo and redo keep none).
     QTextStream(stdout) << "history_kib_per_edit " << QString::number(bench.historyKibPerCommand, 'f', 3) << '\n';
     printTiming(QStringLiteral("rebuild"), bench.rebuild);
