@@ -103,7 +103,8 @@ QList<QPair<QString, QVariant>> everyRole(const QAbstractItemModel &model)
             + QString::number(item.row()) + QLatin1Char('/') + QString::number(model.rowCount(item));
         for (int role = Qt::UserRole; role <= Qt::UserRole + 40; ++role) {
             QVariant value = model.data(item, role);
-            if (value.userType() == qMetaTypeId<QModelIndex>() || value.userType() == qMetaTypeId<QPersistentModelIndex>())
+            if (value.userType() == qMetaTypeId<QModelIndex>()
+                || value.userType() == qMetaTypeId<QPersistentModelIndex>())
                 value = QVariant::fromValue(RowPaths::pathOf(value.value<QModelIndex>()));
             roles.append({ where + QStringLiteral(" role ") + QString::number(role), value });
         }
@@ -748,8 +749,8 @@ void TestActionManager::restoreGivesTheSnapshotsTree_data()
 
     QTest::newRow("empty channels") << QString() << QString() << QStringLiteral("Floor 2") << QString() << QString();
     QTest::newRow("groups, nodes and lines, both contours")
-        << QStringLiteral("uA nB[lC uD nE[uF lG]] lH") << QStringLiteral("lI nJ[nK[uL] lM] uN") << QStringLiteral("East")
-        << QStringLiteral("H") << QStringLiteral("N");
+        << QStringLiteral("uA nB[lC uD nE[uF lG]] lH") << QStringLiteral("lI nJ[nK[uL] lM] uN")
+        << QStringLiteral("East") << QStringLiteral("H") << QStringLiteral("N");
     QTest::newRow("deep branches") << QStringLiteral("nA[nB[nC[nD[nE[uF lG]]]]]") << QStringLiteral("uH")
                                    << QStringLiteral("Deep") << QStringLiteral("G") << QString();
     QTest::newRow("texts with markup, entities, spaces and line breaks")
@@ -827,7 +828,8 @@ void TestActionManager::restoreRefusesUnreadable_data()
     QTest::newRow("a document type") << qCompress("<!DOCTYPE VYX [<!ENTITY e \"x\">]><VYX name=\"&e;\"/>") << QString();
     // Whole channels are read before the text breaks off.
     QTest::newRow("cut off after a channel")
-        << qCompress("<VYX name=\"y\"><Channel name=\"a\"><Node><Line length=\"2\"/></Node></Channel><Channel") << QString();
+        << qCompress("<VYX name=\"y\"><Channel name=\"a\"><Node><Line length=\"2\"/></Node></Channel><Channel")
+        << QString();
     QTest::newRow("an undeclared entity in a tile")
         << qCompress("<VYX name=\"y\"><Channel name=\"a\"><Sensor name=\"&e;\"/></Channel></VYX>") << QString();
 }

@@ -71,7 +71,8 @@ int fillRandom(TreeItem *parent, int budget, int depth, const Shape &shape, Rand
         if (depth < shape.maxDepth && random.below(100) < shape.nodeShare) {
             TreeItem *node = append(parent, TileItem::TileNode);
             const int room = budget - used - 1;
-            used += 1 + (room > 0 ? fillRandom(node, random.below(qMin(shape.maxBranch, room) + 1), depth + 1, shape, random) : 0);
+            const int branch = room > 0 ? random.below(qMin(shape.maxBranch, room) + 1) : 0;
+            used += 1 + fillRandom(node, branch, depth + 1, shape, random);
             continue;
         }
         TreeItem *tile = random.below(100) < shape.unknownShare ? unknown(parent) : leaf(parent, random);
@@ -318,7 +319,8 @@ void TestSchemeLayout::sameCellsAsTheRounds()
     const SchemeLayoutResult rounds = IterativeLayout::layout(&model, controller);
     const SchemeLayoutResult layout = SchemeLayout::layout(&model, controller);
 
-    QCOMPARE(texts(layout.cells, inOrder(layout.cells.size())), texts(rounds.cells, connectorsAfterCorners(rounds.cells)));
+    QCOMPARE(
+        texts(layout.cells, inOrder(layout.cells.size())), texts(rounds.cells, connectorsAfterCorners(rounds.cells)));
     QCOMPARE(layout.extentPoints, rounds.extentPoints);
 }
 
