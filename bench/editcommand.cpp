@@ -166,6 +166,7 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
     const qint64 historyBefore = receiver->historyBytes();
     const int neededRounds = (minimumEdits + steps.size() - 1) / steps.size();
     QVector<double> samples;
+    QVector<double> restoreSamples;
     for (int round = 0; round < qMax(rounds, neededRounds); ++round) {
         for (const Step &step : steps) {
             const std::function<void()> run = step.prepare();
@@ -181,7 +182,7 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
             timer.start();
             run();
             QCoreApplication::processEvents();
-            samples.append(double(timer.nsecsElapsed()) / 1e6);
+            (step.command ? samples : restoreSamples).append(double(timer.nsecsElapsed()) / 1e6);
             ++bench.edits;
             if (step.command)
                 ++bench.commands;
@@ -211,15 +212,32 @@ EditBench measureEdits(const QModelIndex &controller, int rounds, int repeat)
         }
     }
     bench.edit = summarize(samples);
+    bench.undo = summarize(restoreSamples);
     bench.historyKibPerCommand = double(receiver->historyBytes() - historyBefore) / 1024.0 / bench.commands;
 
     qint64 snapshotBytes = 0;
     bench.snapshot = measure(repeat, [&] { snapshotBytes += manager->saveState().size(); });
     if (snapshotBytes <= 0)
         bench.error = QStringLiteral("The snapshot of the controller is empty.");
+    // Restoring one snapshot into the controller alone, as undo and redo do before their rebuild.
+    const QByteArray state = manager->saveState();
+    bench.restore = measure(repeat, [&] { manager->restoreState(state); });
     bench.rebuild = measure(repeat, [&] {
         view.rebuildScene();
         QCoreApplication::processEvents();
     });
+    // F5: the calculation for the results dock and the scene drawn again with the drops on it.
+    bench.calculate = measure(
+        repeat,
+        [&] {
+            view.calculate();
+            view.viewVoltageDown(true);
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            view.viewVoltageDown(false);
+            QCoreApplication::processEvents();
+        });
+    view.viewVoltageDown(false);
     return bench;
 }

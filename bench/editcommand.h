@@ -9,9 +9,12 @@
 
 struct EditBench
 {
-    Timing edit; // one edit: the command or the restore, the snapshot and the view's rebuild
+    Timing edit; // one edit: the command, the snapshot and the view's rebuild
+    Timing undo; // one undo or redo: the restore of a snapshot and the view's rebuild
     Timing snapshot; // taking one snapshot of the controller alone
+    Timing restore; // restoring one snapshot into the controller alone
     Timing rebuild; // a bare rebuild of the same scheme's scene
+    Timing calculate; // F5: the calculation and the rebuild of calculate mode
     int edits = 0;
     int commands = 0; // the edits that add a snapshot to the history
     double historyKibPerCommand = 0;

@@ -127,8 +127,18 @@ TreeItem *addGroup(TreeItem *parent, Random &random, int &address, bool variedNa
     return tile;
 }
 
+TreeItem *addNode(TreeItem *parent)
+{
+    TreeItem *node = append(parent).data();
+    node->setData(TileRole::TypeTile, int(TileItem::TileNode));
+    node->setData(TileRole::Name, QStringLiteral("<Node>"));
+    return node;
+}
+
 // Fills one channel with about budget tiles: a trunk of lines and groups, with nodes whose
-// branches hold a few lines and groups of their own. Returns the trunk's last tile.
+// branches hold a few lines and groups of their own. Only nodes hold tiles, as in a scheme drawn
+// by hand: the calculation, the order tables and the scene leave out what hangs below a line or
+// a group. Returns the trunk's last tile.
 TreeItem *fillChannel(TreeItem *channel, int budget, Random &random, int &address)
 {
     TreeItem *last = nullptr;
@@ -142,31 +152,24 @@ TreeItem *fillChannel(TreeItem *channel, int budget, Random &random, int &addres
             last = addGroup(channel, random, address);
             ++used;
         } else {
-            TreeItem *node = append(channel).data();
-            node->setData(TileRole::TypeTile, int(TileItem::TileNode));
-            node->setData(TileRole::Name, QStringLiteral("<Node>"));
+            TreeItem *node = addNode(channel);
             ++used;
             TreeItem *branchParent = node;
             const int branch = qMin(2 + random.below(6), budget - used);
             for (int i = 0; i < branch; ++i) {
-                TreeItem *tile = (i % 2 == 0) ? addLine(branchParent, random) : addGroup(branchParent, random, address);
-                // Every other branch grows deeper through its own tiles.
-                if (random.below(3) == 0)
-                    branchParent = tile;
+                // Every other branch grows deeper through a node of its own, which takes the rest.
+                if (i > 0 && random.below(3) == 0)
+                    branchParent = addNode(branchParent);
+                else if (i % 2 == 0)
+                    addLine(branchParent, random);
+                else
+                    addGroup(branchParent, random, address);
                 ++used;
             }
             last = node;
         }
     }
     return last;
-}
-
-TreeItem *addNode(TreeItem *parent)
-{
-    TreeItem *node = append(parent).data();
-    node->setData(TileRole::TypeTile, int(TileItem::TileNode));
-    node->setData(TileRole::Name, QStringLiteral("<Node>"));
-    return node;
 }
 
 // Fills a node's branch with length tiles: a cable and a group in turn, now and then a nested
@@ -193,21 +196,18 @@ void fillCombBranch(TreeItem *node, int length, int depth, Random &random, int &
     }
 }
 
-// Trunk nodes per comb channel. Every upper branch is pushed outside every lower one, one pass
-// per trunk node, so a fixed count with branches that grow with the budget keeps the scheme's
-// cells (and the layout's passes) linear in the tiles.
-constexpr int combTrunkNodes = 12;
-
-// Fills one channel with about budget tiles as a comb: a feeding cable, then nodes one under
-// another, each with a branch longer than the distance to the nodes below it, with a line or a
-// group between two nodes now and then. Returns the trunk's last tile.
-TreeItem *fillComb(TreeItem *channel, int budget, Random &random, int &address)
+// Fills one channel with about budget tiles as a comb: a feeding cable, then trunkNodes nodes one
+// under another (0: one per 8 tiles of the channel), each with a branch longer than the distance to
+// the nodes below it, with a line or a group between two nodes now and then. The layout pushes
+// every upper branch outside the lower ones. Returns the trunk's last tile.
+TreeItem *fillComb(TreeItem *channel, int budget, int trunkNodes, Random &random, int &address)
 {
     if (budget <= 0)
         return nullptr;
     TreeItem *last = addLine(channel, random);
     int used = 1;
-    const int nodes = qBound(1, (budget - 1) / 8, combTrunkNodes);
+    // Asked for: never more than the channel's tiles can give a branch of one tile or more each.
+    const int nodes = trunkNodes > 0 ? qBound(1, trunkNodes, qMax(1, (budget - 1) / 2)) : qMax(1, (budget - 1) / 8);
     for (int n = 0; n < nodes && used < budget; ++n) {
         last = addNode(channel);
         ++used;
@@ -263,7 +263,7 @@ void generateSolution(ModelSolution &model, const QString &outDir, const Generat
                 channel->setData(ChannelRole::Name, c == 0 ? QStringLiteral("Chanal 1") : QStringLiteral("Chanal 2"));
                 const int budget = c == 0 ? options.tiles / 2 : options.tiles - options.tiles / 2;
                 TreeItem *end = options.shape == GeneratorOptions::Shape::Comb
-                    ? fillComb(channel, budget, random, address)
+                    ? fillComb(channel, budget, options.trunkNodes, random, address)
                     : fillChannel(channel, budget, random, address);
                 if (end)
                     contours.path(c) = RowPaths::toContour({ c, end->row() });

@@ -16,6 +16,8 @@ struct GeneratorOptions
     int controllers = 10; // per project
     int tiles = 500; // per controller, over both channels
     quint32 seed = 1;
+    // Nodes on each channel's trunk of a comb; 0: one per 8 tiles of the channel.
+    int trunkNodes = 0;
 };
 
 // Fills an empty model with the solution "bench" in folder outDir (projects alternate between

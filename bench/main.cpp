@@ -8,9 +8,11 @@
 #include "scenecommand.h"
 #include "timing.h"
 
+#include "actionmanager.h"
 #include "modelsolution.h"
 #include "projectitem.h"
 #include "solutionitem.h"
+#include "vornviewmodel.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
 
@@ -35,7 +37,7 @@ int fail(const QString &message)
 int usage()
 {
     return fail(QStringLiteral("usage: vornbench generate OUT_DIR --projects P --controllers K --tiles T [--seed S]\n"
-                               "                          [--shape default|comb]\n"
+                               "                          [--shape default|comb] [--trunk-nodes N]\n"
                                "       vornbench roundtrip IN.svorn OUT_DIR\n"
                                "       vornbench calc IN.svorn [--base FILE]\n"
                                "       vornbench time IN.svorn [--repeat N]\n"
@@ -44,12 +46,14 @@ int usage()
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "       vornbench autosave IN.svorn [--repeat N]\n"
                                "       vornbench report IN.svorn [--repeat N]\n"
-                               "comb: trunks of nodes one under another, each with a long branch.\n"
+                               "comb: trunks of nodes one under another, each with a long branch; N nodes on\n"
+                               "each channel's trunk (default: one per 8 tiles of the channel).\n"
                                "autosave times one autosave of the solution (its \"~\" copies) against one save,\n"
                                "and the autosave after a one-tile edit against saving the project it changed.\n"
                                "time, scene and edit time the scheme of the controller with the most tiles;\n"
                                "edit runs a fixed sequence of edits (add node, add line, move, paste, remove,\n"
-                               "undo, redo) N times, at least 20 edits, through the scheme's undo history.\n"
+                               "undo, redo) N times, at least 20 edits, through the scheme's undo history,\n"
+                               "and times the edits, the undos and redos, a bare rebuild and calculate mode (F5).\n"
                                "orders times the order page of every controller (tables and both documents)\n"
                                "against its calculation and suitable-cable search alone.\n"
                                "report times the report database without pictures, the pictures alone, and\n"
@@ -112,12 +116,13 @@ int generate(const QStringList &args)
     options.controllers = option(args, QStringLiteral("--controllers"), QStringLiteral("10")).toInt();
     options.tiles = option(args, QStringLiteral("--tiles"), QStringLiteral("500")).toInt();
     options.seed = option(args, QStringLiteral("--seed"), QStringLiteral("1")).toUInt();
+    options.trunkNodes = option(args, QStringLiteral("--trunk-nodes"), QStringLiteral("0")).toInt();
     const QString shape = option(args, QStringLiteral("--shape"), QStringLiteral("default"));
     if (shape == QLatin1String("comb"))
         options.shape = GeneratorOptions::Shape::Comb;
     else if (shape != QLatin1String("default"))
         return usage();
-    if (options.projects < 0 || options.controllers < 0 || options.tiles < 0)
+    if (options.projects < 0 || options.controllers < 0 || options.tiles < 0 || options.trunkNodes < 0)
         return usage();
     ModelSolution model;
     generateSolution(model, args.at(2), options);
@@ -245,12 +250,10 @@ int time(const QStringList &args)
     // Snapshot and restore of the largest controller, as every edit and every undo does.
     const QModelIndex largest = largestController(model);
     if (largest.isValid()) {
-        auto *vyx = static_cast<VyxItem *>(largest.internalPointer());
-        const Timing snapshotTime = measure(repeat, [&] {
-            QDomDocument document;
-            document.appendChild(vyx->toXml(document));
-            vyx->loadFromXml(document.documentElement());
-        });
+        VORNViewModel lineModel(largest);
+        ActionManager manager;
+        manager.setModel(&lineModel);
+        const Timing snapshotTime = measure(repeat, [&] { manager.restoreState(manager.saveState()); });
         printTiming(QStringLiteral("snapshot_restore"), snapshotTime);
         // Every edit, undo and redo rebuilds the scene of its controller.
         printTiming(QStringLiteral("scene_build"), measureSceneBuild(largest, repeat).timing);
@@ -325,10 +328,14 @@ int edit(const QStringList &args)
         return fail(bench.error);
     printTiming(QStringLiteral("edit"), bench.edit);
     printTiming(QStringLiteral("snapshot"), bench.snapshot);
+    printTiming(QStringLiteral("restore"), bench.restore);
     // The history's growth per edit that keeps a snapshot (undo and redo keep none).
     QTextStream(stdout) << "history_kib_per_edit " << QString::number(bench.historyKibPerCommand, 'f', 3) << '\n';
     printTiming(QStringLiteral("rebuild"), bench.rebuild);
     printRatio(QStringLiteral("edit_vs_rebuild_ratio"), bench.edit.medianMs, bench.rebuild.medianMs);
+    printTiming(QStringLiteral("undo"), bench.undo);
+    printRatio(QStringLiteral("undo_vs_rebuild_ratio"), bench.undo.medianMs, bench.rebuild.medianMs);
+    printTiming(QStringLiteral("calculate_mode"), bench.calculate);
     QTextStream(stdout) << "edits " << bench.edits << '\n';
     return 0;
 }

@@ -385,3 +385,40 @@ void VyxItem::loadFromXml(const QDomElement &element)
     m_contours = ConturePaths();
     fromXml(element);
 }
+
+bool VyxItem::readSnapshot(const QByteArray &text, Snapshot &snapshot)
+{
+    snapshot = Snapshot();
+    bool found = false;
+    const bool read = XmlFile::readBytes(text, [&](QXmlStreamReader &reader) {
+        if (reader.name() != QLatin1String("VYX")) {
+            reader.raiseError(QStringLiteral("not a line controller"));
+            return;
+        }
+        found = true;
+        snapshot.attributes = reader.attributes();
+        // The root is one element deep, its channels two.
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QLatin1String("Channel")) {
+                XmlFile::skipElement(reader, 2);
+                continue;
+            }
+            QSharedPointer<TreeItem> channel = createChild();
+            static_cast<::ChannelItem *>(channel.data())->readFrom(reader, 2);
+            snapshot.channels.append(channel);
+        }
+    });
+    if (read && found)
+        return true;
+    snapshot = Snapshot();
+    return false;
+}
+
+void VyxItem::applySnapshot(const Snapshot &snapshot)
+{
+    removeAllChildren();
+    m_contours = ConturePaths();
+    readAttributes(StreamAttributes(snapshot.attributes));
+    for (const QSharedPointer<TreeItem> &channel : snapshot.channels)
+        appendChild(channel);
+}

@@ -9,6 +9,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <QXmlStreamAttributes>
 
 class QAbstractItemModel;
 class QDomDocument;
@@ -116,6 +117,18 @@ public:
     static constexpr int MaxTileDepth = XmlFile::MaxDepth - 3;
     // Replaces the channels and the attribute-backed fields with those of a snapshot element.
     void loadFromXml(const QDomElement &element);
+
+    // A controller element read whole from text, with the strict rules of the files, in one pass;
+    // its channels are items of this controller not yet in it.
+    struct Snapshot
+    {
+        QXmlStreamAttributes attributes;
+        QVector<QSharedPointer<TreeItem>> channels;
+    };
+    // False, changing nothing, when text is not a well-formed "VYX" element.
+    bool readSnapshot(const QByteArray &text, Snapshot &snapshot);
+    // Replaces the channels and the attribute-backed fields with those read, as loadFromXml() does.
+    void applySnapshot(const Snapshot &snapshot);
 
 private:
     void readAttributes(const XmlAttributes &attributes);

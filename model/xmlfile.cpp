@@ -244,6 +244,23 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
     return false;
 }
 
+bool readBytes(const QByteArray &bytes, const std::function<void(QXmlStreamReader &)> &body, QString *reason)
+{
+    if (!AttributeScan::check(bytes, reason))
+        return false;
+    QXmlStreamReader reader(bytes);
+    setUp(reader);
+    if (readProlog(reader)) {
+        body(reader);
+        // What the body left unread must still be well-formed; the root's end tag is at depth 0.
+        readRest(reader, reader.isEndElement() ? 0 : 1);
+    }
+    if (!reader.hasError())
+        return true;
+    setReason(reason, position(reader) + reader.errorString());
+    return false;
+}
+
 QString readStream(const QString &path, const std::function<void(QXmlStreamReader &)> &body, QString *parseError)
 {
     QByteArray bytes;
@@ -252,22 +269,9 @@ QString readStream(const QString &path, const std::function<void(QXmlStreamReade
         logFailure(path, reason);
         return QCoreApplication::translate("QObject", "File not open!");
     }
-    if (!AttributeScan::check(bytes, &reason)) {
+    if (!readBytes(bytes, body, &reason)) {
         logFailure(path, reason);
         setReason(parseError, reason);
-        return QCoreApplication::translate("QObject", "Dom document not open!");
-    }
-    QXmlStreamReader reader(bytes);
-    setUp(reader);
-    if (readProlog(reader)) {
-        body(reader);
-        // What the body left unread must still be well-formed; the root's end tag is at depth 0.
-        readRest(reader, reader.isEndElement() ? 0 : 1);
-    }
-    if (reader.hasError()) {
-        const QString where = position(reader) + reader.errorString();
-        logFailure(path, where);
-        setReason(parseError, where);
         return QCoreApplication::translate("QObject", "Dom document not open!");
     }
     return QString();

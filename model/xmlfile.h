@@ -45,10 +45,14 @@ bool write(const QString &path, const QDomDocument &document);
 // (UTF-8, no declaration, 4 spaces of indentation); body writes the nodes.
 bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter &)> &body);
 
-// Reads the file with the rules of checkStrict in the same pass as body reads it (the attributes are
-// counted before): body gets the reader on the root element's start tag and reads that element
-// (raiseError() refuses the file). Returns the texts of read(), with the file name and the reason
-// logged. For a file that is not well-formed, parseError (when given) gets where and why: "line L, column C: " and the reader's text.
+// Reads bytes with the rules of checkStrict (the attributes are counted before) in the same pass
+// as body reads them: body gets the reader on the root element's start tag and reads that element
+// (raiseError() refuses the text). reason: English text with line/column for the log.
+bool readBytes(const QByteArray &bytes, const std::function<void(QXmlStreamReader &)> &body, QString *reason = nullptr);
+
+// Reads the file as readBytes does. Returns the texts of read(), with the file name and the reason
+// logged. For a file that is not well-formed, parseError (when given) gets where and why:
+// "line L, column C: " and the reader's text.
 QString readStream(
     const QString &path, const std::function<void(QXmlStreamReader &)> &body, QString *parseError = nullptr);
 

@@ -14,10 +14,8 @@
 #include "qtile.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
-#include "xmlfile.h"
 #include "xmlio.h"
 
-#include <QDomDocument>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QXmlStreamWriter>
@@ -232,14 +230,12 @@ bool ActionManager::restoreState(const QByteArray &snapshot)
     if (!vyx || snapshot.isEmpty())
         return false;
     const QByteArray text = qUncompress(snapshot);
-    QDomDocument document;
-    if (text.isEmpty() || !XmlFile::parseDocument(text, document))
-        return false;
-    const QDomElement element = document.documentElement();
-    if (element.tagName() != QLatin1String("VYX"))
+    // Read whole in one pass before the tree changes: a snapshot that cannot be read changes nothing.
+    VyxItem::Snapshot read;
+    if (text.isEmpty() || !vyx->readSnapshot(text, read))
         return false;
     m_model->beginReset();
-    vyx->loadFromXml(element);
+    vyx->applySnapshot(read);
     m_model->endReset();
     return true;
 }

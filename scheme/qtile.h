@@ -27,13 +27,13 @@ public:
     // The scene position the layout gave the cell; setPosition() also moves the item there.
     QPointF position() const { return m_position; }
     void setPosition(const QPointF &position);
-    // Only the position: the layout moves the item itself once it is done.
-    void storePosition(const QPointF &position) { m_position = position; }
 
     int kind() const { return m_kind; }
     // The tree item this cell draws, in the view's line model; invalid once that item is gone.
     QModelIndex index() const { return m_index; }
     void setIndex(const QModelIndex &index) { m_index = index; }
+    // The index of another cell of the same tile, shared without a search of the model's table.
+    void shareIndex(const QTile &other) { m_index = other.m_index; }
 
     // For a node's connector and corner cells: the node's cell.
     QGraphicsItem *attachedItem() const { return m_attached; }

@@ -15,6 +15,7 @@
 #include "vornviewmodel.h"
 #include "vyxitem.h"
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -84,7 +85,19 @@ TileViewWidget::TileViewWidget(QWidget *parent)
 }
 
 // The scene, the selection model and the engine are children of the view.
-TileViewWidget::~TileViewWidget() = default;
+TileViewWidget::~TileViewWidget()
+{
+    releaseUnpolishedItems();
+}
+
+void TileViewWidget::releaseUnpolishedItems()
+{
+    // The scene polishes the items added since the event loop last ran in one go, from an event
+    // it posts to itself; until then, deleting any of them searches the whole waiting list. A
+    // scene built and thrown away again before that (two rebuilds in one handler, a report
+    // picture) would cost the square of its items: the polish runs first.
+    QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+}
 
 void TileViewWidget::loadTileIcons(int size)
 {
@@ -290,6 +303,7 @@ void TileViewWidget::rebuildScene()
     m_rebuildQueued = false;
     ++m_rebuildCount;
     // Every pointer into the scene dies with clear().
+    releaseUnpolishedItems();
     m_scene->clear();
     m_lengthItems.clear();
     m_marker = nullptr;
@@ -314,7 +328,6 @@ void TileViewWidget::rebuildScene()
     m_nameLabels.clear();
     m_cells.clear();
     m_cellsByIndex.clear();
-    m_upwardPaths.clear();
 
     drawAddressCount();
 

@@ -162,6 +162,7 @@ protected:
 
 private:
     void queueRebuild();
+    void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;
     bool isEditingLength() const;
     void updatePlusButton(QTile *cell);
@@ -179,22 +180,9 @@ private:
     void drawAddressCount();
     QPixmap unitPicture(const QModelIndex &group);
     void layoutTiles();
-    void layoutChannel(const QModelIndex &channel);
-    void layoutBranch(const QModelIndex &node, QTile *nodeCell, int x, int y, int direction);
-    // The children of a channel or node down one column, the first at firstRow.
-    void layoutColumn(const QModelIndex &parent, int column, int firstRow, int direction);
-    QTile *createTile(int kind, int gx, int gy, const QModelIndex &index);
+    // node: for a connector or a corner, the node's own cell.
+    QTile *createTile(int kind, const QPoint &grid, const QModelIndex &index, const QTile *node = nullptr);
     void growExtent(int gx, int gy);
-    void moveCell(QTile *cell, const QPointF &by);
-    // One pass over the cells from first on; true when it moved or added cells.
-    bool findOverlaps(int first);
-    // Returns whether any cell moved or was added.
-    bool resolveOverlaps(const QVector<QPair<int, int>> &pairs);
-    // The rows (own row first) and the indexes from a cell up to the controller.
-    const QVector<QPair<int, QModelIndex>> &upwardPath(int cell);
-    // Each returns whether a cell moved or was added.
-    bool shiftBranch(const QModelIndex &item, int direction);
-    bool extendBranch(const QModelIndex &item, int direction);
     void drawLengthLabels();
     void drawUnitName(const QModelIndex &group, int gx, int gy);
     void placeExtentMarks();
@@ -244,17 +232,6 @@ private:
     QVector<QGraphicsItem *> m_nameLabels;
     QVector<QGraphicsItem *> m_cells;
     QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
-    struct OverlapTable
-    {
-        QVector<quint64> keys;
-        QVector<int> tails;
-        QVector<int> stamps;
-        QVector<int> next;
-        int pass = 0;
-    };
-    OverlapTable m_overlapTable;
-    // Per cell of one layout, filled when the cell first overlaps another.
-    QVector<QVector<QPair<int, QModelIndex>>> m_upwardPaths;
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;

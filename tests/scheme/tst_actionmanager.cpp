@@ -5,10 +5,13 @@
 #include "actionmanager.h"
 #include "calculatevyx.h"
 #include "qtile.h"
+#include "rowpath.h"
 #include "testfixture.h"
 #include "vornviewmodel.h"
+#include "vyxitem.h"
 
 #include <QAction>
+#include <QDomDocument>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +32,85 @@ QStringList titlesOf(const QList<Prompter::Message> &messages)
 QByteArray snapshotOf(const ActionManager &manager)
 {
     return manager.saveState();
+}
+
+// Every tile below parent, in tree order.
+QModelIndexList tilesBelow(const QAbstractItemModel &model, const QModelIndex &parent)
+{
+    QModelIndexList tiles;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex tile = model.index(row, 0, parent);
+        tiles << tile << tilesBelow(model, tile);
+    }
+    return tiles;
+}
+
+// Gives every tile and the controller values of their own, numbers that no float holds among them.
+void fillEveryRole(Line &line, const QString &text)
+{
+    QAbstractItemModel &model = line.model;
+    model.setData(line.top(), text, VyxRole::Name);
+    model.setData(line.top(), 3.8, VyxRole::VoltageDown);
+    model.setData(line.top(), 0.1, VyxRole::Capacity);
+    model.setData(line.top(), 212.5, VyxRole::SumResistance);
+    model.setData(line.top(), 1.0 / 3.0, VyxRole::SumConsumption);
+    model.setData(line.top(), 4.3, VyxRole::TemperatureCoefficient);
+    model.setData(line.top(), -12.25, VyxRole::Temperature);
+    model.setData(line.top(), 127, VyxRole::MaxCountAddress);
+    TileItem::DataLineStruct cable;
+    cable.nameCable = text + QStringLiteral(" cable");
+    cable.size = 0.8;
+    cable.resistance = 36.6;
+    cable.capacity = 70.1;
+    cable.length = 12.5;
+    model.setData(line.top(), QVariant::fromValue(cable), VyxRole::DefaultLineData);
+    int k = 0;
+    for (const QModelIndex &tile : tilesBelow(model, line.top())) {
+        ++k;
+        const int kind = tile.data(TileRole::TypeTile).toInt();
+        if (kind == TileItem::TileNode)
+            continue;
+        model.setData(tile, QString(text + QString::number(k)), TileRole::NameCable);
+        model.setData(tile, 0.1 * k, TileRole::Size);
+        model.setData(tile, 1.0 / (k + 2), TileRole::Resistance);
+        model.setData(tile, 1e-17 * k, TileRole::Capacity);
+        model.setData(tile, 123456.789 + k, TileRole::Length);
+        if (kind != TileItem::TileAddressUnit)
+            continue;
+        model.setData(tile, QString(text + QStringLiteral(" unit ") + QString::number(k)), TileRole::Name);
+        model.setData(tile, 0.25 * k, TileRole::Consumption);
+        model.setData(tile, 1 + k % 4, TileRole::Count);
+        model.setData(tile, k % 3, TileRole::CountBusyAddress);
+        model.setData(tile, k % 36, TileRole::TypeAU);
+        model.setData(tile, QStringLiteral("./Resources/IconAU/au_%1.png").arg(k), TileRole::Icon);
+        model.setData(tile, QStringLiteral("%1-%2").arg(k).arg(k + 3), TileRole::BusyAddressesStr);
+        model.setData(tile, k % 2 == 0, TileRole::HasInsulator);
+        model.setData(tile, k % 3 != 0, TileRole::Show);
+        model.setData(tile, QString(text + QStringLiteral(" room ") + QString::number(k)), TileRole::Label);
+    }
+}
+
+// Every role of the controller, its channels and its tiles; model indexes as the row paths they name.
+QList<QPair<QString, QVariant>> everyRole(const QAbstractItemModel &model)
+{
+    QList<QPair<QString, QVariant>> roles;
+    const QModelIndex top = model.index(0, 0);
+    QModelIndexList items { top };
+    for (int row = 0; row < model.rowCount(top); ++row)
+        items << model.index(row, 0, top) << tilesBelow(model, model.index(row, 0, top));
+    for (const QModelIndex &item : qAsConst(items)) {
+        const QString where = QString::number(RowPaths::pathOf(item).size()) + QLatin1Char(':')
+            + QString::number(item.row()) + QLatin1Char('/') + QString::number(model.rowCount(item));
+        for (int role = Qt::UserRole; role <= Qt::UserRole + 40; ++role) {
+            QVariant value = model.data(item, role);
+            if (value.userType() == qMetaTypeId<QModelIndex>()
+                || value.userType() == qMetaTypeId<QPersistentModelIndex>())
+                value = QVariant::fromValue(RowPaths::pathOf(value.value<QModelIndex>()));
+            roles.append({ where + QStringLiteral(" role ") + QString::number(role), value });
+        }
+        roles.append({ where + QStringLiteral(" display"), model.data(item, Qt::DisplayRole) });
+    }
+    return roles;
 }
 
 } // namespace
@@ -61,6 +143,8 @@ private slots:
     void contours();
     void defaultLabelCountsUnits();
     void snapshotRestoresWholeController();
+    void restoreGivesTheSnapshotsTree_data();
+    void restoreGivesTheSnapshotsTree();
     void restoreInvalidatesHeldIndexes();
     void restoreRefusesUnreadable_data();
     void restoreRefusesUnreadable();
@@ -655,6 +739,67 @@ void TestActionManager::snapshotRestoresWholeController()
     QCOMPARE(snapshotOf(line.manager), snapshot);
 }
 
+void TestActionManager::restoreGivesTheSnapshotsTree_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("firstEnd");
+    QTest::addColumn<QString>("secondEnd");
+
+    QTest::newRow("empty channels") << QString() << QString() << QStringLiteral("Floor 2") << QString() << QString();
+    QTest::newRow("groups, nodes and lines, both contours")
+        << QStringLiteral("uA nB[lC uD nE[uF lG]] lH") << QStringLiteral("lI nJ[nK[uL] lM] uN")
+        << QStringLiteral("East") << QStringLiteral("H") << QStringLiteral("N");
+    QTest::newRow("deep branches") << QStringLiteral("nA[nB[nC[nD[nE[uF lG]]]]]") << QStringLiteral("uH")
+                                   << QStringLiteral("Deep") << QStringLiteral("G") << QString();
+    QTest::newRow("texts with markup, entities, spaces and line breaks")
+        << QStringLiteral("uA lB nC[uD]") << QStringLiteral("uE")
+        << QStringLiteral("<b>A & B</b> \"q\" 'a'  two  spaces\nnext line\ttab") << QString() << QStringLiteral("E");
+    QTest::newRow("texts in other scripts") << QStringLiteral("uA lB") << QStringLiteral("nC[uD]")
+                                            << QStringLiteral("Этаж 2, щит №3 — ✓") << QStringLiteral("B") << QString();
+}
+
+void TestActionManager::restoreGivesTheSnapshotsTree()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, text);
+    QFETCH(QString, firstEnd);
+    QFETCH(QString, secondEnd);
+
+    Line line(first, second);
+    line.setEnds(firstEnd, secondEnd);
+    fillEveryRole(line, text);
+    const QByteArray snapshot = snapshotOf(line.manager);
+
+    // The tree the snapshot holds, as the element reader of the files reads it.
+    Line expected;
+    QDomDocument document;
+    QVERIFY(document.setContent(qUncompress(snapshot)));
+    static_cast<VyxItem *>(expected.top().internalPointer())->loadFromXml(document.documentElement());
+
+    // Changed in every part before the restore.
+    line.manager.addNode(line.channel(0), Place::FirstChild);
+    line.manager.addLine(line.channel(1), Place::FirstChild);
+    fillEveryRole(line, QStringLiteral("changed"));
+    line.setEnds(QString(), QString());
+
+    QVERIFY(line.manager.restoreState(snapshot));
+    QCOMPARE(line.trees(), expected.trees());
+    const auto restored = everyRole(line.model);
+    const auto read = everyRole(expected.model);
+    QCOMPARE(restored.size(), read.size());
+    for (int i = 0; i < restored.size(); ++i) {
+        QCOMPARE(restored.at(i).first, read.at(i).first);
+        QVERIFY2(restored.at(i).second == read.at(i).second,
+            qPrintable(restored.at(i).first + QStringLiteral(": ") + restored.at(i).second.toString()
+                + QStringLiteral(" != ") + read.at(i).second.toString()));
+    }
+    // The limits came back at single precision, as from a file: written again, they match the tree read.
+    QCOMPARE(qUncompress(snapshotOf(line.manager)), qUncompress(snapshotOf(expected.manager)));
+}
+
 void TestActionManager::restoreInvalidatesHeldIndexes()
 {
     Line line(QStringLiteral("uA n[uB]"));
@@ -681,6 +826,12 @@ void TestActionManager::restoreRefusesUnreadable_data()
     QTest::newRow("not XML") << qCompress("VYX name") << QString();
     QTest::newRow("another element") << qCompress("<Channel name=\"x\"/>") << QString();
     QTest::newRow("a document type") << qCompress("<!DOCTYPE VYX [<!ENTITY e \"x\">]><VYX name=\"&e;\"/>") << QString();
+    // Whole channels are read before the text breaks off.
+    QTest::newRow("cut off after a channel")
+        << qCompress("<VYX name=\"y\"><Channel name=\"a\"><Node><Line length=\"2\"/></Node></Channel><Channel")
+        << QString();
+    QTest::newRow("an undeclared entity in a tile")
+        << qCompress("<VYX name=\"y\"><Channel name=\"a\"><Sensor name=\"&e;\"/></Channel></VYX>") << QString();
 }
 
 void TestActionManager::restoreRefusesUnreadable()
