@@ -133,6 +133,9 @@ private:
     QModelIndex createInsertIndex(const QModelIndex &from, const QModelIndex &to, TypeDragAndDrop typeDrag);
     bool copyTile(const QModelIndex &from, const QModelIndex &to);
     bool isRememberedEnd(const QModelIndex &index) const;
+    // Writes the tile with role on the controller above it (making or clearing the contour that
+    // ends there), then asks for an update.
+    void setContourOfTile(const QModelIndex &index, int role);
     void requestBorderReset();
     // The address-unit dialog run for adding or replacing, with its title; false when rejected.
     bool runAddressUnitDialog(const QString &title);
@@ -146,6 +149,7 @@ private:
     int runDialog(QDialog *dialog);
 
     VORNViewModel *m_model = nullptr;
+    // Compared in drag() and checkEqualConture(), but nothing in the program assigns them: they stay invalid.
     QPersistentModelIndex m_contourEnd1;
     QPersistentModelIndex m_contourEnd2;
     QSettings *m_settings = nullptr;
