@@ -110,15 +110,18 @@ public slots:
     void addNode(const QModelIndex &index, PlaceOnScheme place);
     TileItem::DataLineStruct addLine(const QModelIndex &index, PlaceOnScheme place);
     void removeTile(const QModelIndex &index, bool flagQuestionChild = true);
+    // Part of the manager's interface, but nothing in the program calls these two: pasting runs the copy command.
     QModelIndex insertPasteElem(QTile *tile);
     void pasteTile(const QModelIndexList &from, const QModelIndex &to);
     bool drag(const QModelIndex &indexTileFrom, const QModelIndex &indexTileTo, TypeDragAndDrop typeDrag);
     void addConture(const QModelIndex &index);
     void removeConture(const QModelIndex &index);
     void resetConture();
+    // Part of the manager's interface, but nothing in the program calls it.
     void checkEqualConture(const QModelIndex &index);
     // The cable names and the cable model of the component base, read when the manager is made.
     QStringList nameListCable() const { return m_cableNames; }
+    // Nothing in the program asks for the model; the panel's cable names come from nameListCable().
     QStandardItemModel *modelBaseCables() const { return m_baseCables; }
 
 private:
