@@ -110,15 +110,18 @@ public slots:
     void addNode(const QModelIndex &index, PlaceOnScheme place);
     TileItem::DataLineStruct addLine(const QModelIndex &index, PlaceOnScheme place);
     void removeTile(const QModelIndex &index, bool flagQuestionChild = true);
+    // Part of the manager's interface, but nothing in the program calls these two: pasting runs the copy command.
     QModelIndex insertPasteElem(QTile *tile);
     void pasteTile(const QModelIndexList &from, const QModelIndex &to);
     bool drag(const QModelIndex &indexTileFrom, const QModelIndex &indexTileTo, TypeDragAndDrop typeDrag);
     void addConture(const QModelIndex &index);
     void removeConture(const QModelIndex &index);
     void resetConture();
+    // Part of the manager's interface, but nothing in the program calls it.
     void checkEqualConture(const QModelIndex &index);
     // The cable names and the cable model of the component base, read when the manager is made.
     QStringList nameListCable() const { return m_cableNames; }
+    // Nothing in the program asks for the model; the panel's cable names come from nameListCable().
     QStandardItemModel *modelBaseCables() const { return m_baseCables; }
 
 private:
@@ -133,6 +136,9 @@ private:
     QModelIndex createInsertIndex(const QModelIndex &from, const QModelIndex &to, TypeDragAndDrop typeDrag);
     bool copyTile(const QModelIndex &from, const QModelIndex &to);
     bool isRememberedEnd(const QModelIndex &index) const;
+    // Writes the tile with role on the controller above it (making or clearing the contour that
+    // ends there), then asks for an update.
+    void setContourOfTile(const QModelIndex &index, int role);
     void requestBorderReset();
     // The address-unit dialog run for adding or replacing, with its title; false when rejected.
     bool runAddressUnitDialog(const QString &title);
@@ -146,6 +152,7 @@ private:
     int runDialog(QDialog *dialog);
 
     VORNViewModel *m_model = nullptr;
+    // Compared in drag() and checkEqualConture(), but nothing in the program assigns them: they stay invalid.
     QPersistentModelIndex m_contourEnd1;
     QPersistentModelIndex m_contourEnd2;
     QSettings *m_settings = nullptr;

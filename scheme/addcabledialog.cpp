@@ -1,5 +1,6 @@
 #include "addcabledialog.h"
 
+#include "linecable.h"
 #include "ui_addcableform.h"
 
 #include "columnsinsight.h"
@@ -112,8 +113,7 @@ void AddCableDialog::selectFirstCable()
 void AddCableDialog::setCurrentCable(const TileItem::DataLineStruct &cable)
 {
     clearCableSelection();
-    if (cable.nameCable.isEmpty() && cable.size == 0.0 && cable.resistance == 0.0 && cable.capacity == 0.0
-        && cable.length == 0.0)
+    if (LineCable::isEmpty(cable))
         return;
     m_form->lenthEdit->setText(QString::number(cable.length, 'g', 6));
     for (int row = 0; row < m_model->rowCount(); ++row) {

@@ -17,6 +17,7 @@ public:
 
     // Applies the edit for the first time; undo() and redo() work from what the command kept.
     virtual bool execute() = 0;
+    // Every command has these, but nothing in the program calls them: the history restores snapshots.
     virtual void undo() = 0;
     virtual void redo() = 0;
 

@@ -271,6 +271,11 @@ void TestUnitActions::addAddressUnit_data()
     QTest::newRow("one kind as a group, cable rejected") << "uX"
                                                          << "X" << int(Place::After) << "Smoke*5"
                                                          << "" << 1 << "-" << x << 0 << "Add cable for the AU group";
+    // The cable between a group's units is not a line: its length is kept as typed.
+    QTest::newRow("a group's length beyond a line's maximum is kept")
+        << "uX"
+        << "X" << int(Place::After) << "Smoke*5"
+        << "" << 1 << "KSR 250000" << x + " uSmoke*5'AU2/KSR 250000" << 1 << "Add cable for the AU group";
     QTest::newRow("label typed for the group")
         << "uX"
         << "X" << int(Place::After) << "Smoke*3"
@@ -480,6 +485,9 @@ void TestUnitActions::rechangeLine_data()
     QTest::newRow("the cable as shown") << "shown"
                                         << "u*1'A lKPS 40"
                                         << "";
+    QTest::newRow("a length beyond the maximum is cut to it") << "KSR 250000"
+                                                              << "u*1'A lKSR 100000"
+                                                              << "";
     QTest::newRow("length 0 keeps the cable") << "KSR 0"
                                               << "u*1'A lKPS 40"
                                               << "Rechange Line";

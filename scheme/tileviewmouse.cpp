@@ -1,74 +1,39 @@
-// Mouse, key and wheel input on the scheme view: hover, selection, the plus button, drag and drop,
-// the tile menu, the clipboard, zoom and panning. Every edit goes through the undo history.
+// Mouse input on the scheme view: hover and the plus button, clicks and selection, the rubber
+// band, drag and drop, and the tile menu. Every edit goes through the undo history.
 #include "tileviewwidget.h"
 
 #include "actionmanager.h"
-#include "cablelengthitem.h"
+#include "menuplusclick.h"
+#include "menurightclicktile.h"
 #include "myqgraphicsrectitem.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "receiver.h"
+#include "tilecellkinds.h"
 #include "tileitem.h"
 #include "treeitem.h"
 #include "vornviewmodel.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QWheelEvent>
 
-#include <cmath>
+using namespace TileCells;
 
 namespace {
 
 constexpr int HalfCell = TileViewWidget::GridSize / 2;
 
-bool isConnector(const QTile *cell)
-{
-    return cell->kind() == QTile::Horizontal;
-}
+// Above the cells, below the plus button.
+constexpr qreal NodeHighlightZ = 0.8;
+constexpr qreal SelectionMarkZ = 0.9;
+// Level with the plus button, over every cell and mark.
+constexpr qreal RubberBandZ = 1;
 
-bool isCorner(const QTile *cell)
-{
-    return cell->kind() == QTile::CornerLeft || cell->kind() == QTile::CornerRight;
-}
-
-bool isNodeCell(const QTile *cell)
-{
-    return cell->kind() == QTile::NodeLeft || cell->kind() == QTile::NodeRight;
-}
-
-bool isChannelCell(const QTile *cell)
-{
-    return cell->index().data(TreeItem::RoleItemType).toInt() == TreeItem::ChannelItem;
-}
-
-bool isModifierKey(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isTile(const QModelIndex &index)
-{
-    return index.data(TreeItem::RoleItemType).toInt() == TreeItem::TileItem;
-}
+// The rubber band: dashed, filled with a faint blue from top to bottom.
+const QColor BandTopColour(171, 171, 246, 30);
+const QColor BandBottomColour(181, 181, 255, 30);
 
 } // namespace
 
@@ -104,49 +69,6 @@ QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
         cells.append(cell);
     }
     return cells;
-}
-
-QModelIndexList TileViewWidget::clipboardIndexes() const
-{
-    QModelIndexList indexes;
-    for (const QPersistentModelIndex &index : qAsConst(*m_clipboard)) {
-        if (index.isValid())
-            indexes.append(index);
-    }
-    return indexes;
-}
-
-int TileViewWidget::latinKey(const QKeyEvent *event)
-{
-    const int key = event->key();
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key;
-    // Under another layout X11 reports that layout's letter; the physical keys of C and V are
-    // X11 key codes 54 and 55.
-    switch (event->nativeScanCode()) {
-    case 54:
-        return Qt::Key_C;
-    case 55:
-        return Qt::Key_V;
-    default:
-        return key;
-    }
-}
-
-void TileViewWidget::undo()
-{
-    if (leaveCalculateMode() || !m_receiver)
-        return;
-    m_receiver->undo();
-    m_clipboard->clear();
-}
-
-void TileViewWidget::redo()
-{
-    if (leaveCalculateMode() || !m_receiver)
-        return;
-    m_receiver->redo();
-    m_clipboard->clear();
 }
 
 void TileViewWidget::mousePressEvent(QMouseEvent *event)
@@ -193,7 +115,7 @@ void TileViewWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_bandStart.isNull() && !tileAt(m_bandStart) && m_rubberBand) {
         m_bandRect = QRectF(mapToScene(m_bandStart), mapToScene(m_lastMousePoint)).normalized();
         m_rubberBand->setRect(m_bandRect);
-        m_rubberBand->setZValue(1);
+        m_rubberBand->setZValue(RubberBandZ);
         m_rubberBand->show();
     }
     if (!m_dragStart.isNull()) {
@@ -234,7 +156,7 @@ void TileViewWidget::highlightNode(QTile *nodeCell)
     if (!node)
         return;
     for (int i = 0; i < node->connectedCount(); ++i)
-        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), 0.8));
+        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), NodeHighlightZ));
 }
 
 void TileViewWidget::updatePlusButton(QTile *cell)
@@ -347,17 +269,18 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
         place = Place::FirstChild;
     else if (m_plusAtBottom)
         place = Place::After;
-    const int code = m_actionManager ? m_actionManager->execMenuPlus(mapToGlobal(m_lastMousePoint)) : 0;
-    if (code == 0 || !index.isValid() || !m_receiver)
+    const int code
+        = m_actionManager ? m_actionManager->execMenuPlus(mapToGlobal(m_lastMousePoint)) : int(MenuPlusClick::None);
+    if (code == MenuPlusClick::None || !index.isValid() || !m_receiver)
         return;
     switch (code) {
-    case 1:
+    case MenuPlusClick::AddAddressUnit:
         m_receiver->addAddressUnit(index, place);
         break;
-    case 2:
+    case MenuPlusClick::AddNode:
         m_receiver->addNode(index, place);
         break;
-    case 3:
+    case MenuPlusClick::AddLine:
         m_receiver->addLine(index, place);
         break;
     default:
@@ -416,7 +339,7 @@ void TileViewWidget::selectTiles(const QList<QTile *> &cells)
                 marked.append(node->connectedAt(i));
         }
         for (QGraphicsItem *item : qAsConst(marked)) {
-            QGraphicsItem *mark = addImage(ImageCurrentSelect, item->pos(), 0.9);
+            QGraphicsItem *mark = addImage(ImageCurrentSelect, item->pos(), SelectionMarkZ);
             mark->show();
             m_selectionMarks.append(mark);
         }
@@ -442,7 +365,7 @@ void TileViewWidget::showTileMenu(const QList<QTile *> &cells)
     const quint64 rebuild = m_rebuildCount;
     const int code = m_actionManager->execMenuTile(menuCells, mapToGlobal(m_lastMousePoint), clipboardIndexes());
     // The menu runs an event loop; a rebuild there deletes the cells it was shown for.
-    if (code == 0 || rebuild != m_rebuildCount)
+    if (code == MenuRightClickTile::None || rebuild != m_rebuildCount)
         return;
     QModelIndexList indexes;
     for (const QPersistentModelIndex &index : qAsConst(collected)) {
@@ -450,32 +373,32 @@ void TileViewWidget::showTileMenu(const QList<QTile *> &cells)
             indexes.append(index);
     }
     switch (code) {
-    case 1:
+    case MenuRightClickTile::ResizeLine:
         m_receiver->rechangeLine(clicked);
         break;
-    case 2:
+    case MenuRightClickTile::RechangeAddressUnit:
         m_receiver->rechangeAddressUnit(clicked);
         break;
-    case 3:
+    case MenuRightClickTile::Copy:
         if (isTile(clicked)) {
             m_clipboard->clear();
             for (const QModelIndex &index : qAsConst(indexes))
                 m_clipboard->append(index);
         }
         break;
-    case 4:
-    case 5:
+    case MenuRightClickTile::Paste:
+    case MenuRightClickTile::PasteToCorner:
         m_receiver->copyTiles(clipboardIndexes(), menuCells.first());
         break;
-    case 6:
+    case MenuRightClickTile::Remove:
         m_receiver->removeItems(indexes);
         m_clipboard->clear();
         selectTiles({});
         break;
-    case 7:
+    case MenuRightClickTile::Loop:
         m_receiver->addConture(clicked);
         break;
-    case 8:
+    case MenuRightClickTile::RemoveLoop:
         m_receiver->removeConture(clicked);
         break;
     default:
@@ -502,141 +425,14 @@ void TileViewWidget::mouseDoubleClickEvent(QMouseEvent *event)
     QGraphicsView::mouseDoubleClickEvent(event);
 }
 
-bool TileViewWidget::isEditingLength() const
-{
-    auto *length = dynamic_cast<CableLengthItem *>(m_scene->focusItem());
-    return length && length->isEditing();
-}
-
-void TileViewWidget::keyPressEvent(QKeyEvent *event)
-{
-    // A modifier going down (Control after C, say) is part of no combination of its own.
-    if (!event->isAutoRepeat() && !isModifierKey(event->key())) {
-        m_key = latinKey(event);
-        m_keyModifiers = int(event->modifiers());
-    }
-    QGraphicsView::keyPressEvent(event);
-}
-
-void TileViewWidget::keyReleaseEvent(QKeyEvent *event)
-{
-    const int key = latinKey(event);
-    // The combination is the one the key went down with: many let go of Control before C.
-    const bool pressedHere = key != 0 && key == m_key;
-    const Qt::KeyboardModifiers modifiers = pressedHere ? Qt::KeyboardModifiers(m_keyModifiers) : event->modifiers();
-    // Keys typed into a cable length are the length's.
-    if (!event->isAutoRepeat() && !isEditingLength()) {
-        if (key == Qt::Key_C && modifiers == Qt::ControlModifier && hasFocus()) {
-            if (!leaveCalculateMode())
-                copySelection();
-        } else if (key == Qt::Key_V) {
-            if (!leaveCalculateMode())
-                pasteAtMouse();
-        } else if (key == Qt::Key_Delete) {
-            if (!leaveCalculateMode())
-                removeSelection();
-        }
-    }
-    // Letting go of a modifier in between leaves the key pressed with it.
-    if (pressedHere && !event->isAutoRepeat())
-        m_key = 0;
-    QGraphicsView::keyReleaseEvent(event);
-}
-
-void TileViewWidget::copySelection()
-{
-    const QList<QTile *> band = m_bandRect.isNull() ? QList<QTile *>() : tilesInRect(m_bandRect);
-    QList<QPersistentModelIndex> copied;
-    for (QTile *cell : band) {
-        if (isTile(cell->index()))
-            copied.append(cell->index());
-    }
-    if (copied.isEmpty()) {
-        QTile *cell = tileAt(m_lastMousePoint);
-        if (m_marker && m_marker->isVisible() && cell && !isConnector(cell))
-            copied.append(cell->index());
-    }
-    *m_clipboard = copied;
-}
-
-void TileViewWidget::pasteAtMouse()
-{
-    QTile *cell = tileAt(m_lastMousePoint);
-    // Nothing under the mouse, nothing to paste onto.
-    if (!cell || isConnector(cell) || !m_receiver)
-        return;
-    const QModelIndexList tiles = clipboardIndexes();
-    if (!tiles.isEmpty())
-        m_receiver->copyTiles(tiles, cell);
-}
-
-void TileViewWidget::removeSelection()
-{
-    const QModelIndexList tiles = selectedIndexes();
-    if (tiles.isEmpty() || !m_receiver)
-        return;
-    m_receiver->removeItems(tiles);
-    m_clipboard->clear();
-    selectTiles({});
-}
-
-void TileViewWidget::wheelEvent(QWheelEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const QPoint angle = event->angleDelta();
-    if (modifiers == Qt::ControlModifier) {
-        const double factor = std::pow(1.00107, angle.y());
-        const double scaled = transform().m11() * factor;
-        if (scaled > 1 || scaled < 0.125)
-            return;
-        const QPoint cursor = event->position().toPoint();
-        const QPointF before = mapToScene(cursor);
-        m_zoom *= factor;
-        scale(factor, factor);
-        const QPointF after = mapToScene(cursor);
-        moveCenterBy((before - after) * factor);
-        if (m_plusButton) {
-            m_plusButton->hide();
-            m_plusButton->setScale(1.0 / m_zoom / 6);
-        }
-    } else if (modifiers == Qt::ShiftModifier) {
-        // Some platforms turn a shifted wheel into a horizontal one.
-        moveCenterBy(QPointF(-(angle.y() != 0 ? angle.y() : angle.x()), 0));
-    } else if (modifiers == Qt::NoModifier) {
-        moveCenterBy(QPointF(0, -angle.y()));
-    }
-    event->accept();
-}
-
-void TileViewWidget::moveCenterBy(const QPointF &offset)
-{
-    const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
-    const QRectF scene = sceneRect();
-    const QRectF allowed(scene.left() + visible.width() / 2, scene.top() + visible.height() / 2,
-        scene.width() - visible.width(), scene.height() - visible.height());
-    const QPointF wanted = mapToScene(viewport()->rect().center()) + offset;
-    QPointF centre = wanted;
-    if (!allowed.contains(wanted)) {
-        const auto fit = [](double value, double low, double high) {
-            const double whole = std::trunc(value);
-            if (whole > low && whole < high)
-                return whole;
-            return std::abs(whole - low) <= std::abs(whole - high) ? low : high;
-        };
-        centre = QPointF(
-            fit(wanted.x(), allowed.left(), allowed.right()), fit(wanted.y(), allowed.top(), allowed.bottom()));
-    }
-    centerOn(centre);
-}
-
 void TileViewWidget::paintEvent(QPaintEvent *event)
 {
     if (m_rubberBand) {
         m_rubberBand->setPen(QPen(Qt::DashLine));
         QLinearGradient gradient(0, 0, 0, 1);
         gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
-        gradient.setColorAt(0, QColor(171, 171, 246, 30));
-        gradient.setColorAt(1, QColor(181, 181, 255, 30));
+        gradient.setColorAt(0, BandTopColour);
+        gradient.setColorAt(1, BandBottomColour);
         m_rubberBand->setBrush(gradient);
     }
     QGraphicsView::paintEvent(event);
