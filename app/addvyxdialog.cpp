@@ -92,10 +92,7 @@ AddVyxDialog::AddVyxDialog(QModelIndex project, QModelIndex controller, QWidget 
     extraSettingsView(false);
 }
 
-AddVyxDialog::~AddVyxDialog()
-{
-    delete m_form;
-}
+AddVyxDialog::~AddVyxDialog() = default;
 
 void AddVyxDialog::fillMaterials()
 {

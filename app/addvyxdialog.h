@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPersistentModelIndex>
+#include <QScopedPointer>
 
 class QStandardItemModel;
 
@@ -52,7 +53,7 @@ private:
     void selectCable(const TileItem::DataLineStruct &cable);
     void warn(const QString &text);
 
-    Ui::AddVyxDialog *m_form = nullptr;
+    QScopedPointer<Ui::AddVyxDialog> m_form;
     QStandardItemModel *m_cables = nullptr;
     QPersistentModelIndex m_project;
     QPersistentModelIndex m_controller;

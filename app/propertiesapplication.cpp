@@ -55,10 +55,7 @@ PropertiesApplication::PropertiesApplication(QWidget *parent)
     loadSettingsToWin();
 }
 
-PropertiesApplication::~PropertiesApplication()
-{
-    delete m_form;
-}
+PropertiesApplication::~PropertiesApplication() = default;
 
 void PropertiesApplication::showEvent(QShowEvent *event)
 {

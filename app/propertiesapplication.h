@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QScopedPointer>
 
 #include <memory>
 
@@ -51,7 +52,7 @@ private:
     // Writes the settings to the disk; a failure is told to the user and gives false.
     bool syncSettings();
 
-    Ui::PropertiesApplication *m_form = nullptr;
+    QScopedPointer<Ui::PropertiesApplication> m_form;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<QStandardItemModel> m_recentModel;
     int m_savedCount = 0;

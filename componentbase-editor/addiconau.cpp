@@ -47,23 +47,23 @@ QByteArray encodeImage(const QPixmap &pixmap, const QString &fileName, QString *
 
 AddIconAU::AddIconAU(QWidget *parent)
     : QDialog(parent)
-    , m_ui(new Ui::AddIconAU)
+    , m_form(new Ui::AddIconAU)
     , m_model(new QStandardItemModel(this))
 {
-    m_ui->setupUi(this);
+    m_form->setupUi(this);
     setWindowIcon(EditorResources::windowIcon());
     // The item texts are file names: renaming one in place would point the list at another file.
-    m_ui->listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_ui->listView->setModel(m_model);
+    m_form->listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_form->listView->setModel(m_model);
 
-    connect(m_ui->listView, &ListViewImage::addImageSgnl, this, &AddIconAU::addNewIcon);
-    connect(m_ui->listView, &ListViewImage::save, this, &AddIconAU::update);
-    connect(m_ui->listView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+    connect(m_form->listView, &ListViewImage::addImageSgnl, this, &AddIconAU::addNewIcon);
+    connect(m_form->listView, &ListViewImage::save, this, &AddIconAU::update);
+    connect(m_form->listView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             accept();
     });
-    connect(m_ui->selectButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_form->selectButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_form->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     loadIconBase();
 }
@@ -72,15 +72,15 @@ AddIconAU::~AddIconAU() = default;
 
 ListViewImage *AddIconAU::listView() const
 {
-    return m_ui->listView;
+    return m_form->listView;
 }
 
 QString AddIconAU::selectedIconPath() const
 {
     // The view makes the first icon current when it gets the focus, without selecting it: only a
     // selected icon is one the user chose.
-    const QModelIndex current = m_ui->listView->currentIndex();
-    if (!current.isValid() || !m_ui->listView->selectionModel()->isSelected(current))
+    const QModelIndex current = m_form->listView->currentIndex();
+    if (!current.isValid() || !m_form->listView->selectionModel()->isSelected(current))
         return QString();
     return KindIcon::iconFolderText() + m_model->data(current, Qt::DisplayRole).toString();
 }
@@ -93,7 +93,7 @@ void AddIconAU::setSelectedIconPath(const QString &path)
     const QString name = path.mid(folder.size());
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->item(row)->text() == name) {
-            m_ui->listView->setCurrentIndex(m_model->index(row, 0));
+            m_form->listView->setCurrentIndex(m_model->index(row, 0));
             return;
         }
     }

@@ -47,7 +47,7 @@ private:
     void showError(const QString &text);
     void showWarning(const QString &text);
 
-    QScopedPointer<Ui::AddIconAU> m_ui;
+    QScopedPointer<Ui::AddIconAU> m_form;
     QStandardItemModel *m_model;
     // The names as the list file holds them.
     QStringList m_storedNames;

@@ -16,7 +16,7 @@
 
 NewSensorWizard::NewSensorWizard(QWidget *parent)
     : QDialog(parent)
-    , m_ui(new Ui::NewSensorWizard)
+    , m_form(new Ui::NewSensorWizard)
 {
     setup();
     setSensorData(SensorData());
@@ -24,7 +24,7 @@ NewSensorWizard::NewSensorWizard(QWidget *parent)
 
 NewSensorWizard::NewSensorWizard(const SensorData &data)
     : QDialog(nullptr)
-    , m_ui(new Ui::NewSensorWizard)
+    , m_form(new Ui::NewSensorWizard)
 {
     setup();
     setSensorData(data);
@@ -38,7 +38,7 @@ NewSensorWizard::~NewSensorWizard()
 
 void NewSensorWizard::setup()
 {
-    m_ui->setupUi(this);
+    m_form->setupUi(this);
     setWindowIcon(EditorResources::windowIcon());
     m_runner = execDialogRunner();
 
@@ -62,12 +62,12 @@ void NewSensorWizard::setup()
         m_group->addSubProperty(property);
     m_browser->addProperty(m_group);
     retranslatePropertyNames();
-    m_ui->verticalLayout->insertWidget(0, m_browser);
+    m_form->verticalLayout->insertWidget(0, m_browser);
 
-    new ReturnPressesDefault(m_browser, m_ui->buttonAdd);
-    connect(m_ui->buttonAdd, &QPushButton::clicked, this, &NewSensorWizard::acceptButtonIsPush);
-    connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ui->buttonSelectIcon, &QPushButton::clicked, this, &NewSensorWizard::selectIcon);
+    new ReturnPressesDefault(m_browser, m_form->buttonAdd);
+    connect(m_form->buttonAdd, &QPushButton::clicked, this, &NewSensorWizard::acceptButtonIsPush);
+    connect(m_form->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_form->buttonSelectIcon, &QPushButton::clicked, this, &NewSensorWizard::selectIcon);
 }
 
 void NewSensorWizard::retranslatePropertyNames()
@@ -135,7 +135,7 @@ void NewSensorWizard::selectIcon()
 void NewSensorWizard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
+        m_form->retranslateUi(this);
         retranslatePropertyNames();
     }
     QDialog::changeEvent(event);

@@ -58,7 +58,7 @@ private:
     void setup();
     void retranslatePropertyNames();
 
-    QScopedPointer<Ui::NewSensorWizard> m_ui;
+    QScopedPointer<Ui::NewSensorWizard> m_form;
     DialogRunner m_runner;
     QtVariantPropertyManager *m_manager = nullptr;
     QtVariantEditorFactory *m_factory = nullptr;

@@ -34,11 +34,11 @@ void showBox(Prompter::Icon icon, const QString &title, const QString &text)
 
 Pellmark::Pellmark(QWidget *parent, const QStringList &arguments)
     : QMainWindow(parent)
-    , m_ui(new Ui::PellmarkClass)
+    , m_form(new Ui::PellmarkClass)
     , m_runner(execDialogRunner())
 {
     Q_UNUSED(arguments)
-    m_ui->setupUi(this);
+    m_form->setupUi(this);
     setWindowIcon(EditorResources::windowIcon());
 
     setupCableTab();
@@ -46,14 +46,14 @@ Pellmark::Pellmark(QWidget *parent, const QStringList &arguments)
 
     loadStartBase();
 
-    connectSorting(m_ui->cableTableView);
-    connectSorting(m_ui->sensorTableView);
+    connectSorting(m_form->cableTableView);
+    connectSorting(m_form->sensorTableView);
     // The cables come sorted by name from the load; the kinds keep the file's order.
-    m_ui->cableTableView->horizontalHeader()->setSortIndicator(BaseRows::CableName, Qt::AscendingOrder);
-    m_ui->sensorTableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_form->cableTableView->horizontalHeader()->setSortIndicator(BaseRows::CableName, Qt::AscendingOrder);
+    m_form->sensorTableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
 
-    connect(m_ui->save_pushButton, &QPushButton::clicked, this, &Pellmark::saveAllBase);
-    connect(m_ui->cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_form->save_pushButton, &QPushButton::clicked, this, &Pellmark::saveAllBase);
+    connect(m_form->cancel_pushButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 Pellmark::~Pellmark()
@@ -64,12 +64,12 @@ Pellmark::~Pellmark()
 
 QTableView *Pellmark::cableTable() const
 {
-    return m_ui->cableTableView;
+    return m_form->cableTableView;
 }
 
 QTableView *Pellmark::sensorTable() const
 {
-    return m_ui->sensorTableView;
+    return m_form->sensorTableView;
 }
 
 void Pellmark::setDialogRunner(const DialogRunner &runner)
@@ -79,7 +79,7 @@ void Pellmark::setDialogRunner(const DialogRunner &runner)
 
 void Pellmark::setupCableTab()
 {
-    m_cablePanel = new RecordPanel(tr("Cable Properities"), m_ui->cableTab);
+    m_cablePanel = new RecordPanel(tr("Cable Properities"), m_form->cableTab);
     m_cableName = m_cablePanel->addValue(QVariant::String, tr("Name"));
     m_cableSize = m_cablePanel->addValue(QVariant::Double, tr("Size, mm"));
     m_cableResistance = m_cablePanel->addValue(QVariant::Double, tr("Resistance, Ohm/km"));
@@ -88,12 +88,12 @@ void Pellmark::setupCableTab()
     BrowserColumns::fitNames(m_cablePanel, 185);
     m_cablePanel->setEnabled(false);
     m_cablePanel->setRecordShown(false);
-    m_ui->cableTabLayout->addWidget(m_cablePanel);
+    m_form->cableTabLayout->addWidget(m_cablePanel);
 
     m_cableModel = new QStandardItemModel(0, BaseRows::CableColumnCount, this);
     m_cableModel->setHorizontalHeaderLabels(
         { tr("Name"), tr("Size, mm"), tr("Resistance, Ohm/km"), tr("Capacity, nF/km") });
-    QTableView *table = m_ui->cableTableView;
+    QTableView *table = m_form->cableTableView;
     table->setModel(m_cableModel);
     table->setSelectionModel(new QItemSelectionModel(m_cableModel, this));
     table->setColumnHidden(BaseRows::CableResistance, true);
@@ -102,15 +102,15 @@ void Pellmark::setupCableTab()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentCableProperties);
 
-    connect(m_ui->newCable_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewCable);
-    connect(m_ui->editCable_pushButton, &QPushButton::clicked, this, &Pellmark::editCable);
-    connect(m_ui->removeCable_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentCable);
+    connect(m_form->newCable_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewCable);
+    connect(m_form->editCable_pushButton, &QPushButton::clicked, this, &Pellmark::editCable);
+    connect(m_form->removeCable_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentCable);
     setCableButtonsEnabled(false);
 }
 
 void Pellmark::setupSensorTab()
 {
-    m_sensorPanel = new RecordPanel(tr("Address Unit Properities"), m_ui->sensorTab);
+    m_sensorPanel = new RecordPanel(tr("Address Unit Properities"), m_form->sensorTab);
     m_sensorName = m_sensorPanel->addValue(QVariant::String, tr("Name"));
     m_sensorConsumption = m_sensorPanel->addValue(QVariant::Double, tr("Consumption, mA"));
     m_sensorAddressCount = m_sensorPanel->addValue(QVariant::String, tr("Max count address, pcs"));
@@ -122,12 +122,12 @@ void Pellmark::setupSensorTab()
     BrowserColumns::fitNames(m_sensorPanel, 185);
     m_sensorPanel->setEnabled(false);
     m_sensorPanel->setRecordShown(false);
-    m_ui->sensorTabLayout->addWidget(m_sensorPanel);
+    m_form->sensorTabLayout->addWidget(m_sensorPanel);
 
     m_sensorModel = new QStandardItemModel(0, BaseRows::SensorColumnCount, this);
     m_sensorModel->setHorizontalHeaderLabels({ tr("Sensor"), tr("Consumption, mA"), tr("Max count address"),
         tr("Has insulator"), tr("Icon"), tr("Type AU") });
-    QTableView *table = m_ui->sensorTableView;
+    QTableView *table = m_form->sensorTableView;
     table->setModel(m_sensorModel);
     table->setSelectionModel(new QItemSelectionModel(m_sensorModel, this));
     // The icons are drawn at 128 pixels; at the table's default size they could not be told apart.
@@ -138,9 +138,9 @@ void Pellmark::setupSensorTab()
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &Pellmark::currentSensorProperties);
 
-    connect(m_ui->newSensor_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewSensor);
-    connect(m_ui->editSensor_pushButton, &QPushButton::clicked, this, &Pellmark::editSensor);
-    connect(m_ui->removeSensor_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentSensor);
+    connect(m_form->newSensor_pushButton, &QPushButton::clicked, this, &Pellmark::appendNewSensor);
+    connect(m_form->editSensor_pushButton, &QPushButton::clicked, this, &Pellmark::editSensor);
+    connect(m_form->removeSensor_pushButton, &QPushButton::clicked, this, &Pellmark::removeCurrentSensor);
     setSensorButtonsEnabled(false);
 }
 
@@ -171,14 +171,14 @@ void Pellmark::connectSorting(QTableView *table)
 
 void Pellmark::setCableButtonsEnabled(bool enabled)
 {
-    m_ui->editCable_pushButton->setEnabled(enabled);
-    m_ui->removeCable_pushButton->setEnabled(enabled);
+    m_form->editCable_pushButton->setEnabled(enabled);
+    m_form->removeCable_pushButton->setEnabled(enabled);
 }
 
 void Pellmark::setSensorButtonsEnabled(bool enabled)
 {
-    m_ui->editSensor_pushButton->setEnabled(enabled);
-    m_ui->removeSensor_pushButton->setEnabled(enabled);
+    m_form->editSensor_pushButton->setEnabled(enabled);
+    m_form->removeSensor_pushButton->setEnabled(enabled);
 }
 
 QString Pellmark::baseDirectory()
@@ -352,7 +352,7 @@ void Pellmark::appendNewCable()
     CableRecord data;
     if (!runEntryDialog(m_cableWizard, new NewCableWizard(this), &NewCableWizard::cableData, data))
         return;
-    if (refuseDuplicate(tr("Append new cable"), m_ui->cableTableView, BaseRows::findCable(m_cableModel, data)))
+    if (refuseDuplicate(tr("Append new cable"), m_form->cableTableView, BaseRows::findCable(m_cableModel, data)))
         return;
     m_cableModel->appendRow(BaseRows::appendedCableRow(data));
     m_modified = true;
@@ -360,7 +360,7 @@ void Pellmark::appendNewCable()
 
 void Pellmark::editCable()
 {
-    const QModelIndex current = m_ui->cableTableView->selectionModel()->currentIndex();
+    const QModelIndex current = m_form->cableTableView->selectionModel()->currentIndex();
     if (!current.isValid())
         return;
     const int row = current.row();
@@ -368,17 +368,17 @@ void Pellmark::editCable()
     if (!runEntryDialog(m_cableWizard, new NewCableWizard(BaseRows::cableRecord(m_cableModel, row)),
             &NewCableWizard::cableData, data))
         return;
-    if (refuseDuplicate(tr("Edit cable"), m_ui->cableTableView, BaseRows::findCable(m_cableModel, data)))
+    if (refuseDuplicate(tr("Edit cable"), m_form->cableTableView, BaseRows::findCable(m_cableModel, data)))
         return;
     BaseRows::writeCableRow(m_cableModel, row, data);
     m_modified = true;
     // The panel shows the row as it now is.
-    currentCableProperties(m_ui->cableTableView->selectionModel()->selection(), QItemSelection());
+    currentCableProperties(m_form->cableTableView->selectionModel()->selection(), QItemSelection());
 }
 
 void Pellmark::removeCurrentCable()
 {
-    const QModelIndex current = m_ui->cableTableView->selectionModel()->currentIndex();
+    const QModelIndex current = m_form->cableTableView->selectionModel()->currentIndex();
     if (!current.isValid())
         return;
     m_cableModel->removeRow(current.row());
@@ -420,7 +420,7 @@ void Pellmark::appendNewSensor()
     NewSensorWizard::SensorData data;
     if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(this), &NewSensorWizard::sensorData, data))
         return;
-    if (refuseDuplicate(tr("Append new sensor"), m_ui->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
+    if (refuseDuplicate(tr("Append new sensor"), m_form->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
         return;
     m_sensorModel->appendRow(BaseRows::appendedSensorRow(data));
     m_modified = true;
@@ -428,7 +428,7 @@ void Pellmark::appendNewSensor()
 
 void Pellmark::editSensor()
 {
-    const QModelIndex current = m_ui->sensorTableView->selectionModel()->currentIndex();
+    const QModelIndex current = m_form->sensorTableView->selectionModel()->currentIndex();
     if (!current.isValid())
         return;
     const int row = current.row();
@@ -436,16 +436,16 @@ void Pellmark::editSensor()
     if (!runEntryDialog(m_sensorWizard, new NewSensorWizard(BaseRows::sensorData(m_sensorModel, row)),
             &NewSensorWizard::sensorData, data))
         return;
-    if (refuseDuplicate(tr("Edit sensor"), m_ui->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
+    if (refuseDuplicate(tr("Edit sensor"), m_form->sensorTableView, BaseRows::findKind(m_sensorModel, data)))
         return;
     BaseRows::writeSensorRow(m_sensorModel, row, data);
     m_modified = true;
-    currentSensorProperties(m_ui->sensorTableView->selectionModel()->selection(), QItemSelection());
+    currentSensorProperties(m_form->sensorTableView->selectionModel()->selection(), QItemSelection());
 }
 
 void Pellmark::removeCurrentSensor()
 {
-    const QModelIndex current = m_ui->sensorTableView->selectionModel()->currentIndex();
+    const QModelIndex current = m_form->sensorTableView->selectionModel()->currentIndex();
     if (!current.isValid())
         return;
     m_sensorModel->removeRow(current.row());

@@ -91,7 +91,7 @@ private:
     // When there is an existing row equal to the entered record, selects it after saying so; true then.
     bool refuseDuplicate(const QString &title, QTableView *table, int existing);
 
-    QScopedPointer<Ui::PellmarkClass> m_ui;
+    QScopedPointer<Ui::PellmarkClass> m_form;
     DialogRunner m_runner;
     QString m_baseChangedKey = BaseChangedFlag::defaultKey();
     bool m_modified = false;

@@ -73,10 +73,7 @@ AddCableDialog::AddCableDialog(QWidget *parent)
     m_form->labelShowMessageAUGroup->hide();
 }
 
-AddCableDialog::~AddCableDialog()
-{
-    delete m_form;
-}
+AddCableDialog::~AddCableDialog() = default;
 
 void AddCableDialog::setGenerations(BaseGenerations *generations)
 {

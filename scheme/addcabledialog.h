@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QItemSelection>
+#include <QScopedPointer>
 
 class BaseGenerations;
 class QItemSelectionModel;
@@ -66,6 +67,6 @@ private:
     QStandardItemModel *m_model = nullptr;
     QItemSelectionModel *m_selection = nullptr;
     QTableView *m_view = nullptr;
-    Ui::AddCableForm *m_form = nullptr;
+    QScopedPointer<Ui::AddCableForm> m_form;
     BaseCopy m_base;
 };

@@ -101,10 +101,7 @@ AddSensorDialog::AddSensorDialog(QWidget *parent)
     loadBaseFiles();
 }
 
-AddSensorDialog::~AddSensorDialog()
-{
-    delete m_form;
-}
+AddSensorDialog::~AddSensorDialog() = default;
 
 void AddSensorDialog::setGenerations(BaseGenerations *generations)
 {

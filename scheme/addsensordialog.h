@@ -8,6 +8,7 @@
 
 #include <QDialog>
 #include <QItemSelection>
+#include <QScopedPointer>
 #include <QVector>
 
 class BaseGenerations;
@@ -94,7 +95,7 @@ private:
     QItemSelectionModel *m_selection = nullptr;
     QItemSelection m_currentSelection;
     UnitTableView *m_view = nullptr;
-    Ui::AddSensorForm *m_form = nullptr;
+    QScopedPointer<Ui::AddSensorForm> m_form;
     ComboBoxItemDelegate1 *m_delegate = nullptr;
     bool m_standardIcons = false;
     QSettings *m_settings = nullptr;
