@@ -110,16 +110,8 @@ private:
 
     QVector<CableRecord> m_baseCables;
 
-    double m_capacitanceUf = 0;
-    double m_resistanceOhm = 0;
-    double m_consumptionMa = 0;
-    int m_unitCount = 0;
-    int m_occupiedAddresses = 0;
-    double m_temperatureC = 0;
-
-    bool m_error = false;
-    QString m_message;
-    QColor m_color;
+    // The sums and the verdict as the last calculation left them.
+    VyxCalcResult m_result;
 
     double m_factor = 0;
     // The candidate of the suitable-cable search; set while its name is not null or any number is not 0.
