@@ -415,7 +415,7 @@ void TestLimeReportWorker::failedFillLeavesNoRows()
 
 void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 {
-    // One controller whose first channel is a column of lines far taller than the cap.
+    // One controller whose first channel is a column of lines taller than many pages.
     QString lines;
     for (int i = 0; i < 60; ++i)
         lines += QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"1\"/>");
@@ -455,7 +455,10 @@ void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 
     const QImage image = QImage::fromData(png, "PNG");
     QCOMPARE(image.size(), QSize(width, height));
-    QCOMPARE(qMax(width, height), int(LimeReportWorker::MaxPictureSide));
+    // Far below the cap, the column keeps its natural size, one cell to 128 pixels, so that its
+    // labels print readably.
+    QVERIFY(qint64(width) * height <= LimeReportWorker::MaxPicturePixels);
+    QVERIFY2(height >= 60 * 128, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY2(height > 2 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY(image.hasAlphaChannel());
     // The trunk is drawn; the column beside it, left of the controller's first channel, is not.

@@ -1,0 +1,74 @@
+#include "reportprogress.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QProgressDialog>
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("ReportProgressDialog", source);
+}
+
+} // namespace
+
+bool ReportProgress::advance(Stage stage, int done, int total)
+{
+    if (!m_cancelled && !report(stage, done, total))
+        m_cancelled = true;
+    return !m_cancelled;
+}
+
+ReportProgressDialog::ReportProgressDialog(QWidget *parent)
+    : m_parent(parent)
+{
+}
+
+ReportProgressDialog::~ReportProgressDialog() = default;
+
+void ReportProgressDialog::finish()
+{
+    m_dialog.reset();
+    m_lastEvents = -1;
+}
+
+bool ReportProgressDialog::report(Stage stage, int done, int total)
+{
+    if (!m_dialog) {
+        m_dialog.reset(new QProgressDialog(m_parent));
+        m_dialog->setWindowTitle(text("Report"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->show();
+    }
+    QString label;
+    switch (stage) {
+    case Stage::Database:
+        label = text("Building the report database…");
+        break;
+    case Stage::Pictures:
+        label = text("Drawing the schemes: %1 of %2").arg(done + 1).arg(total);
+        break;
+    case Stage::Layout:
+        label = text("Laying out the pages…");
+        break;
+    case Stage::Pdf:
+        label = text("Writing the PDF file: page %1 of %2").arg(done + 1).arg(total);
+        break;
+    }
+    // The events are let through a few times a second: often enough for Cancel, seldom enough
+    // to cost nothing.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_lastEvents >= 0 && now - m_lastEvents < 50 && done > 0 && done < total)
+        return !m_dialog->wasCanceled();
+    m_lastEvents = now;
+    m_dialog->setLabelText(label);
+    m_dialog->setRange(0, qMax(0, total));
+    if (total > 0)
+        m_dialog->setValue(qBound(0, done, total));
+    QCoreApplication::processEvents();
+    return !m_dialog->wasCanceled();
+}
