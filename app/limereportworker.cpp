@@ -395,13 +395,7 @@ bool LimeReportWorker::fillDatabase()
             break;
         }
         const QImage image = picture(controller);
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.isNull())
-                image.save(&buffer, "PNG");
-        }
+        const QByteArray png = encodePicture(image);
         qDebug().noquote() << "countBufferSize" << png.size();
 
         CalculateVyx calc(m_model);
@@ -512,6 +506,19 @@ bool LimeReportWorker::patchReportTemplate(const QString &source, const QString 
     return true;
 }
 
+QByteArray LimeReportWorker::encodePicture(const QImage &image)
+{
+    QByteArray png;
+    if (image.isNull())
+        return png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // The fastest compression: a scheme is mostly empty, and a picture at its natural size is
+    // large enough for the finer levels to cost seconds each.
+    image.save(&buffer, "PNG", PngQuality);
+    return png;
+}
+
 QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 {
     // One view at a time: it lives only while its picture is drawn.
@@ -526,7 +533,7 @@ QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
     const double pixels = bounds.width() * bounds.height();
     const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
     const QSize size(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)));
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (bounds.isEmpty())
         return image;

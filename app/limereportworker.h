@@ -25,6 +25,8 @@ public:
     // A scheme picture of more pixels than this is scaled down to it; anything smaller keeps its
     // natural size, so that its labels stay readable in print.
     static constexpr qint64 MaxPicturePixels = 32 * 1000 * 1000;
+    // PNG's quality as Qt takes it: 80 is zlib's level 1.
+    static constexpr int PngQuality = 80;
 
     LimeReportWorker();
     ~LimeReportWorker() override;
@@ -55,6 +57,9 @@ public:
     static bool patchReportTemplate(const QString &source, const QString &databasePath, const QString &target);
     // The controller's scheme as the scheme view draws it, transparent where nothing is drawn.
     QImage renderScheme(const QModelIndex &controller) const;
+
+    // A picture as the database keeps it: PNG bytes, empty for a null image.
+    static QByteArray encodePicture(const QImage &image);
 
     // The files of the report, in the data folder.
     static QString databasePath();

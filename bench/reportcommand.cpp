@@ -90,11 +90,7 @@ QString printReportTimings(ModelSolution &model, int repeat)
         LimeReportWorker worker;
         worker.setModel(&model);
         for (const QModelIndex &controller : controllers) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            worker.renderScheme(controller).save(&buffer, "PNG");
-            pngBytes += png.size();
+            pngBytes += LimeReportWorker::encodePicture(worker.renderScheme(controller)).size();
         }
     });
 

@@ -26,6 +26,8 @@ constexpr double A4WidthMm = 210;
 constexpr double A4HeightMm = 297;
 // A picture that fits takes at most this share of a page's height, so a band's text can follow it.
 constexpr double PictureHeightShare = 0.6;
+// What a picture on a page of its own leaves free above it, for the heading that goes with it.
+constexpr double HeadingRoom = 48;
 // A picture is never shown smaller than this share of its size: a larger one continues over pages.
 constexpr double SmallestPictureScale = 0.5;
 
@@ -56,7 +58,7 @@ double pictureScale(const QSizeF &size, const QSizeF &area)
 {
     const double width = qMin(1.0, area.width() / size.width());
     for (double scale : { qMin(width, area.height() * PictureHeightShare / size.height()),
-             qMin(width, area.height() / size.height()), width }) {
+             qMin(width, (area.height() - HeadingRoom) / size.height()), width }) {
         if (scale >= SmallestPictureScale)
             return scale;
     }
@@ -292,8 +294,16 @@ void ReportDocument::paintPage(QPainter *painter, int index) const
     painter->translate(m_margin, m_margin);
     for (const ReportPages::PictureSlice &slice : page.pictures) {
         const QImage image = m_pictures.image(slice.picture);
-        if (!image.isNull())
-            painter->drawImage(slice.target, image.copy(slice.source.toRect()));
+        if (image.isNull())
+            continue;
+        // The slice alone, on the page's white: a PDF then holds just its pixels, with no mask.
+        const QRect source = slice.source.toRect();
+        QImage part(source.size(), QImage::Format_RGB32);
+        part.fill(Qt::white);
+        QPainter onWhite(&part);
+        onWhite.drawImage(QPoint(), image, source);
+        onWhite.end();
+        painter->drawImage(slice.target, part);
     }
     for (const ReportPages::Fill &fill : page.fills)
         painter->fillRect(fill.rect, fill.color);

@@ -268,6 +268,7 @@ private slots:
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<int>("leastPages");
         QTest::newRow("fits") << QSize(600, 300) << 1;
+        QTest::newRow("page high") << QSize(600, 1800) << 1;
         QTest::newRow("tall") << QSize(500, 6000) << 3;
         QTest::newRow("wide") << QSize(3000, 400) << 3;
         QTest::newRow("wide and tall") << QSize(1800, 3000) << 4;
