@@ -3,13 +3,12 @@
 #include "reportdata.h"
 #include "reportprogress.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSqlRecord>
+#include <QVariant>
 
 #include <QtMath>
 
@@ -158,20 +157,17 @@ private:
 
     void addPicture(const Element &element, const QSqlRecord &source)
     {
-        // Anything but a PNG leaves the band without its picture; only its header is read here.
-        const QByteArray bytes = source.value(element.data).toByteArray();
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer, "PNG");
-        const QSize pixels = reader.canRead() ? reader.size() : QSize();
+        // The rows hold the picture's number in the store; anything but a PNG has none, and
+        // leaves the band without its picture.
+        const QVariant value = source.value(element.data);
+        const int id = value.userType() == QMetaType::Int ? value.toInt() : -1;
+        const QSize pixels = m_pictures.size(id);
         if (pixels.isEmpty())
             return;
         QSizeF size(source.value(element.widthColumn).toDouble(), source.value(element.heightColumn).toDouble());
         if (size.isEmpty())
             size = pixels;
-        const int id = m_pictures.add(bytes);
-        if (id >= 0)
-            m_pager.picture(id, pixels, size * pictureScale(size, m_area));
+        m_pager.picture(id, pixels, size * pictureScale(size, m_area));
     }
 
     QVector<double> columnWidths(const QVector<Column> &columns) const
@@ -241,7 +237,6 @@ ReportDocument::~ReportDocument() = default;
 bool ReportDocument::build(const ReportTemplate::Template &report, const ReportData &data, ReportProgress *progress)
 {
     m_pages.clear();
-    m_pictures.clear();
     // DejaVu Sans carries Cyrillic on a minimal system; its name alone leaves no other choice.
     // Sizes are in pixels of the layout, which a scaled painter keeps where a point size would
     // follow the device.

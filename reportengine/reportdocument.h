@@ -23,6 +23,8 @@ public:
     ReportDocument();
     ~ReportDocument();
 
+    // Where the data's pictures go as the rows are read, to be decoded page by page.
+    ReportPictures *pictures() { return &m_pictures; }
     // Lays out the pages, telling progress after each row of a band; false when it was cancelled.
     bool build(const ReportTemplate::Template &report, const ReportData &data, ReportProgress *progress = nullptr);
 

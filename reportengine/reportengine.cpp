@@ -49,14 +49,15 @@ public:
             progress->reset();
             progress->advance(ReportProgress::Stage::Layout, 0, 0);
         }
+        document.reset(new ReportDocument);
         ReportData data;
         QString reason;
-        if (!data.load(report, connectionName, databasePath(), &reason)) {
+        if (!data.load(report, connectionName, databasePath(), document->pictures(), &reason)) {
+            document.reset();
             lastError = reason;
             finishProgress();
             return false;
         }
-        document.reset(new ReportDocument);
         if (!document->build(report, data, progress)) {
             document.reset();
             cancelled = true;

@@ -1,5 +1,7 @@
 #include "reportpictures.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QTemporaryFile>
 
 ReportPictures::ReportPictures() = default;
@@ -8,6 +10,13 @@ ReportPictures::~ReportPictures() = default;
 
 int ReportPictures::add(const QByteArray &png)
 {
+    // Anything but a PNG is no picture; only its header is read here.
+    QBuffer buffer;
+    buffer.setData(png);
+    QImageReader reader(&buffer, "PNG");
+    const QSize pixels = reader.canRead() ? reader.size() : QSize();
+    if (pixels.isEmpty())
+        return -1;
     if (!m_file) {
         m_file.reset(new QTemporaryFile);
         if (!m_file->open()) {
@@ -18,7 +27,7 @@ int ReportPictures::add(const QByteArray &png)
     const qint64 offset = m_file->size();
     if (!m_file->seek(offset) || m_file->write(png) != png.size())
         return -1;
-    m_spans.append({ offset, png.size() });
+    m_spans.append({ offset, png.size(), pixels });
     return m_spans.size() - 1;
 }
 

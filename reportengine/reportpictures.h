@@ -14,8 +14,10 @@ public:
     ReportPictures();
     ~ReportPictures();
 
-    // Keeps a picture's bytes; its number, or -1 when they could not be kept.
+    // Keeps a picture's bytes; its number, or -1 when they are no PNG or could not be kept.
     int add(const QByteArray &png);
+    // A picture's size in pixels, read from its header; empty for no picture.
+    QSize size(int id) const { return id >= 0 && id < m_spans.size() ? m_spans.at(id).pixels : QSize(); }
     // The picture decoded, null when it is no picture.
     QImage image(int id) const;
     void clear();
@@ -25,6 +27,7 @@ private:
     {
         qint64 offset;
         qint64 size;
+        QSize pixels;
     };
     QScopedPointer<QTemporaryFile> m_file;
     QVector<Span> m_spans;
