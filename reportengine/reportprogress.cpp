@@ -1,6 +1,6 @@
 #include "reportprogress.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QProgressDialog>
 
@@ -9,6 +9,18 @@ namespace {
 QString text(const char *source)
 {
     return QCoreApplication::translate("ReportProgressDialog", source);
+}
+
+// The program's window the dialog stands over: the active one, else the first shown.
+QWidget *mainWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isWindow() && !widget->inherits("QMenu"))
+            return widget;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -35,15 +47,6 @@ void ReportProgressDialog::finish()
 
 bool ReportProgressDialog::report(Stage stage, int done, int total)
 {
-    if (!m_dialog) {
-        m_dialog.reset(new QProgressDialog(m_parent));
-        m_dialog->setWindowTitle(text("Report"));
-        m_dialog->setWindowModality(Qt::WindowModal);
-        m_dialog->setMinimumDuration(0);
-        m_dialog->setAutoReset(false);
-        m_dialog->setAutoClose(false);
-        m_dialog->show();
-    }
     QString label;
     switch (stage) {
     case Stage::Database:
@@ -58,6 +61,18 @@ bool ReportProgressDialog::report(Stage stage, int done, int total)
     case Stage::Pdf:
         label = text("Writing the PDF file: page %1 of %2").arg(done + 1).arg(total);
         break;
+    }
+    if (!m_dialog) {
+        m_dialog.reset(new QProgressDialog(m_parent ? m_parent : mainWindow()));
+        m_dialog->setWindowTitle(text("Report"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        // Wide enough for every stage's text, so that the dialog keeps its size.
+        m_dialog->setMinimumWidth(m_dialog->fontMetrics().horizontalAdvance(label) * 2);
+        m_dialog->setLabelText(label);
+        m_dialog->show();
     }
     // The events are let through a few times a second: often enough for Cancel, seldom enough
     // to cost nothing.
