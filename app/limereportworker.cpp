@@ -533,7 +533,7 @@ QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
     const double pixels = bounds.width() * bounds.height();
     const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
     const QSize size(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)));
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     if (bounds.isEmpty())
         return image;

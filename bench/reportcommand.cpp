@@ -19,7 +19,22 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
+
+// The most memory the process has held so far, in MiB; -1 where the system does not tell.
+long peakMemoryMib()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss / 1024;
+#endif
+    return -1;
+}
 
 // Records every box; the report shows one only when something failed.
 class RecordingPrompter : public Prompter
@@ -156,7 +171,8 @@ QString printReportTimings(ModelSolution &model, int repeat)
                         << "report_png_kib " << pngBytes / 1024 / qMax(1, repeat) << '\n'
                         << "report_pages " << pages << '\n'
                         << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n'
-                        << "report_first_progress_ms " << firstProgressMs << '\n';
+                        << "report_first_progress_ms " << firstProgressMs << '\n'
+                        << "report_peak_memory_mib " << peakMemoryMib() << '\n';
     printRatio(QStringLiteral("report_pdf_ms_per_page"), whole.medianMs, qMax(1, pages));
     return QString();
 }

@@ -2,6 +2,7 @@
 #include "reportprogress.h"
 #include "testfixture.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -352,6 +353,29 @@ private slots:
         QVERIFY2(engine.exportToPdf(pdf), qPrintable(engine.lastError()));
         QVERIFY(!engine.wasCancelled());
         QVERIFY(QFileInfo(pdf).size() > 0);
+    }
+
+    // Cancel during an export from the preview leaves no file and needs no box.
+    void previewExportCancelled()
+    {
+        ReportEngine engine(nullptr);
+        QVERIFY(load(engine, 4, QSize(600, 300), 30));
+        CancellingProgress progress(ReportProgress::Stage::Pdf, 1);
+        engine.setProgress(&progress);
+        QVERIFY(QDir().mkpath(tempPath(QStringLiteral("out"))));
+        prompter().fileAnswers.enqueue(tempPath(QStringLiteral("out/report.pdf")));
+        engine.setDialogRunner([](QDialog *dialog) {
+            QAction *exportPdf = dialog->findChild<QAction *>(QStringLiteral("exportPdfAction"));
+            if (exportPdf)
+                exportPdf->trigger();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(engine.previewReport());
+        QCOMPARE(prompter().fileRequests.size(), 1);
+        QVERIFY(progress.cancelled());
+        QCOMPARE(progress.afterCancel, 0);
+        QVERIFY(prompter().messages.isEmpty());
+        QVERIFY(QDir(tempPath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // The dialog is up from the first step with its Cancel, which stops the next step.
