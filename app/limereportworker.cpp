@@ -217,6 +217,13 @@ bool LimeReportWorker::runReport()
 
 bool LimeReportWorker::run()
 {
+    // A box goes up only once the progress dialog is gone.
+    const auto fail = [this] {
+        if (m_progress)
+            m_progress->finish();
+        showError(QStringLiteral("Error to create order!"));
+        return false;
+    };
     if (!buildDatabase()) {
         if (!m_cancelled)
             showError(QStringLiteral("Error to create order!"));
@@ -233,8 +240,7 @@ bool LimeReportWorker::run()
     if (!patched || !m_engine->loadFromFile(templateCopyPath(english), false)) {
         if (patched)
             qDebug().noquote() << "Report template not loaded:" << m_engine->lastError();
-        showError(QStringLiteral("Error to create order!"));
-        return false;
+        return fail();
     }
     m_engine->setResultEditable(false);
     if (!m_engine->previewReport(ReportEngine::PreviewBarsUserSetting)) {
@@ -242,8 +248,7 @@ bool LimeReportWorker::run()
         if (m_cancelled)
             return false;
         qDebug().noquote() << "Report not built:" << m_engine->lastError();
-        showError(QStringLiteral("Error to create order!"));
-        return false;
+        return fail();
     }
     return true;
 }
