@@ -68,8 +68,7 @@ double pictureScale(const QSizeF &size, const QSizeF &area)
 class Builder
 {
 public:
-    Builder(Pager &pager, ReportPictures &pictures, const Template &report, const ReportData &data,
-        const QSizeF &area)
+    Builder(Pager &pager, ReportPictures &pictures, const Template &report, const ReportData &data, const QSizeF &area)
         : m_pager(pager)
         , m_pictures(pictures)
         , m_report(report)
@@ -356,8 +355,7 @@ QStringList ReportDocument::pageTexts() const
 
 QVector<ReportPages::PictureSlice> ReportDocument::pictureSlices(int index) const
 {
-    return index >= 0 && index < m_pages.size() ? m_pages.at(index).pictures
-                                                 : QVector<ReportPages::PictureSlice>();
+    return index >= 0 && index < m_pages.size() ? m_pages.at(index).pictures : QVector<ReportPages::PictureSlice>();
 }
 
 bool ReportDocument::writePdf(const QString &path, QString *reason, ReportProgress *progress) const

@@ -36,8 +36,8 @@ public:
     void paintPage(QPainter *painter, int index) const;
     // Paints the pages first..last (from 0), one per device page, scaled to the device's page;
     // false when the device failed or progress was cancelled.
-    bool paintPages(QPainter *painter, QPagedPaintDevice *device, int first, int last,
-        ReportProgress *progress = nullptr) const;
+    bool paintPages(
+        QPainter *painter, QPagedPaintDevice *device, int first, int last, ReportProgress *progress = nullptr) const;
     // The plain text of each page as it is painted: a row of a table is one line, its cells
     // separated by tabs, and the header of a table that runs over a page starts its rows there.
     QStringList pageTexts() const;

@@ -141,9 +141,8 @@ bool ReportEngine::exportToPdf(const QString &path)
     d->finishProgress();
     if (!written) {
         d->cancelled = d->progress && d->progress->cancelled();
-        d->lastError = d->cancelled
-            ? QStringLiteral("the PDF export was cancelled")
-            : QStringLiteral("the PDF file \"%1\" could not be written: %2").arg(path, reason);
+        d->lastError = d->cancelled ? QStringLiteral("the PDF export was cancelled")
+                                    : QStringLiteral("the PDF file \"%1\" could not be written: %2").arg(path, reason);
         return false;
     }
     return true;

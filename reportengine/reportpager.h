@@ -79,8 +79,8 @@ public:
     // The next piece starts a new page unless the current one is still empty.
     void breakPage();
     // A heading is kept on the page of the first piece that follows it.
-    void paragraph(int font, double top, double bottom, const QString &text, Qt::Alignment alignment,
-        bool keepWithNext = false);
+    void paragraph(
+        int font, double top, double bottom, const QString &text, Qt::Alignment alignment, bool keepWithNext = false);
     // A table of rows that are never split; a header given is repeated on every further page.
     void beginTable(const TableStyle &style, const QVector<Cell> &header);
     void row(const QVector<Cell> &cells);

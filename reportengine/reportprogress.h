@@ -19,7 +19,7 @@ public:
     bool cancelled() const { return m_cancelled; }
     void reset() { m_cancelled = false; }
     // The step is over: whatever was shown goes.
-    virtual void finish() {}
+    virtual void finish() { }
 
     // advance() on progress, true when there is none.
     static bool step(ReportProgress *progress, Stage stage, int done, int total)

@@ -68,8 +68,8 @@ bool createDatabase(const QString &path, int controllers, const QSize &picture, 
         const QByteArray bytes = picture.isEmpty() ? QByteArray() : png(picture);
         for (int c = 1; ok && c <= controllers; ++c) {
             query.prepare(QStringLiteral("INSERT INTO vorn VALUES (?, ?, ?, ?, ?)"));
-            for (const QVariant &value : QVariantList { c, QStringLiteral("Line %1").arg(c), bytes, picture.width(),
-                     picture.height() })
+            for (const QVariant &value :
+                QVariantList { c, QStringLiteral("Line %1").arg(c), bytes, picture.width(), picture.height() })
                 query.addBindValue(value);
             ok = query.exec();
             for (int r = 1; ok && r <= rows; ++r) {
@@ -100,13 +100,13 @@ public:
     QStringList texts;
     bool begin(QPaintDevice *) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState &) override {}
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
-    void drawPath(const QPainterPath &) override {}
-    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-    void drawRects(const QRectF *, int) override {}
-    void drawLines(const QLineF *, int) override {}
+    void updateState(const QPaintEngineState &) override { }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { }
+    void drawPath(const QPainterPath &) override { }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
+    void drawRects(const QRectF *, int) override { }
+    void drawLines(const QLineF *, int) override { }
     void drawTextItem(const QPointF &, const QTextItem &item) override { texts.append(item.text()); }
     Type type() const override { return QPaintEngine::User; }
 };
@@ -255,7 +255,8 @@ private slots:
             QCOMPARE(listedOn.value(caption), pages);
             for (int c = 1; c <= 2; ++c) {
                 const QString first = QStringLiteral("Line %1 piece 1").arg(c);
-                const int firstRow = caption == Caption ? paintedOn.value(first).first() : paintedOn.value(first).last();
+                const int firstRow
+                    = caption == Caption ? paintedOn.value(first).first() : paintedOn.value(first).last();
                 QVERIFY2(pages.contains(firstRow), qPrintable(caption));
             }
         }
