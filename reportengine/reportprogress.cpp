@@ -6,6 +6,7 @@
 
 namespace {
 
+// The texts are marked where they stand, so that the translation tools find them.
 QString text(const char *source)
 {
     return QCoreApplication::translate("ReportProgressDialog", source);
@@ -50,21 +51,24 @@ bool ReportProgressDialog::report(Stage stage, int done, int total)
     QString label;
     switch (stage) {
     case Stage::Database:
-        label = text("Building the report database…");
+        label = text(QT_TRANSLATE_NOOP("ReportProgressDialog", "Building the report database…"));
         break;
     case Stage::Pictures:
-        label = text("Drawing the schemes: %1 of %2").arg(done + 1).arg(total);
+        label
+            = text(QT_TRANSLATE_NOOP("ReportProgressDialog", "Drawing the schemes: %1 of %2")).arg(done + 1).arg(total);
         break;
     case Stage::Layout:
-        label = text("Laying out the pages…");
+        label = text(QT_TRANSLATE_NOOP("ReportProgressDialog", "Laying out the pages…"));
         break;
     case Stage::Pdf:
-        label = text("Writing the PDF file: page %1 of %2").arg(done + 1).arg(total);
+        label = text(QT_TRANSLATE_NOOP("ReportProgressDialog", "Writing the PDF file: page %1 of %2"))
+                    .arg(done + 1)
+                    .arg(total);
         break;
     }
     if (!m_dialog) {
         m_dialog.reset(new QProgressDialog(m_parent ? m_parent : mainWindow()));
-        m_dialog->setWindowTitle(text("Report"));
+        m_dialog->setWindowTitle(text(QT_TRANSLATE_NOOP("ReportProgressDialog", "Report")));
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);
