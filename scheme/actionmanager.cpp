@@ -7,9 +7,9 @@
 
 #include "apppaths.h"
 #include "basecablelist.h"
+#include "basereading.h"
 #include "calculatevyx.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "vornviewmodel.h"
@@ -66,16 +66,20 @@ bool isAtOrBelow(QModelIndex index, const QModelIndex &ancestor)
     return false;
 }
 
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { ActionManager::tr("File base is not open!"), ActionManager::tr("Document base with cables is not opening!"),
+        ActionManager::tr("Error"), ActionManager::tr("Ok"),
+        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
+}
+
 } // namespace
 
 ActionManager::ActionManager(QObject *parent)
     : QObject(parent)
     , m_baseCables(new QStandardItemModel(this))
 {
-    // A damaged base of the user's is reported, and the starter base read in its place.
-    const QString path = ComponentBaseLocation::fileToRead();
-    if (!loadBaseCables(path) && path != ComponentBaseLocation::starterFilePath())
-        loadBaseCables(ComponentBaseLocation::starterFilePath());
+    BaseCableList::appendUserOrStarter(baseTexts(), m_baseCables, &m_cableNames);
 }
 
 ActionManager::~ActionManager()
@@ -139,10 +143,7 @@ int ActionManager::runDialog(QDialog *dialog)
 
 bool ActionManager::loadBaseCables(const QString &path)
 {
-    return BaseCableList::append(path,
-        { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
-        m_baseCables, &m_cableNames);
+    return BaseCableList::append(path, baseTexts(), m_baseCables, &m_cableNames);
 }
 
 void ActionManager::setModel(VORNViewModel *model)
@@ -630,10 +631,7 @@ bool ActionManager::baseCable(const QString &name, CableRecord *cable)
         m_diskBase.markLoaded();
         m_diskCablesRead = true;
         // No box either: the panel has reported a base that will not do when it was made.
-        ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(ComponentBaseLocation::fileToRead());
-        if (!read.ok() && read.status != ComponentBaseFile::ReadStatus::NoSensors)
-            read = ComponentBaseFile::readCables(ComponentBaseLocation::starterFilePath());
-        m_diskCables = read.usableCables();
+        m_diskCables = BaseReading::userOrStarter(BaseReading::Content::Cables, nullptr).read.usableCables();
     }
     for (const CableRecord &record : qAsConst(m_diskCables)) {
         if (record.name == name) {
