@@ -68,9 +68,9 @@ bool isAtOrBelow(QModelIndex index, const QModelIndex &ancestor)
 
 ComponentBaseFile::FailureTexts baseTexts()
 {
-    return { ActionManager::tr("File base is not open!"), ActionManager::tr("Document base with cables is not opening!"),
-        ActionManager::tr("Error"), ActionManager::tr("Ok"),
-        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
+    return { ActionManager::tr("File base is not open!"),
+        ActionManager::tr("Document base with cables is not opening!"), ActionManager::tr("Error"),
+        ActionManager::tr("Ok"), AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
 }
 
 } // namespace
