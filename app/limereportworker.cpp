@@ -1,6 +1,7 @@
 #include "limereportworker.h"
 
 #include "apppaths.h"
+#include "basereading.h"
 #include "cablelengthsummary.h"
 #include "calculatevyx.h"
 #include "componentbasefile.h"
@@ -336,28 +337,13 @@ QString LimeReportWorker::createTables()
 
 QString LimeReportWorker::snapshotCableBase(const QString &folder) const
 {
-    // A damaged base of the user's is reported once, and the starter base read in its place.
-    const QString userBase = ComponentBaseLocation::fileToRead(AppPaths::dataFolder());
-    const QString starter = ComponentBaseLocation::starterFilePath();
-    const ComponentBaseFile::FailureTexts texts { QCoreApplication::translate("CalculateVyx", "File base is not open!"),
-        QCoreApplication::translate("CalculateVyx", "Document base with cables is not opening!"),
-        QCoreApplication::translate("CalculateVyx", "Error"), QCoreApplication::translate("CalculateVyx", "Ok"),
-        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
-    ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(userBase);
-    if (!ComponentBaseFile::acceptRead(read, texts)) {
-        if (userBase == starter)
-            return QString();
-        // No second box in one run when the starter base will not do either.
-        const bool reported = read.status != ComponentBaseFile::ReadStatus::Missing;
-        read = ComponentBaseFile::readCables(starter);
-        const bool usable = reported ? read.ok() || read.status == ComponentBaseFile::ReadStatus::NoSensors
-                                     : ComponentBaseFile::acceptRead(read, texts);
-        if (!usable)
-            return QString();
-    }
+    const ComponentBaseFile::FailureTexts texts = CalculateVyx::baseFailureTexts();
+    const BaseReading::Outcome base = BaseReading::userOrStarter(BaseReading::Content::Cables, &texts);
+    if (!base.usable())
+        return QString();
 
     ComponentBase cables;
-    cables.cables = read.usableCables();
+    cables.cables = base.read.usableCables();
     const QString path = folder + QLatin1Char('/') + ComponentBaseLocation::fileName();
     return ComponentBaseFile::save(path, cables).ok() ? path : QString();
 }

@@ -3,8 +3,8 @@
 #include "twopointwalk.h"
 
 #include "apppaths.h"
+#include "basereading.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 #include "vyxitem.h"
 
@@ -326,12 +326,16 @@ void CalculateVyx::applyVerdict(Verdict verdict)
     }
 }
 
+ComponentBaseFile::FailureTexts CalculateVyx::baseFailureTexts()
+{
+    return { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
+}
+
 bool CalculateVyx::readCableBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
+    if (!ComponentBaseFile::acceptRead(read, baseFailureTexts()))
         return false;
     m_baseCables += read.usableCables();
     return true;
@@ -345,10 +349,8 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
     if (!baseFile.isEmpty()) {
         readCableBase(baseFile);
     } else {
-        // A damaged base of the user's is reported, and the starter base read in its place.
-        const QString path = ComponentBaseLocation::fileToRead(AppPaths::dataFolder());
-        if (!readCableBase(path) && path != ComponentBaseLocation::starterFilePath())
-            readCableBase(ComponentBaseLocation::starterFilePath());
+        const ComponentBaseFile::FailureTexts texts = baseFailureTexts();
+        m_baseCables += BaseReading::userOrStarter(BaseReading::Content::Cables, &texts).read.usableCables();
     }
 
     m_suitable->insertColumns(0, 4);

@@ -7,6 +7,7 @@
 #include "vyxcalcresult.h"
 
 #include "cablerecord.h"
+#include "componentbasefile.h"
 
 #include <QColor>
 #include <QMap>
@@ -58,6 +59,8 @@ public:
     // unreadable or infinite number; false (with a message where the file is there but
     // unreadable) when nothing was read.
     bool readCableBase(const QString &path);
+    // How the engine tells of a base that will not do; the report reads the base in its words.
+    static ComponentBaseFile::FailureTexts baseFailureTexts();
     // The base's cables with which the controller stays within its limits when every line and
     // every multi-unit group is made of them. The engine keeps the model. The base is the data
     // folder's, else the application directory's; baseFile names another one instead.
