@@ -28,7 +28,6 @@ public:
     ReportTemplate::Template report;
     QScopedPointer<ReportDocument> document;
     QString lastError;
-    bool resultEditable = true;
     bool cancelled = false;
     DialogRunner runner = execDialogRunner();
     ReportProgress *progress = nullptr;
@@ -112,10 +111,9 @@ bool ReportEngine::loadFromFile(const QString &path, bool autoLoadPreviewOnChang
     return true;
 }
 
-void ReportEngine::setResultEditable(bool editable)
+void ReportEngine::setResultEditable(bool)
 {
-    // The preview only ever shows the result; nothing in it edits.
-    d->resultEditable = editable;
+    // Kept for the caller's shape: the preview only ever shows the result, nothing in it edits.
 }
 
 bool ReportEngine::previewReport(int hints)

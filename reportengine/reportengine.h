@@ -34,6 +34,7 @@ public:
     // Reads a template; false with lastError() when it is missing, no template of ours, or holds
     // an element the engine does not know. The flag is kept for the call's shape.
     bool loadFromFile(const QString &path, bool autoLoadPreviewOnChange = false);
+    // Has no effect: the preview is always read-only.
     void setResultEditable(bool editable);
     // Builds the pages and shows the modal preview; false with lastError() when the report could
     // not be built or its building was cancelled (nothing is shown then).
