@@ -5,7 +5,6 @@
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 
 #include <QIcon>
@@ -29,6 +28,12 @@ QString vyxIcon()
 QString lineIcon()
 {
     return AppPaths::resolve(QStringLiteral("./Resources/IconWindow/line_icon.png"));
+}
+
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { AddVyxDialog::tr("File base is not open!"), AddVyxDialog::tr("Document base cables is not opening!"),
+        AddVyxDialog::tr("Error"), AddVyxDialog::tr("Ok"), lineIcon() };
 }
 
 // The shortest text that reads back as the same number.
@@ -68,8 +73,7 @@ AddVyxDialog::AddVyxDialog(QModelIndex project, QModelIndex controller, QWidget 
 {
     m_form->setupUi(this);
 
-    if (!loadBaseCables(AppPaths::dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName()))
-        loadBaseCables(ComponentBaseLocation::starterFilePath());
+    BaseCableList::appendUserOrStarter(baseTexts(), m_cables, nullptr);
 
     setWindowIcon(QIcon(vyxIcon()));
     connect(m_form->materialComboBox, QOverload<int>::of(&QComboBox::activated), this, &AddVyxDialog::setParamFromGBox);
@@ -123,9 +127,7 @@ QString AddVyxDialog::cableText(const TileItem::DataLineStruct &cable)
 
 bool AddVyxDialog::loadBaseCables(const QString &path)
 {
-    return BaseCableList::append(path,
-        { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"), lineIcon() },
-        m_cables, nullptr);
+    return BaseCableList::append(path, baseTexts(), m_cables, nullptr);
 }
 
 namespace {

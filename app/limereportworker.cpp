@@ -1,12 +1,14 @@
 #include "limereportworker.h"
 
 #include "apppaths.h"
+#include "basereading.h"
 #include "cablelengthsummary.h"
 #include "calculatevyx.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportprogress.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -21,12 +23,15 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -179,6 +184,11 @@ void LimeReportWorker::setDialogRunner(const DialogRunner &runner)
     m_dialogRunner = runner;
 }
 
+void LimeReportWorker::setProgress(ReportProgress *progress)
+{
+    m_progress = progress;
+}
+
 QString LimeReportWorker::databasePath()
 {
     return AppPaths::dataFolder() + QStringLiteral("/vorn_report.db");
@@ -192,28 +202,54 @@ QString LimeReportWorker::templateCopyPath(bool english)
 
 bool LimeReportWorker::runReport()
 {
-    if (!buildDatabase()) {
+    // The progress dialog with its Cancel is up from the first step, unless one is given.
+    QScopedPointer<ReportProgressDialog> ownProgress;
+    ReportProgress *const given = m_progress;
+    if (!m_progress) {
+        ownProgress.reset(new ReportProgressDialog(QApplication::activeWindow()));
+        m_progress = ownProgress.data();
+    }
+    const bool shown = run();
+    if (m_engine)
+        m_engine->setProgress(given);
+    m_progress = given;
+    return shown;
+}
+
+bool LimeReportWorker::run()
+{
+    // A box goes up only once the progress dialog is gone.
+    const auto fail = [this] {
+        if (m_progress)
+            m_progress->finish();
         showError(QStringLiteral("Error to create order!"));
+        return false;
+    };
+    if (!buildDatabase()) {
+        if (!m_cancelled)
+            showError(QStringLiteral("Error to create order!"));
         return false;
     }
     delete m_engine;
     m_engine = new ReportEngine(this);
     if (m_dialogRunner)
         m_engine->setDialogRunner(m_dialogRunner);
+    m_engine->setProgress(m_progress);
     const bool english = m_settings && m_settings->value(QStringLiteral("Main/Language")).toInt() != 0;
     const bool patched = english ? m_englishPatched : m_russianPatched;
     // A copy that was not written would show a template pointing at another database, or none.
     if (!patched || !m_engine->loadFromFile(templateCopyPath(english), false)) {
         if (patched)
             qDebug().noquote() << "Report template not loaded:" << m_engine->lastError();
-        showError(QStringLiteral("Error to create order!"));
-        return false;
+        return fail();
     }
     m_engine->setResultEditable(false);
     if (!m_engine->previewReport(ReportEngine::PreviewBarsUserSetting)) {
+        m_cancelled = m_engine->wasCancelled();
+        if (m_cancelled)
+            return false;
         qDebug().noquote() << "Report not built:" << m_engine->lastError();
-        showError(QStringLiteral("Error to create order!"));
-        return false;
+        return fail();
     }
     return true;
 }
@@ -221,6 +257,11 @@ bool LimeReportWorker::runReport()
 bool LimeReportWorker::buildDatabase()
 {
     QString error;
+    m_cancelled = false;
+    if (m_progress) {
+        m_progress->reset();
+        m_progress->advance(ReportProgress::Stage::Database, 0, 0);
+    }
     {
         WaitCursor wait;
         const QString folder = AppPaths::dataFolder();
@@ -237,6 +278,11 @@ bool LimeReportWorker::buildDatabase()
         // The engine reads the file through a connection of its own.
         QSqlDatabase::database(m_connectionName, false).close();
     }
+    m_cancelled = m_progress && m_progress->cancelled();
+    if (m_progress && (m_cancelled || !error.isEmpty()))
+        m_progress->finish();
+    if (m_cancelled)
+        return false;
     if (error.isEmpty())
         return true;
     showError(error);
@@ -291,28 +337,13 @@ QString LimeReportWorker::createTables()
 
 QString LimeReportWorker::snapshotCableBase(const QString &folder) const
 {
-    // A damaged base of the user's is reported once, and the starter base read in its place.
-    const QString userBase = ComponentBaseLocation::fileToRead(AppPaths::dataFolder());
-    const QString starter = ComponentBaseLocation::starterFilePath();
-    const ComponentBaseFile::FailureTexts texts { QCoreApplication::translate("CalculateVyx", "File base is not open!"),
-        QCoreApplication::translate("CalculateVyx", "Document base with cables is not opening!"),
-        QCoreApplication::translate("CalculateVyx", "Error"), QCoreApplication::translate("CalculateVyx", "Ok"),
-        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
-    ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(userBase);
-    if (!ComponentBaseFile::acceptRead(read, texts)) {
-        if (userBase == starter)
-            return QString();
-        // No second box in one run when the starter base will not do either.
-        const bool reported = read.status != ComponentBaseFile::ReadStatus::Missing;
-        read = ComponentBaseFile::readCables(starter);
-        const bool usable = reported ? read.ok() || read.status == ComponentBaseFile::ReadStatus::NoSensors
-                                     : ComponentBaseFile::acceptRead(read, texts);
-        if (!usable)
-            return QString();
-    }
+    const ComponentBaseFile::FailureTexts texts = CalculateVyx::baseFailureTexts();
+    const BaseReading::Outcome base = BaseReading::userOrStarter(BaseReading::Content::Cables, &texts);
+    if (!base.usable())
+        return QString();
 
     ComponentBase cables;
-    cables.cables = read.usableCables();
+    cables.cables = base.read.usableCables();
     const QString path = folder + QLatin1Char('/') + ComponentBaseLocation::fileName();
     return ComponentBaseFile::save(path, cables).ok() ? path : QString();
 }
@@ -355,14 +386,13 @@ bool LimeReportWorker::fillDatabase()
     const QVector<QModelIndex> controllers = ok ? controllersOf(*m_model, solution) : QVector<QModelIndex>();
     int id = 1;
     for (const QModelIndex &controller : controllers) {
-        const QImage image = picture(controller);
-        QByteArray png;
-        {
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            if (!image.isNull())
-                image.save(&buffer, "PNG");
+        // A cancelled fill is rolled back: the tables stay empty rather than half filled.
+        if (!ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, id - 1, controllers.size())) {
+            ok = false;
+            break;
         }
+        const QImage image = picture(controller);
+        const QByteArray png = encodePicture(image);
         qDebug().noquote() << "countBufferSize" << png.size();
 
         CalculateVyx calc(m_model);
@@ -473,6 +503,19 @@ bool LimeReportWorker::patchReportTemplate(const QString &source, const QString 
     return true;
 }
 
+QByteArray LimeReportWorker::encodePicture(const QImage &image)
+{
+    QByteArray png;
+    if (image.isNull())
+        return png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    // The fastest compression: a scheme is mostly empty, and a picture at its natural size is
+    // large enough for the finer levels to cost seconds each.
+    image.save(&buffer, "PNG", PngQuality);
+    return png;
+}
+
 QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 {
     // One view at a time: it lives only while its picture is drawn.
@@ -484,10 +527,9 @@ QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 
     QGraphicsScene *scene = view.scene();
     const QRectF bounds = scene->itemsBoundingRect();
-    const double longer = qMax(bounds.width(), bounds.height());
-    const double scale = longer > MaxPictureSide ? MaxPictureSide / longer : 1.0;
-    const QSize size(qBound(1, qRound(bounds.width() * scale), int(MaxPictureSide)),
-        qBound(1, qRound(bounds.height() * scale), int(MaxPictureSide)));
+    const double pixels = bounds.width() * bounds.height();
+    const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
+    const QSize size(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)));
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     if (bounds.isEmpty())

@@ -14,6 +14,7 @@
 class QAbstractItemModel;
 class QSettings;
 class ReportEngine;
+class ReportProgress;
 
 class LimeReportWorker : public QObject
 {
@@ -21,8 +22,11 @@ class LimeReportWorker : public QObject
 public:
     using PictureFunction = std::function<QImage(const QModelIndex &)>;
 
-    // A scheme picture larger than this on its longer side is scaled down to it.
-    static constexpr int MaxPictureSide = 4096;
+    // A scheme picture of more pixels than this is scaled down to it; anything smaller keeps its
+    // natural size, so that its labels stay readable in print.
+    static constexpr qint64 MaxPicturePixels = 32 * 1000 * 1000;
+    // PNG's quality as Qt takes it: 80 is zlib's level 1.
+    static constexpr int PngQuality = 80;
 
     LimeReportWorker();
     ~LimeReportWorker() override;
@@ -35,6 +39,11 @@ public:
     void setPictureFunction(const PictureFunction &picture);
     // How the engine runs its preview dialog; exec() unless set.
     void setDialogRunner(const DialogRunner &runner);
+    // Told how the database, the pictures, the layout and a PDF export go, and asked whether to
+    // go on; not owned. Unset, runReport() shows a progress dialog with Cancel.
+    void setProgress(ReportProgress *progress);
+    // Whether the last run stopped because the user cancelled it (no box is shown then).
+    bool wasCancelled() const { return m_cancelled; }
 
     // Builds the database and shows the preview; false (after an "Error" box) when there is
     // nothing to show.
@@ -49,6 +58,9 @@ public:
     // The controller's scheme as the scheme view draws it, transparent where nothing is drawn.
     QImage renderScheme(const QModelIndex &controller) const;
 
+    // A picture as the database keeps it: PNG bytes, empty for a null image.
+    static QByteArray encodePicture(const QImage &image);
+
     // The files of the report, in the data folder.
     static QString databasePath();
     static QString templateCopyPath(bool english);
@@ -58,6 +70,7 @@ public:
     QString connectionName() const { return m_connectionName; }
 
 private:
+    bool run();
     // Opens the database and takes the tables; an error text for the box, empty on success.
     QString openAndCreateTables();
     QString createTables();
@@ -69,6 +82,8 @@ private:
     QAbstractItemModel *m_model = nullptr;
     PictureFunction m_picture;
     DialogRunner m_dialogRunner;
+    ReportProgress *m_progress = nullptr;
+    bool m_cancelled = false;
     QString m_connectionName;
     ReportEngine *m_engine = nullptr;
     // The failed statement's error, for the "AppendData error! " box.

@@ -72,6 +72,7 @@ public slots:
         const QModelIndex &line, const QModelIndex &tile, const QString &name, const QVariant &value);
     void undo();
     void redo();
+    // Calculate mode and the results dock (vyxcalccalculatemode.cpp).
     void clickCalculateVyx();
     void userCancelCalculateMode();
     // Brings the explorer, the results dock, the calculate action and the view in step with the tab.

@@ -9,14 +9,32 @@
 #include "modelsolution.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportprogress.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
+
+// The most memory the process has held so far, in MiB; -1 where the system does not tell.
+long peakMemoryMib()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss / 1024;
+#endif
+    return -1;
+}
 
 // Records every box; the report shows one only when something failed.
 class RecordingPrompter : public Prompter
@@ -31,6 +49,28 @@ public:
     QString openFileName(const FileRequest &) override { return QString(); }
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString existingDirectory(const FileRequest &) override { return QString(); }
+};
+
+// Notes when the first step is reported, as a progress dialog would show it, and never cancels.
+class FirstStepProgress : public ReportProgress
+{
+public:
+    explicit FirstStepProgress(const QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
+    qint64 firstMs = -1;
+
+protected:
+    bool report(Stage, int, int) override
+    {
+        if (firstMs < 0)
+            firstMs = m_clock.elapsed();
+        return true;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
 };
 
 } // namespace
@@ -65,16 +105,39 @@ QString printReportTimings(ModelSolution &model, int repeat)
         LimeReportWorker worker;
         worker.setModel(&model);
         for (const QModelIndex &controller : controllers) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            worker.renderScheme(controller).save(&buffer, "PNG");
-            pngBytes += png.size();
+            pngBytes += LimeReportWorker::encodePicture(worker.renderScheme(controller)).size();
         }
+    });
+
+    // The preview's road: database and pictures, layout, the first page painted.
+    qint64 firstProgressMs = -1;
+    const Timing preview = measure(1, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        FirstStepProgress progress(clock);
+        LimeReportWorker worker;
+        worker.setModel(&model);
+        worker.setProgress(&progress);
+        if (!worker.buildDatabase()) {
+            fail(QStringLiteral("report_preview"));
+            return;
+        }
+        ReportEngine engine(nullptr);
+        engine.setProgress(&progress);
+        if (!engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false) || engine.pageCount() == 0) {
+            fail(QStringLiteral("report_preview: ") + engine.lastError());
+            return;
+        }
+        QImage page(794, 1123, QImage::Format_ARGB32);
+        QPainter painter(&page);
+        engine.paintPage(&painter, 0);
+        firstProgressMs = progress.firstMs;
     });
 
     int pages = 0;
     const QString pdf = data.filePath(QStringLiteral("report.pdf"));
+    Timing layout;
+    Timing export_;
     const Timing whole = measure(1, [&] {
         LimeReportWorker worker;
         worker.setModel(&model);
@@ -83,11 +146,15 @@ QString printReportTimings(ModelSolution &model, int repeat)
             return;
         }
         ReportEngine engine(nullptr);
-        if (!engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false) || !engine.exportToPdf(pdf)) {
+        if (!engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false)) {
             fail(QStringLiteral("report_pdf: ") + engine.lastError());
             return;
         }
-        pages = engine.pageCount();
+        layout = measure(1, [&] { pages = engine.pageCount(); });
+        export_ = measure(1, [&] {
+            if (!engine.exportToPdf(pdf))
+                fail(QStringLiteral("report_pdf: ") + engine.lastError());
+        });
     });
 
     Prompter::install(nullptr);
@@ -97,9 +164,15 @@ QString printReportTimings(ModelSolution &model, int repeat)
     printTiming(QStringLiteral("report_db"), db);
     printTiming(QStringLiteral("report_pictures"), pictures);
     printTiming(QStringLiteral("report_pdf"), whole);
+    printTiming(QStringLiteral("report_layout"), layout);
+    printTiming(QStringLiteral("report_pdf_write"), export_);
+    printTiming(QStringLiteral("report_preview_first_page"), preview);
     QTextStream(stdout) << "report_controllers " << controllers.size() << '\n'
                         << "report_png_kib " << pngBytes / 1024 / qMax(1, repeat) << '\n'
                         << "report_pages " << pages << '\n'
-                        << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n';
+                        << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n'
+                        << "report_first_progress_ms " << firstProgressMs << '\n'
+                        << "report_peak_memory_mib " << peakMemoryMib() << '\n';
+    printRatio(QStringLiteral("report_pdf_ms_per_page"), whole.medianMs, qMax(1, pages));
     return QString();
 }

@@ -7,7 +7,11 @@
 class ModelSolution;
 
 // Prints report_db (the database built and filled without pictures), report_pictures (every
-// controller's picture drawn and encoded) and report_pdf (the whole report through the English
-// template to a PDF file, once). The report's files go to a temporary data folder. Returns an
-// error text, empty on success.
+// controller's picture drawn and encoded), report_pdf (the whole report through the English
+// template to a PDF file, once), within it report_layout (the pages laid out) and
+// report_pdf_write (the pages written), report_preview_first_page (database, pictures, layout
+// and the first page painted, as the preview shows it), report_first_progress_ms (when the
+// progress dialog would first show), the counts, report_peak_memory_mib and
+// report_pdf_ms_per_page. The report's files go to a temporary data folder. Returns an error
+// text, empty on success.
 QString printReportTimings(ModelSolution &model, int repeat);

@@ -3,8 +3,8 @@
 #include "twopointwalk.h"
 
 #include "apppaths.h"
+#include "basereading.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 #include "vyxitem.h"
 
@@ -92,10 +92,10 @@ SchemeCalc::CableOverride CalculateVyx::cableOverride() const
 
 SchemeCalc::Drops CalculateVyx::calculateChannels(const SchemeSnapshot &scheme, const QModelIndex &controller)
 {
-    m_capacitanceUf = 0;
-    m_resistanceOhm = 0;
-    m_unitCount = 0;
-    m_occupiedAddresses = 0;
+    m_result.capacitanceUf = 0;
+    m_result.resistanceOhm = 0;
+    m_result.unitCount = 0;
+    m_result.occupiedAddresses = 0;
     m_factor = m_model ? m_model->data(controller, VyxRole::TemperatureFactor).toDouble() : 0.0;
 
     const SchemeCalc::CableOverride cable = cableOverride();
@@ -110,13 +110,13 @@ SchemeCalc::Drops CalculateVyx::calculateChannels(const SchemeSnapshot &scheme, 
         if (channel < 0)
             continue;
         SchemeCalc::dropWalk(scheme, channel, 0.0, cable, m_factor, drops);
-        m_capacitanceUf += sums.capacitanceUf.at(channel);
-        m_resistanceOhm += sums.resistanceOhm.at(channel);
+        m_result.capacitanceUf += sums.capacitanceUf.at(channel);
+        m_result.resistanceOhm += sums.resistanceOhm.at(channel);
         consumption += scheme.tile(channel).rowsLoadMa;
         units += sums.units.at(channel);
     }
-    m_consumptionMa = consumption;
-    m_unitCount = clampToInt(units);
+    m_result.consumptionMa = consumption;
+    m_result.unitCount = clampToInt(units);
     return drops;
 }
 
@@ -142,30 +142,20 @@ void CalculateVyx::prepareAll()
     const QModelIndex controller = m_model->index(0, 0);
     m_drops.clear();
     m_dropsOrdinary.clear();
-    m_consumptionMa = 0;
+    m_result.consumptionMa = 0;
     const SchemeSnapshot &snapshot = scheme(controller, true);
     const SchemeCalc::Drops drops = calculateChannels(snapshot, controller);
-    m_temperatureC = m_model->data(controller, VyxRole::Temperature).toDouble();
+    m_result.temperatureC = m_model->data(controller, VyxRole::Temperature).toDouble();
     storeDrops(snapshot, drops);
 }
 
 VyxCalcResult CalculateVyx::results(const QModelIndex &controller)
 {
     const SchemeCalc::Checks checks = SchemeCalc::check(scheme(controller));
-    m_occupiedAddresses = clampToInt(checks.addresses);
+    m_result.occupiedAddresses = clampToInt(checks.addresses);
     applyVerdict(verdict(controller, checks));
 
-    VyxCalcResult result;
-    result.capacitanceUf = m_capacitanceUf;
-    result.resistanceOhm = m_resistanceOhm;
-    result.consumptionMa = m_consumptionMa;
-    result.unitCount = m_unitCount;
-    result.occupiedAddresses = m_occupiedAddresses;
-    result.temperatureC = m_temperatureC;
-    result.error = m_error;
-    result.message = m_message;
-    result.color = m_color;
-    return result;
+    return m_result;
 }
 
 int CalculateVyx::addressCount(const QModelIndex &index)
@@ -180,7 +170,7 @@ double CalculateVyx::capacitance(const QModelIndex &index)
     const SchemeSnapshot &snapshot = snapshotOf(index, local);
     SchemeCalc::Sums sums;
     SchemeCalc::computeSums(snapshot, cableOverride(), m_factor, sums);
-    m_unitCount = clampToInt(qint64(m_unitCount) + sums.units.at(0));
+    m_result.unitCount = clampToInt(qint64(m_result.unitCount) + sums.units.at(0));
     return sums.capacitanceUf.at(0);
 }
 
@@ -258,13 +248,13 @@ CalculateVyx::Verdict CalculateVyx::verdict(const QModelIndex &controller, const
     if (checks.emptyCable)
         return EmptyCable;
     const auto limit = [&](int role) { return m_model ? m_model->data(controller, role) : QVariant(); };
-    if (m_capacitanceUf > limit(VyxRole::Capacity).toDouble())
+    if (m_result.capacitanceUf > limit(VyxRole::Capacity).toDouble())
         return CapacitanceExceeded;
-    if (m_resistanceOhm > limit(VyxRole::SumResistance).toDouble())
+    if (m_result.resistanceOhm > limit(VyxRole::SumResistance).toDouble())
         return ResistanceExceeded;
-    if (m_consumptionMa > limit(VyxRole::SumConsumption).toDouble())
+    if (m_result.consumptionMa > limit(VyxRole::SumConsumption).toDouble())
         return ConsumptionExceeded;
-    if (m_occupiedAddresses > limit(VyxRole::MaxCountAddress).toInt())
+    if (m_result.occupiedAddresses > limit(VyxRole::MaxCountAddress).toInt())
         return AddressesExceeded;
     if (!voltageDownWithinLimit(controller))
         return VoltageDropExceeded;
@@ -289,59 +279,63 @@ void CalculateVyx::applyVerdict(Verdict verdict)
 {
     const QColor warning(255, 128, 64);
     const QColor exceeded(255, 0, 0);
-    m_error = false;
+    m_result.error = false;
     switch (verdict) {
     case EmptyScheme:
-        m_message = tr("Scheme is empty, the calculation is not possible");
-        m_color = warning;
-        m_error = true;
+        m_result.message = tr("Scheme is empty, the calculation is not possible");
+        m_result.color = warning;
+        m_result.error = true;
         break;
     case NoLength:
-        m_message = tr("In the scheme a single piece of cable, or a select group of AU with empty checking cable.");
-        m_color = warning;
-        m_error = true;
+        m_result.message = tr("In the scheme a single piece of cable, or a select group of AU with empty checking cable.");
+        m_result.color = warning;
+        m_result.error = true;
         break;
     case NoConsumer:
-        m_message = tr("In the scheme there is no consumer AU, the calculation is not possible.");
-        m_color = warning;
+        m_result.message = tr("In the scheme there is no consumer AU, the calculation is not possible.");
+        m_result.color = warning;
         break;
     case EmptyCable:
-        m_message = tr("Select an empty checking cable, you can see the values found in the \"report\".");
-        m_color = warning;
+        m_result.message = tr("Select an empty checking cable, you can see the values found in the \"report\".");
+        m_result.color = warning;
         break;
     case CapacitanceExceeded:
-        m_message = tr("Calculated cable does not fit. Exceeded the value of the capacitance.");
-        m_color = exceeded;
+        m_result.message = tr("Calculated cable does not fit. Exceeded the value of the capacitance.");
+        m_result.color = exceeded;
         break;
     case ResistanceExceeded:
-        m_message = tr("Calculated cable does not fit. Exceeded the value of the total resistance.");
-        m_color = exceeded;
+        m_result.message = tr("Calculated cable does not fit. Exceeded the value of the total resistance.");
+        m_result.color = exceeded;
         break;
     case ConsumptionExceeded:
-        m_message = tr("Calculated cable does not fit. Exceeded the value of total consumption.");
-        m_color = exceeded;
+        m_result.message = tr("Calculated cable does not fit. Exceeded the value of total consumption.");
+        m_result.color = exceeded;
         break;
     case AddressesExceeded:
-        m_message = tr("Exceeded the value of the number of addressable devices.");
-        m_color = exceeded;
+        m_result.message = tr("Exceeded the value of the number of addressable devices.");
+        m_result.color = exceeded;
         break;
     case VoltageDropExceeded:
-        m_message = tr("Calculated cable does not fit. Exceeded the value of voltage drop.");
-        m_color = exceeded;
+        m_result.message = tr("Calculated cable does not fit. Exceeded the value of voltage drop.");
+        m_result.color = exceeded;
         break;
     case AllNormal:
-        m_message = tr("All values are normal. The cable can be used for this scheme.");
-        m_color = QColor(Qt::darkGreen);
+        m_result.message = tr("All values are normal. The cable can be used for this scheme.");
+        m_result.color = QColor(Qt::darkGreen);
         break;
     }
+}
+
+ComponentBaseFile::FailureTexts CalculateVyx::baseFailureTexts()
+{
+    return { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
+        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
 }
 
 bool CalculateVyx::readCableBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-                AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) }))
+    if (!ComponentBaseFile::acceptRead(read, baseFailureTexts()))
         return false;
     m_baseCables += read.usableCables();
     return true;
@@ -355,10 +349,8 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
     if (!baseFile.isEmpty()) {
         readCableBase(baseFile);
     } else {
-        // A damaged base of the user's is reported, and the starter base read in its place.
-        const QString path = ComponentBaseLocation::fileToRead(AppPaths::dataFolder());
-        if (!readCableBase(path) && path != ComponentBaseLocation::starterFilePath())
-            readCableBase(ComponentBaseLocation::starterFilePath());
+        const ComponentBaseFile::FailureTexts texts = baseFailureTexts();
+        m_baseCables += BaseReading::userOrStarter(BaseReading::Content::Cables, &texts).read.usableCables();
     }
 
     m_suitable->insertColumns(0, 4);
@@ -386,8 +378,8 @@ QStandardItemModel *CalculateVyx::suitableCables(const QModelIndex &controller, 
         for (int id = 0; id < snapshot.size() && dropsFit; ++id)
             dropsFit = !last.written.at(id) || last.volts.at(id) <= maxDrop;
         // Strict here, unlike the verdict: a cable must leave some margin to be recommended.
-        if (dropsFit && maxCapacitance > m_capacitanceUf && maxResistance > m_resistanceOhm
-            && maxConsumption > m_consumptionMa) {
+        if (dropsFit && maxCapacitance > m_result.capacitanceUf && maxResistance > m_result.resistanceOhm
+            && maxConsumption > m_result.consumptionMa) {
             m_suitable->appendRow(
                 { new QStandardItem(cable.name), new QStandardItem(QString::number(cable.sizeMm, 'g', 6)),
                     new QStandardItem(QString::number(cable.resistanceOhmPerKm, 'g', 6)),

@@ -7,6 +7,7 @@
 #include "vyxcalcresult.h"
 
 #include "cablerecord.h"
+#include "componentbasefile.h"
 
 #include <QColor>
 #include <QMap>
@@ -58,6 +59,8 @@ public:
     // unreadable or infinite number; false (with a message where the file is there but
     // unreadable) when nothing was read.
     bool readCableBase(const QString &path);
+    // How the engine tells of a base that will not do; the report reads the base in its words.
+    static ComponentBaseFile::FailureTexts baseFailureTexts();
     // The base's cables with which the controller stays within its limits when every line and
     // every multi-unit group is made of them. The engine keeps the model. The base is the data
     // folder's, else the application directory's; baseFile names another one instead.
@@ -110,16 +113,8 @@ private:
 
     QVector<CableRecord> m_baseCables;
 
-    double m_capacitanceUf = 0;
-    double m_resistanceOhm = 0;
-    double m_consumptionMa = 0;
-    int m_unitCount = 0;
-    int m_occupiedAddresses = 0;
-    double m_temperatureC = 0;
-
-    bool m_error = false;
-    QString m_message;
-    QColor m_color;
+    // The sums and the verdict as the last calculation left them.
+    VyxCalcResult m_result;
 
     double m_factor = 0;
     // The candidate of the suitable-cable search; set while its name is not null or any number is not 0.

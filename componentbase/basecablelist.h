@@ -16,5 +16,7 @@ namespace BaseCableList {
 // is not offered either. False, with the reader's box in the texts given, when the file will not do.
 bool append(
     const QString &path, const ComponentBaseFile::FailureTexts &texts, QStandardItemModel *table, QStringList *names);
+// The same for the base Tarrow reads: the user's, else the starter base (BaseReading).
+bool appendUserOrStarter(const ComponentBaseFile::FailureTexts &texts, QStandardItemModel *table, QStringList *names);
 
 } // namespace BaseCableList

@@ -34,9 +34,4 @@ QString fileToRead(const QString &firstFolder)
     return starterFilePath();
 }
 
-QString fileToRead()
-{
-    return fileToRead(AppPaths::dataFolder());
-}
-
 } // namespace ComponentBaseLocation

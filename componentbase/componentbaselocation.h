@@ -16,9 +16,8 @@ QString writerFilePath();
 // The starter base in the application directory.
 QString starterFilePath();
 
-// firstFolder's base when there is one, else the starter base.
+// firstFolder's base when there is one, else the starter base. Tarrow's readers, which also pass
+// over a base that will not do, take theirs through BaseReading.
 QString fileToRead(const QString &firstFolder);
-// The base file Tarrow reads: fileToRead() of its own data folder.
-QString fileToRead();
 
 } // namespace ComponentBaseLocation

@@ -1,5 +1,7 @@
 #include "reportdata.h"
 
+#include "reportpictures.h"
+
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -8,10 +10,28 @@
 
 namespace {
 
-bool runQueries(QSqlDatabase &database, const ReportTemplate::Template &report,
-    QHash<QString, QVector<QSqlRecord>> &rows, QString *reason)
+// The picture columns of each query, by the elements that show them.
+QHash<QString, QStringList> pictureColumns(const ReportTemplate::Template &report)
 {
+    QHash<QString, QStringList> columns;
+    for (const ReportTemplate::Band &band : report.bands) {
+        for (const ReportTemplate::Element &element : band.elements) {
+            if (element.kind != ReportTemplate::Element::Picture || element.data.isEmpty())
+                continue;
+            QStringList &list = columns[element.dataSource.isEmpty() ? band.dataSource : element.dataSource];
+            if (!list.contains(element.data))
+                list.append(element.data);
+        }
+    }
+    return columns;
+}
+
+bool runQueries(QSqlDatabase &database, const ReportTemplate::Template &report,
+    QHash<QString, QVector<QSqlRecord>> &rows, ReportPictures *pictures, QString *reason)
+{
+    const QHash<QString, QStringList> pictureColumnsOf = pictureColumns(report);
     for (const ReportTemplate::Query &query : report.queries) {
+        const QStringList pictureColumns = pictureColumnsOf.value(query.name);
         QSqlQuery sql(database);
         sql.setForwardOnly(true);
         if (!sql.exec(query.sql)) {
@@ -19,16 +39,24 @@ bool runQueries(QSqlDatabase &database, const ReportTemplate::Template &report,
             return false;
         }
         QVector<QSqlRecord> &result = rows[query.name];
-        while (sql.next())
-            result.append(sql.record());
+        while (sql.next()) {
+            QSqlRecord record = sql.record();
+            // Only one picture at a time is held in memory while the rows are read.
+            for (const QString &column : pictureColumns) {
+                const int index = record.indexOf(column);
+                if (index >= 0)
+                    record.setValue(index, pictures->add(record.value(index).toByteArray()));
+            }
+            result.append(record);
+        }
     }
     return true;
 }
 
 } // namespace
 
-bool ReportData::load(
-    const ReportTemplate::Template &report, const QString &connectionName, const QString &path, QString *reason)
+bool ReportData::load(const ReportTemplate::Template &report, const QString &connectionName, const QString &path,
+    ReportPictures *pictures, QString *reason)
 {
     m_rows.clear();
     m_details.clear();
@@ -47,7 +75,7 @@ bool ReportData::load(
             *reason = QStringLiteral("the report's database \"%1\" could not be opened: %2")
                           .arg(path, database.lastError().text());
         } else {
-            ok = runQueries(database, report, m_rows, reason);
+            ok = runQueries(database, report, m_rows, pictures, reason);
             database.close();
         }
     }

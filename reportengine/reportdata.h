@@ -9,12 +9,16 @@
 #include <QString>
 #include <QVector>
 
+class ReportPictures;
+
 class ReportData
 {
 public:
     // Runs the queries on the named connection, opened on path; false with an English reason.
-    bool load(
-        const ReportTemplate::Template &report, const QString &connectionName, const QString &path, QString *reason);
+    // The bytes of every picture the template shows go to pictures as they are read, and the
+    // row keeps the picture's number there instead (-1 for no picture).
+    bool load(const ReportTemplate::Template &report, const QString &connectionName, const QString &path,
+        ReportPictures *pictures, QString *reason);
 
     QVector<QSqlRecord> rows(const QString &query) const { return m_rows.value(query); }
     // The rows of a detail query that belong to one row of its master.

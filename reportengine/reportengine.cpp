@@ -3,6 +3,7 @@
 #include "reportdata.h"
 #include "reportdocument.h"
 #include "reportpreviewdialog.h"
+#include "reportprogress.h"
 #include "reporttemplate.h"
 
 #include <QApplication>
@@ -27,29 +28,48 @@ public:
     ReportTemplate::Template report;
     QScopedPointer<ReportDocument> document;
     QString lastError;
-    bool resultEditable = true;
+    bool cancelled = false;
     DialogRunner runner = execDialogRunner();
+    ReportProgress *progress = nullptr;
 
     // The database path as the template names it; a relative one lies next to the template.
     QString databasePath() const { return QFileInfo(templatePath).absoluteDir().absoluteFilePath(report.databaseName); }
 
     bool build()
     {
+        cancelled = false;
         if (document)
             return true;
         if (!loaded) {
             lastError = QStringLiteral("no report template is loaded");
             return false;
         }
-        ReportData data;
-        QString reason;
-        if (!data.load(report, connectionName, databasePath(), &reason)) {
-            lastError = reason;
-            return false;
+        if (progress) {
+            progress->reset();
+            progress->advance(ReportProgress::Stage::Layout, 0, 0);
         }
         document.reset(new ReportDocument);
-        document->build(report, data);
-        return true;
+        ReportData data;
+        QString reason;
+        if (!data.load(report, connectionName, databasePath(), document->pictures(), &reason)) {
+            document.reset();
+            lastError = reason;
+            finishProgress();
+            return false;
+        }
+        if (!document->build(report, data, progress)) {
+            document.reset();
+            cancelled = true;
+            lastError = QStringLiteral("the report was cancelled");
+        }
+        finishProgress();
+        return !cancelled;
+    }
+
+    void finishProgress()
+    {
+        if (progress)
+            progress->finish();
     }
 };
 
@@ -91,10 +111,9 @@ bool ReportEngine::loadFromFile(const QString &path, bool autoLoadPreviewOnChang
     return true;
 }
 
-void ReportEngine::setResultEditable(bool editable)
+void ReportEngine::setResultEditable(bool)
 {
-    // The preview only ever shows the result; nothing in it edits.
-    d->resultEditable = editable;
+    // Kept for the caller's shape: the preview only ever shows the result, nothing in it edits.
 }
 
 bool ReportEngine::previewReport(int hints)
@@ -102,6 +121,7 @@ bool ReportEngine::previewReport(int hints)
     if (!d->build())
         return false;
     ReportPreviewDialog dialog(d->document.data(), d->runner, QApplication::activeWindow());
+    dialog.setProgress(d->progress);
     // The preview has no menu or status bar; its one tool bar keeps its place unless hidden.
     dialog.setToolBarVisible(!(hints & HidePreviewToolBar));
     d->runner(&dialog);
@@ -113,8 +133,14 @@ bool ReportEngine::exportToPdf(const QString &path)
     if (!d->build())
         return false;
     QString reason;
-    if (!d->document->writePdf(path, &reason)) {
-        d->lastError = QStringLiteral("the PDF file \"%1\" could not be written: %2").arg(path, reason);
+    if (d->progress)
+        d->progress->reset();
+    const bool written = d->document->writePdf(path, &reason, d->progress);
+    d->finishProgress();
+    if (!written) {
+        d->cancelled = d->progress && d->progress->cancelled();
+        d->lastError = d->cancelled ? QStringLiteral("the PDF export was cancelled")
+                                    : QStringLiteral("the PDF file \"%1\" could not be written: %2").arg(path, reason);
         return false;
     }
     return true;
@@ -128,6 +154,27 @@ int ReportEngine::pageCount()
 QStringList ReportEngine::pageTexts()
 {
     return d->build() ? d->document->pageTexts() : QStringList();
+}
+
+void ReportEngine::paintPage(QPainter *painter, int index)
+{
+    if (d->build())
+        d->document->paintPage(painter, index);
+}
+
+QVector<ReportPages::PictureSlice> ReportEngine::pictureSlices(int index)
+{
+    return d->build() ? d->document->pictureSlices(index) : QVector<ReportPages::PictureSlice>();
+}
+
+bool ReportEngine::wasCancelled() const
+{
+    return d->cancelled;
+}
+
+void ReportEngine::setProgress(ReportProgress *progress)
+{
+    d->progress = progress;
 }
 
 QString ReportEngine::lastError() const

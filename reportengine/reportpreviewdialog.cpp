@@ -3,6 +3,7 @@
 #include "prompter.h"
 #include "reportdocument.h"
 #include "reportpageview.h"
+#include "reportprogress.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -208,7 +209,13 @@ void ReportPreviewDialog::exportPdf()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".pdf");
     QString reason;
-    if (!m_document->writePdf(path, &reason)) {
+    if (m_progress)
+        m_progress->reset();
+    const bool written = m_document->writePdf(path, &reason, m_progress);
+    if (m_progress)
+        m_progress->finish();
+    // A cancelled export has left nothing behind, and needs no box.
+    if (!written && !(m_progress && m_progress->cancelled())) {
         Prompter::show(Prompter::Icon::Critical, this, tr("Export PDF"),
             tr("The PDF file could not be written:\n%1").arg(reason), tr("Ok"));
     }

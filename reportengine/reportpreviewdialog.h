@@ -11,6 +11,7 @@ class QScrollArea;
 class QToolBar;
 class ReportDocument;
 class ReportPageView;
+class ReportProgress;
 
 class ReportPreviewDialog : public QDialog
 {
@@ -22,6 +23,8 @@ public:
     int currentPage() const { return m_page; }
     double zoom() const { return m_zoom; }
     void setToolBarVisible(bool visible);
+    // Shown while a PDF is exported, with its Cancel; not owned, null for none.
+    void setProgress(ReportProgress *progress) { m_progress = progress; }
 
 public slots:
     void firstPage();
@@ -40,6 +43,7 @@ protected:
 private:
     const ReportDocument *m_document;
     DialogRunner m_runner;
+    ReportProgress *m_progress = nullptr;
     int m_page = 0;
     double m_zoom = 1;
     bool m_fitted = false;

@@ -8,7 +8,6 @@
 
 #include "apppaths.h"
 #include "calculatevyx.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "vornviewmodel.h"
@@ -68,10 +67,7 @@ ActionManager::ActionManager(QObject *parent)
     : QObject(parent)
     , m_baseCables(new QStandardItemModel(this))
 {
-    // A damaged base of the user's is reported, and the starter base read in its place.
-    const QString path = ComponentBaseLocation::fileToRead();
-    if (!loadBaseCables(path) && path != ComponentBaseLocation::starterFilePath())
-        loadBaseCables(ComponentBaseLocation::starterFilePath());
+    loadUserOrStarterCables();
 }
 
 ActionManager::~ActionManager()

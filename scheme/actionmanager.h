@@ -125,6 +125,8 @@ public slots:
     QStandardItemModel *modelBaseCables() const { return m_baseCables; }
 
 private:
+    // Fills the cable model from the user's base, else the starter base, with the manager's boxes.
+    void loadUserOrStarterCables();
     // The controller item behind index(0, 0); null without one.
     VyxItem *controllerItem() const;
     QModelIndex controllerIndex() const;

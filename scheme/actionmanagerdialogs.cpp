@@ -9,7 +9,7 @@
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
+#include "basereading.h"
 #include "prompter.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -63,12 +63,25 @@ int ActionManager::runDialog(QDialog *dialog)
     return m_dialogRunner ? m_dialogRunner(dialog) : int(QDialog::Rejected);
 }
 
+namespace {
+
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { ActionManager::tr("File base is not open!"),
+        ActionManager::tr("Document base with cables is not opening!"), ActionManager::tr("Error"),
+        ActionManager::tr("Ok"), AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
+}
+
+} // namespace
+
+void ActionManager::loadUserOrStarterCables()
+{
+    BaseCableList::appendUserOrStarter(baseTexts(), m_baseCables, &m_cableNames);
+}
+
 bool ActionManager::loadBaseCables(const QString &path)
 {
-    return BaseCableList::append(path,
-        { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
-        m_baseCables, &m_cableNames);
+    return BaseCableList::append(path, baseTexts(), m_baseCables, &m_cableNames);
 }
 
 bool ActionManager::baseCable(const QString &name, CableRecord *cable)
@@ -80,10 +93,7 @@ bool ActionManager::baseCable(const QString &name, CableRecord *cable)
         m_diskBase.markLoaded();
         m_diskCablesRead = true;
         // No box either: the panel has reported a base that will not do when it was made.
-        ComponentBaseFile::ReadResult read = ComponentBaseFile::readCables(ComponentBaseLocation::fileToRead());
-        if (!read.ok() && read.status != ComponentBaseFile::ReadStatus::NoSensors)
-            read = ComponentBaseFile::readCables(ComponentBaseLocation::starterFilePath());
-        m_diskCables = read.usableCables();
+        m_diskCables = BaseReading::userOrStarter(BaseReading::Content::Cables, nullptr).read.usableCables();
     }
     for (const CableRecord &record : qAsConst(m_diskCables)) {
         if (record.name == name) {

@@ -9,7 +9,6 @@
 #include "basecablelist.h"
 #include "basegenerations.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "prompter.h"
 
 #include <QHeaderView>
@@ -31,6 +30,12 @@ const int NameColumnMaxWidth = 250;
 QString boxIcon()
 {
     return AppPaths::resolve(QStringLiteral("./Resources/IconWindow/line_icon.png"));
+}
+
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { AddCableDialog::tr("File base is not open!"), AddCableDialog::tr("Document base cables is not opening!"),
+        AddCableDialog::tr("Error"), AddCableDialog::tr("Ok"), boxIcon() };
 }
 
 double cellNumber(const QStandardItemModel *model, int row, int column)
@@ -91,9 +96,7 @@ bool AddCableDialog::checkSharedBase()
 
 bool AddCableDialog::loadBaseCables(const QString &path)
 {
-    return BaseCableList::append(path,
-        { tr("File base is not open!"), tr("Document base cables is not opening!"), tr("Error"), tr("Ok"), boxIcon() },
-        m_model, nullptr);
+    return BaseCableList::append(path, baseTexts(), m_model, nullptr);
 }
 
 void AddCableDialog::clearCableSelection()
@@ -222,8 +225,7 @@ void AddCableDialog::setModel(QStandardItemModel *model)
 
 void AddCableDialog::loadBase()
 {
-    if (!loadBaseCables(AppPaths::dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName()))
-        loadBaseCables(ComponentBaseLocation::starterFilePath());
+    BaseCableList::appendUserOrStarter(baseTexts(), m_model, nullptr);
     // A table read again keeps the order the user sorted the old one in.
     const QHeaderView *header = m_view->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)

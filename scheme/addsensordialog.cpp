@@ -10,8 +10,8 @@
 #include "addressunittypes.h"
 #include "apppaths.h"
 #include "basegenerations.h"
+#include "basereading.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "kindicon.h"
 #include "prompter.h"
 
@@ -39,6 +39,13 @@ enum Column {
 QString windowIconPath()
 {
     return AppPaths::resolve(QStringLiteral("Resources/IconWindow/au_icon.png"));
+}
+
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { AddSensorDialog::tr("File base is not open!"),
+        AddSensorDialog::tr("Document base with address units is not opening!"), AddSensorDialog::tr("Error"),
+        AddSensorDialog::tr("Ok"), windowIconPath() };
 }
 
 // Wide enough for most names, narrow enough to leave the count in sight.
@@ -125,11 +132,14 @@ bool AddSensorDialog::checkBaseChanged()
 bool AddSensorDialog::loadBase(const QString &path)
 {
     const ComponentBaseFile::ReadResult read = ComponentBaseFile::readKinds(path);
-    if (!ComponentBaseFile::acceptRead(read,
-            { tr("File base is not open!"), tr("Document base with address units is not opening!"), tr("Error"),
-                tr("Ok"), windowIconPath() },
-            true))
+    if (!ComponentBaseFile::acceptRead(read, baseTexts(), true))
         return false;
+    appendKinds(read);
+    return true;
+}
+
+void AddSensorDialog::appendKinds(const ComponentBaseFile::ReadResult &read)
+{
     for (int i = 0; i < read.base.kinds.size(); ++i) {
         // Kinds with unreadable numbers are left out, as the calculation leaves them out.
         if (read.invalidKinds.contains(i))
@@ -148,7 +158,6 @@ bool AddSensorDialog::loadBase(const QString &path)
             readOnlyItem(kind.hasInsulator ? QStringLiteral("1") : QStringLiteral("0")), readOnlyItem(kind.iconPath),
             readOnlyItem(AddressUnitTypes::caption(kind.typeCode)) });
     }
-    return true;
 }
 
 void AddSensorDialog::setUnitForEdit(const TileItem::AllDataTile &tile)
@@ -309,8 +318,8 @@ void AddSensorDialog::setModel(QStandardItemModelProxyCheck *model)
 
 void AddSensorDialog::loadBaseFiles()
 {
-    if (!loadBase(AppPaths::dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName()))
-        loadBase(ComponentBaseLocation::starterFilePath());
+    const ComponentBaseFile::FailureTexts texts = baseTexts();
+    appendKinds(BaseReading::userOrStarter(BaseReading::Content::Kinds, &texts).read);
     // A table read again keeps the order the user sorted the old one in.
     const QHeaderView *header = m_view->horizontalHeader();
     if (header->sortIndicatorSection() >= 0)

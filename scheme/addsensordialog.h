@@ -18,6 +18,9 @@ class QItemSelectionModel;
 class QSettings;
 class QStandardItemModelProxyCheck;
 
+namespace ComponentBaseFile {
+struct ReadResult;
+}
 namespace Ui {
 class AddSensorForm;
 }
@@ -80,6 +83,8 @@ private:
     void setModel(QStandardItemModelProxyCheck *model);
     // The user's base, else the starter base.
     void loadBaseFiles();
+    // Adds a row for each kind of the read base that has readable numbers.
+    void appendKinds(const ComponentBaseFile::ReadResult &read);
     void reloadBase();
     // Shows or hides the extra columns and fields and restores that layout's column widths.
     void applyExtraSettings(bool on);

@@ -4,7 +4,6 @@
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "componentbasefile.h"
-#include "componentbaselocation.h"
 #include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
 #include "tileitem.h"
@@ -135,6 +134,13 @@ int kindOf(const QModelIndex &index)
     return index.data(TreeItem::RoleItemType).toInt();
 }
 
+ComponentBaseFile::FailureTexts baseTexts()
+{
+    return { CurrentTileParam::tr("File base is not open!"),
+        CurrentTileParam::tr("Document base with cables is not opening!"), CurrentTileParam::tr("Error"),
+        CurrentTileParam::tr("Ok"), AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) };
+}
+
 } // namespace
 
 CurrentTileParam::CurrentTileParam(QWidget *parent)
@@ -186,17 +192,13 @@ QtProperty *CurrentTileParam::shownGroup() const
 
 bool CurrentTileParam::loadCableBase(const QString &path)
 {
-    return BaseCableList::append(path,
-        { tr("File base is not open!"), tr("Document base with cables is not opening!"), tr("Error"), tr("Ok"),
-            AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico")) },
-        m_cableModel, &m_cableNames);
+    return BaseCableList::append(path, baseTexts(), m_cableModel, &m_cableNames);
 }
 
 void CurrentTileParam::loadBase()
 {
     m_base.markLoaded();
-    if (!loadCableBase(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx")))
-        loadCableBase(ComponentBaseLocation::starterFilePath());
+    BaseCableList::appendUserOrStarter(baseTexts(), m_cableModel, &m_cableNames);
 }
 
 void CurrentTileParam::followBase()

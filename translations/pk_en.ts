@@ -79,6 +79,33 @@
     </message>
 </context>
 <context>
+    <name>MagicWizard</name>
+    <message>
+        <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please input project name, or click "Cancel"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please input solution name, or click "Cancel"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solution file already exists. Please select a different name or location.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Project file already exists. Please select a different name or location.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are not enough rights to create the file.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -643,6 +670,116 @@
     <message>
         <source>projects</source>
         <translation>projects</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionManager</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The solution has been modified.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Open solution</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File solution (*.svorn)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Project 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warning</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q7315-Vyx</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calculate VORN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit VORN dialog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Project by selecting VORN is not valid!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SolutionRecovery</name>
+    <message>
+        <source>Recover Solution</source>
+        <translation>Recover solution</translation>
+    </message>
+    <message>
+        <source>By location solutions found files recovery after completion of critical applications. Restore solution?</source>
+        <translation>Recovery files left by an abnormal end of the program were found in the solution's folder. Restore the solution?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished">Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished">No</translation>
+    </message>
+    <message>
+        <source>Error restore</source>
+        <translation>Recovery error</translation>
+    </message>
+    <message>
+        <source>File repairing damaged. Project is not opened.</source>
+        <translation>The recovery file is damaged. The project was not opened.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 </TS>

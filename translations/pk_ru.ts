@@ -79,6 +79,33 @@
     </message>
 </context>
 <context>
+    <name>MagicWizard</name>
+    <message>
+        <source>A name may not be "." or "..", nor hold "/", "\" or control characters.</source>
+        <translation>Имя не может быть «.» или «..» и не может содержать «/», «\» или управляющие символы.</translation>
+    </message>
+    <message>
+        <source>Please input project name, or click "Cancel"</source>
+        <translation>Введите имя проекта или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Please input solution name, or click "Cancel"</source>
+        <translation>Введите имя решения или нажмите «Отмена»</translation>
+    </message>
+    <message>
+        <source>Solution file already exists. Please select a different name or location.</source>
+        <translation>Файл решения уже существует. Выберите другое имя или расположение.</translation>
+    </message>
+    <message>
+        <source>Project file already exists. Please select a different name or location.</source>
+        <translation>Файл проекта уже существует. Выберите другое имя или расположение.</translation>
+    </message>
+    <message>
+        <source>There are not enough rights to create the file.</source>
+        <translation>Недостаточно прав для создания файла.</translation>
+    </message>
+</context>
+<context>
     <name>ModelSolution</name>
     <message>
         <source>Load from file</source>
@@ -643,6 +670,116 @@
     <message>
         <source>projects</source>
         <translation>проектов</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionManager</name>
+    <message>
+        <source>Calculation VORN</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>The solution has been modified.</source>
+        <translation>Решение изменено.</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Open solution</source>
+        <translation>Открытие решения</translation>
+    </message>
+    <message>
+        <source>File solution (*.svorn)</source>
+        <translation>Файл решения (*.svorn)</translation>
+    </message>
+    <message>
+        <source>Project 1</source>
+        <translation>Проект 1</translation>
+    </message>
+    <message>
+        <source>Solution 1</source>
+        <translation>Решение 1</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Q7315-Vyx</source>
+        <translation>Q7315-Vyx</translation>
+    </message>
+    <message>
+        <source>Calculate VORN</source>
+        <translation>Расчёт ВОРН</translation>
+    </message>
+    <message>
+        <source>Add VORN</source>
+        <translation>Добавление ВОРН</translation>
+    </message>
+    <message>
+        <source>Edit VORN dialog</source>
+        <translation>Изменение ВОРН</translation>
+    </message>
+    <message>
+        <source>Project by selecting VORN is not valid!</source>
+        <translation>Проект выбранного ВОРН недействителен!</translation>
+    </message>
+    <message>
+        <source>Edit VORN</source>
+        <translation>Изменение ВОРН</translation>
+    </message>
+</context>
+<context>
+    <name>SolutionRecovery</name>
+    <message>
+        <source>Recover Solution</source>
+        <translation>Восстановление решения</translation>
+    </message>
+    <message>
+        <source>By location solutions found files recovery after completion of critical applications. Restore solution?</source>
+        <translation>В папке решения найдены файлы восстановления после аварийного завершения программы. Восстановить решение?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Error restore</source>
+        <translation>Ошибка восстановления</translation>
+    </message>
+    <message>
+        <source>File repairing damaged. Project is not opened.</source>
+        <translation>Файл восстановления повреждён. Проект не открыт.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

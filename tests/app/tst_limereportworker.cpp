@@ -7,6 +7,7 @@
 #include "componentbaselocation.h"
 #include "modelsolution.h"
 #include "reportengine.h"
+#include "reportprogress.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -50,6 +51,33 @@ QByteArray templateText(const QString &body)
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report>%1</Report>\n").arg(body).toUtf8();
 }
 
+// Answers every step until the one it cancels at, and counts what is asked after that.
+class CancellingProgress : public ReportProgress
+{
+public:
+    CancellingProgress(Stage stage, int step)
+        : m_stage(stage)
+        , m_step(step)
+    {
+    }
+    int afterCancel = 0;
+
+protected:
+    bool report(Stage stage, int done, int) override
+    {
+        if (m_stopped)
+            ++afterCancel;
+        if (stage == m_stage && done >= m_step)
+            m_stopped = true;
+        return !m_stopped;
+    }
+
+private:
+    Stage m_stage;
+    int m_step;
+    bool m_stopped = false;
+};
+
 } // namespace
 
 class TestLimeReportWorker : public TestFixture
@@ -69,6 +97,8 @@ private slots:
     void schemePictureIsBoundedAndTransparent();
     void brokenBaseIsReportedOncePerRun();
     void wholeReportReachesThePdf();
+    void cancelShowsNothing_data();
+    void cancelShowsNothing();
 
 private:
     // The solution of the three controllers above, copied to the temporary folder, with a base
@@ -439,7 +469,7 @@ void TestLimeReportWorker::failedFillLeavesNoRows()
 
 void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 {
-    // One controller whose first channel is a column of lines far taller than the cap.
+    // One controller whose first channel is a column of lines taller than many pages.
     QString lines;
     for (int i = 0; i < 60; ++i)
         lines += QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"1\"/>");
@@ -479,7 +509,10 @@ void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 
     const QImage image = QImage::fromData(png, "PNG");
     QCOMPARE(image.size(), QSize(width, height));
-    QCOMPARE(qMax(width, height), int(LimeReportWorker::MaxPictureSide));
+    // Far below the cap, the column keeps its natural size, one cell to 128 pixels, so that its
+    // labels print readably.
+    QVERIFY(qint64(width) * height <= LimeReportWorker::MaxPicturePixels);
+    QVERIFY2(height >= 60 * 128, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY2(height > 2 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY(image.hasAlphaChannel());
     // The trunk is drawn; the column beside it, left of the controller's first channel, is not.
@@ -545,6 +578,54 @@ void TestLimeReportWorker::wholeReportReachesThePdf()
     QVERIFY(!again.exportToPdf(tempPath(QStringLiteral("again.pdf"))));
     QVERIFY(!again.lastError().isEmpty());
     QVERIFY(!QFile::exists(LimeReportWorker::databasePath()));
+}
+
+void TestLimeReportWorker::cancelShowsNothing_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<QStringList>("controllers");
+    QTest::newRow("database") << int(ReportProgress::Stage::Database) << 0 << 0 << QStringList { "0" };
+    QTest::newRow("first picture") << int(ReportProgress::Stage::Pictures) << 0 << 0 << QStringList { "0" };
+    QTest::newRow("second picture") << int(ReportProgress::Stage::Pictures) << 1 << 1 << QStringList { "0" };
+    QTest::newRow("layout") << int(ReportProgress::Stage::Layout) << 0 << -1 << QStringList();
+}
+
+// Cancel at any step ends the run there: no further step, no box, no preview, and no half-filled
+// tables.
+void TestLimeReportWorker::cancelShowsNothing()
+{
+    QFETCH(int, stage);
+    QFETCH(int, step);
+    QFETCH(int, pictures);
+    QFETCH(QStringList, controllers);
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QVERIFY(useTemplates({ QStringLiteral("ru") }));
+    CancellingProgress progress(ReportProgress::Stage(stage), step);
+    int drawn = 0;
+    int previews = 0;
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setProgress(&progress);
+    worker.setPictureFunction([&drawn](const QModelIndex &) {
+        ++drawn;
+        return fakePicture();
+    });
+    worker.setDialogRunner([&previews](QDialog *) {
+        ++previews;
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(!worker.runReport());
+    QVERIFY(worker.wasCancelled());
+    QCOMPARE(progress.afterCancel, 0);
+    QCOMPARE(previews, 0);
+    QCOMPARE(shownMessages(), QStringList());
+    if (pictures >= 0)
+        QCOMPARE(drawn, pictures);
+    if (!controllers.isEmpty())
+        QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn")), controllers);
 }
 
 QTEST_MAIN(TestLimeReportWorker)

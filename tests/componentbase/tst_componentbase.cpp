@@ -608,16 +608,11 @@ private slots:
         QCOMPARE(ComponentBaseLocation::writerFolder(), tempPath(QStringLiteral("data/Tarrow")));
         QCOMPARE(ComponentBaseLocation::writerFilePath(), tempPath(QStringLiteral("data/Tarrow/ComponentBase.cbvyx")));
         AppPaths::setDataFolder(dataFolder());
-
-        const QString starter = AppPaths::applicationDir() + QStringLiteral("/ComponentBase.cbvyx");
-        QCOMPARE(ComponentBaseLocation::fileToRead(), starter);
-        QVERIFY(save(basePath(), ComponentBase()).ok());
-        QCOMPARE(ComponentBaseLocation::fileToRead(), basePath());
     }
 
     void starterBase()
     {
-        const QString starter = ComponentBaseLocation::fileToRead();
+        const QString starter = ComponentBaseLocation::starterFilePath();
         const ReadResult read = load(starter);
         QVERIFY2(read.ok(), qPrintable(starter));
 
