@@ -19,8 +19,9 @@
 #include "tileviewwidget.h"
 #include "treeitem.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
 #include "vornviewmodel.h"
-#include "vyxcalcform.h"
+#include "vyxcalcformextras.h"
 #include "vyxitem.h"
 
 #include <QAction>
@@ -50,11 +51,12 @@ const QString CloseStartPageKey = QStringLiteral("Startup/CloseAfterLoad");
 
 VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
     : QMainWindow(parent)
-    , m_form(new Ui_VyxCalcClass)
+    , m_form(new Ui::VyxCalcClass)
     , m_baseChanged(baseChangedKey)
     , m_clipboard(new QList<QPersistentModelIndex>)
 {
     m_form->setupUi(this);
+    setupFormExtras(*m_form);
     setWindowIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico"))));
 
     m_model = new ModelSolution;

@@ -24,9 +24,12 @@ class QSettings;
 class SolutionManager;
 class StartPageWidget;
 class TreeViewSolutionExplorer;
-class Ui_VyxCalcClass;
 class VORNViewModel;
 struct VyxCalcResult;
+
+namespace Ui {
+class VyxCalcClass;
+}
 
 class VyxCalc : public QMainWindow
 {
@@ -40,7 +43,7 @@ public:
     // preview): exec() unless a test sets another.
     void setDialogRunner(const DialogRunner &runner) { m_dialogRunner = runner; }
 
-    Ui_VyxCalcClass *form() const { return m_form.data(); }
+    Ui::VyxCalcClass *form() const { return m_form.data(); }
     ModelSolution *model() const { return m_model; }
     TreeViewSolutionExplorer *explorer() const { return m_explorer; }
     CurrentTileParam *panel() const { return m_panel; }
@@ -126,7 +129,7 @@ private:
     // calculation the scene was drawn from.
     void viewRebuilt(TileViewWidget *view);
 
-    QScopedPointer<Ui_VyxCalcClass> m_form;
+    QScopedPointer<Ui::VyxCalcClass> m_form;
     ModelSolution *m_model = nullptr;
     // The line controller of the current tab.
     QPersistentModelIndex m_currentLine;

@@ -5,7 +5,7 @@
 #include "currenttileparam.h"
 #include "tileviewwidget.h"
 #include "treeviewsolutionexplorer.h"
-#include "vyxcalcform.h"
+#include "ui_vyxcalc.h"
 #include "vyxcalcresult.h"
 #include "vyxitem.h"
 

@@ -16,8 +16,8 @@
 #include "startpagewidget.h"
 #include "tileviewwidget.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 #include "vyxcalcresult.h"
 #include "vyxitem.h"
 

@@ -4,8 +4,8 @@
 #include "editorlauncher.h"
 #include "processes.h"
 #include "startup.h"
+#include "ui_vyxcalc.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 #include "windowraise.h"
 
 #include <QAction>

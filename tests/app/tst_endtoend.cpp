@@ -24,9 +24,9 @@
 #include "tileitem.h"
 #include "tileviewwidget.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
 #include "vornviewmodel.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 #include "vyxitem.h"
 
 #include <QAction>

@@ -14,9 +14,9 @@
 #include "tileviewwidget.h"
 #include "treeitem.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
 #include "vornviewmodel.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 #include "vyxitem.h"
 
 #include <QAction>

@@ -17,8 +17,8 @@
 #include "solutionmanager.h"
 #include "treeitem.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 #include "vyxitem.h"
 
 #include <QAction>

@@ -7,8 +7,8 @@
 #include "rightclicklistrecent.h"
 #include "solutionmanager.h"
 #include "startpagewidget.h"
+#include "ui_vyxcalc.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -21,7 +21,7 @@
 #include "solutionitem.h"
 #include "solutionmanager.h"
 #include "vyxcalc.h"
-#include "vyxcalcform.h"
+#include "ui_vyxcalc.h"
 #include "treeviewsolutionexplorer.h"
 #include "vyxitem.h"
 
