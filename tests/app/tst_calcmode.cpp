@@ -1,6 +1,5 @@
 #include "formhelpers.h"
-#include "panelhelpers.h"
-#include "testfixture.h"
+#include "mainwindowfixture.h"
 
 #include "addvyxdialog.h"
 #include "apppaths.h"
@@ -40,12 +39,11 @@
 
 #include <memory>
 
-class TestCalcMode : public TestFixture
+class TestCalcMode : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     void tabsKeepTheirRecords_data();
     void tabsKeepTheirRecords();
@@ -59,9 +57,9 @@ private slots:
     void schemeFollowsAnEditedLimit();
 
 private:
-    // The window in English on a copy of the solution of two line controllers, shown and active.
+    // The window on a copy of the solution of two line controllers, South wing's capacitance above
+    // its limit.
     void openTwoLines();
-    QModelIndex project() const;
     QModelIndex controllerNamed(const QString &name) const;
     QTabWidget *tabs() const { return m_window->form()->tabWidget; }
     int tabNamed(const QString &name) const;
@@ -69,52 +67,27 @@ private:
     // Every tab is known by its own view, and the dock, the action, the panel and the order dialog
     // show the current tab's controller and calculate mode.
     void checkShowsCurrentTab();
-    QtVariantProperty *shownProperty(const QString &label) const;
     // A click on the cell of a tile of the current tab, as a user makes it (no move in between).
     void clickTile(const QModelIndex &tile);
     // The text of the address label on the scheme of a view.
     static QString addressLabel(TileViewWidget *view);
 
-    std::unique_ptr<VyxCalc> m_window;
     // Calculate mode each controller's tab should be in.
     QHash<QString, bool> m_calculating;
 };
 
 void TestCalcMode::init()
 {
-    TestFixture::init();
+    MainWindowFixture::init();
     m_calculating.clear();
-    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
-}
-
-void TestCalcMode::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
 }
 
 void TestCalcMode::openTwoLines()
 {
-    QVERIFY(copyTwoLines(tempPath()));
-    m_window.reset(
-        new VyxCalc(nullptr, QStringLiteral("VornTestCalcMode") + QString::number(QCoreApplication::applicationPid())));
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
-    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
-    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    MainWindowFixture::openTwoLines();
     // South wing's capacitance lies above its limit, North wing's below: the dock's colour tells
     // whose limits it compared with.
     QVERIFY(m_window->model()->setData(controllerNamed(QStringLiteral("South wing")), 1e-6, VyxRole::Capacity));
-}
-
-QModelIndex TestCalcMode::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
 }
 
 QModelIndex TestCalcMode::controllerNamed(const QString &name) const
@@ -135,11 +108,6 @@ int TestCalcMode::tabNamed(const QString &name) const
             return i;
     }
     return -1;
-}
-
-QtVariantProperty *TestCalcMode::shownProperty(const QString &label) const
-{
-    return shownPanelProperty(m_window->panel(), label);
 }
 
 // Operations: "open NAME" (explorer double click), "show NAME" (tab click), "F5", "close NAME"

@@ -1,6 +1,5 @@
 #include "formhelpers.h"
-#include "panelhelpers.h"
-#include "testfixture.h"
+#include "mainwindowfixture.h"
 
 #include "apppaths.h"
 #include "currenttileparam.h"
@@ -36,13 +35,10 @@
 
 #include <memory>
 
-class TestMainTabs : public TestFixture
+class TestMainTabs : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void doubleClickOpensOneTabPerController();
     void removalsCloseTheirTabs_data();
     void removalsCloseTheirTabs();
@@ -56,33 +52,15 @@ private slots:
     void newTabShowsItsSettings();
 
 private:
-    // The window in English on a copy of the solution of two line controllers, shown and active.
+    // The window on a copy of the solution of two line controllers, its explorer expanded.
     void openTwoLines();
-    // The window on the solution file in the temporary folder.
+    // The window on the solution file in the temporary folder, its explorer expanded, no tab open.
     void openWindow(const QString &solutionFile);
-    QModelIndex project() const;
     QModelIndex controller(int row) const { return m_window->model()->index(row, 0, project()); }
     QTabWidget *tabs() const { return m_window->form()->tabWidget; }
     QStringList tabTexts() const;
     void doubleClick(const QModelIndex &index);
-    // The shown group's sub-property whose untranslated label is given.
-    QtVariantProperty *shownProperty(const QString &label) const;
-
-    std::unique_ptr<VyxCalc> m_window;
 };
-
-void TestMainTabs::init()
-{
-    TestFixture::init();
-    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
-}
-
-void TestMainTabs::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
-}
 
 void TestMainTabs::openTwoLines()
 {
@@ -92,23 +70,9 @@ void TestMainTabs::openTwoLines()
 
 void TestMainTabs::openWindow(const QString &solutionFile)
 {
-    m_window.reset(
-        new VyxCalc(nullptr, QStringLiteral("VornTestMainTabs") + QString::number(QCoreApplication::applicationPid())));
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->openFile(tempPath(solutionFile));
-    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
-    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    openSolution(solutionFile);
     m_window->explorer()->expandAll();
     QCOMPARE(tabs()->count(), 0);
-}
-
-QModelIndex TestMainTabs::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
 }
 
 QStringList TestMainTabs::tabTexts() const
@@ -128,11 +92,6 @@ void TestMainTabs::doubleClick(const QModelIndex &index)
     // As a user does: the press of the first click names the item the double click acts on.
     QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-QtVariantProperty *TestMainTabs::shownProperty(const QString &label) const
-{
-    return shownPanelProperty(m_window->panel(), label);
 }
 
 void TestMainTabs::doubleClickOpensOneTabPerController()
