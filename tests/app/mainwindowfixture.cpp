@@ -5,14 +5,17 @@
 #include "formhelpers.h"
 #include "magicwizard.h"
 #include "modelsolution.h"
+#include "outlaywidget.h"
 #include "panelhelpers.h"
 #include "vyxcalc.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTableView>
 #include <QtTest>
 
 MainWindowFixture::MainWindowFixture(QObject *parent)
@@ -45,7 +48,30 @@ QString MainWindowFixture::windowKey() const
 void MainWindowFixture::newWindow()
 {
     m_window.reset(new VyxCalc(nullptr, windowKey()));
+    rejectDialogs();
+}
+
+void MainWindowFixture::rejectDialogs()
+{
     m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+}
+
+int MainWindowFixture::applyFirstCable(QDialog *dialog, int sortColumn, QString *picked)
+{
+    auto *order = qobject_cast<OutlayWidget *>(dialog);
+    auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
+    auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
+    if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
+        return int(QDialog::Rejected);
+    if (sortColumn >= 0)
+        table->sortByColumn(sortColumn, Qt::DescendingOrder);
+    if (picked)
+        *picked = table->model()->index(0, 0).data().toString();
+    table->selectionModel()->select(
+        table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    prompter().answers.enqueue(0);
+    apply->click();
+    return int(QDialog::Accepted);
 }
 
 bool MainWindowFixture::showActive()

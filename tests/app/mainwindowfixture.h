@@ -30,6 +30,13 @@ protected:
     QString windowKey() const;
     // A new window, not yet shown, whose dialogs are rejected.
     void newWindow();
+    // Every dialog the window runs from now on is rejected.
+    void rejectDialogs();
+    // Answers the order dialog as a user who puts a recommended cable on the scheme: the table's
+    // first row (sorted by sortColumn, highest first, when one is given) is selected and applied,
+    // and the question that follows is answered with its first button. Any other dialog, or one
+    // that recommends no cable, is rejected. picked, when given, receives the cable's name.
+    int applyFirstCable(QDialog *dialog, int sortColumn = -1, QString *picked = nullptr);
     // Shows the window and waits until it is the active one; false when it does not become so.
     bool showActive();
     // The window, shown and active, on the solution file in the temporary folder: opened without

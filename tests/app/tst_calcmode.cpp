@@ -198,7 +198,7 @@ void TestCalcMode::checkShowsCurrentTab()
         return int(QDialog::Rejected);
     });
     form->actionOutLay->trigger();
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    rejectDialogs();
     QCOMPARE(ordered, name);
 }
 
@@ -412,23 +412,11 @@ void TestCalcMode::changesInCalculateMode()
             else
                 property->setValue(value.toDouble());
         } else if (operation == QLatin1String("apply")) {
-            m_window->setDialogRunner([&](QDialog *dialog) {
-                auto *order = qobject_cast<OutlayWidget *>(dialog);
-                auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
-                auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
-                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-                    return int(QDialog::Rejected);
-                // The cable with the highest resistance, so that the figures change.
-                table->sortByColumn(2, Qt::DescendingOrder);
-                table->selectionModel()->select(
-                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                prompter().answers.enqueue(0);
-                apply->click();
-                return int(QDialog::Accepted);
-            });
+            // The cable with the highest resistance, so that the figures change.
+            m_window->setDialogRunner([this](QDialog *dialog) { return applyFirstCable(dialog, 2); });
             const QString before = form->labelCalculateResistance->text();
             form->actionOutLay->trigger();
-            m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+            rejectDialogs();
             QVERIFY(form->labelCalculateResistance->text() != before);
         } else if (operation == QLatin1String("undo")) {
             form->actionUndo->trigger();

@@ -248,17 +248,7 @@ void TestMainTabs::orderReplacementIsAStepOfItsTab()
     int runs = 0;
     m_window->setDialogRunner([&](QDialog *dialog) {
         ++runs;
-        auto *order = qobject_cast<OutlayWidget *>(dialog);
-        auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
-        auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
-        if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-            return int(QDialog::Rejected);
-        picked = table->model()->index(0, 0).data().toString();
-        table->selectionModel()->select(
-            table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        prompter().answers.enqueue(0);
-        apply->click();
-        return int(QDialog::Accepted);
+        return applyFirstCable(dialog, -1, &picked);
     });
     m_window->form()->actionOutLay->trigger();
     QCOMPARE(runs, 1);
@@ -372,17 +362,7 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
             QVERIFY(length);
             length->setValue(42.0);
         } else {
-            m_window->setDialogRunner([&](QDialog *dialog) {
-                auto *table = dialog->findChild<QTableView *>(QStringLiteral("recommendedView"));
-                auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("applyButton"));
-                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-                    return int(QDialog::Rejected);
-                table->selectionModel()->select(
-                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                prompter().answers.enqueue(0);
-                apply->click();
-                return int(QDialog::Accepted);
-            });
+            m_window->setDialogRunner([this](QDialog *dialog) { return applyFirstCable(dialog); });
             m_window->form()->actionOutLay->trigger();
             QCOMPARE(view->receiver()->size(), 2);
         }
