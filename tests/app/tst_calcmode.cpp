@@ -1,5 +1,6 @@
 #include "formhelpers.h"
 #include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "addvyxdialog.h"
 #include "apppaths.h"
@@ -332,16 +333,14 @@ void TestCalcMode::closingTheWindowSavesNothing()
     step(QStringLiteral("F5"));
     shownProperty(QStringLiteral("Max total capacity VORN (C), uF"))->setValue(0.25);
     QVERIFY(m_window->solutionManager()->isModified());
-    QFile project(tempPath(QStringLiteral("two-lines.pvorn")));
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    const QByteArray before = project.readAll();
-    project.close();
+    const QString project = tempPath(QStringLiteral("two-lines.pvorn"));
+    const QByteArray before = readFile(project);
+    QVERIFY(!before.isEmpty());
 
     // The close question belongs to closeEvent; destroying the window neither asks nor writes.
     m_window.reset();
     QVERIFY(prompter().messages.isEmpty());
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    QCOMPARE(project.readAll(), before);
+    QCOMPARE(readFile(project), before);
 }
 
 void TestCalcMode::clickTile(const QModelIndex &tile)

@@ -3,6 +3,7 @@
 // and opening it again.
 #include "formhelpers.h"
 #include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "actionmanager.h"
 #include "addcabledialog.h"
@@ -146,9 +147,7 @@ void TestEndToEnd::init()
     settings.setValue(QStringLiteral("MagicWizard/LastPathMagicWizard"), tempPath());
     // The solution is opened again from the start page's recent list.
     settings.setValue(QStringLiteral("Startup/Show"), true);
-    QFile base(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"));
-    QVERIFY(base.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    base.write(Base);
+    QVERIFY(writeFile(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), Base));
 }
 
 void TestEndToEnd::makeWindow()

@@ -1,5 +1,6 @@
 #include "formhelpers.h"
 #include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "apppaths.h"
 #include "currenttileparam.h"
@@ -334,13 +335,10 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     }
     QVERIFY(copyTwoLines(tempPath()));
     QVERIFY(QFile::copy(tempPath(QStringLiteral("two-lines.pvorn")), tempPath(QStringLiteral("other.pvorn"))));
-    {
-        QFile solution(tempPath(QStringLiteral("two-lines.svorn")));
-        QVERIFY(solution.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        solution.write("<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"two-lines\">\n"
-                       "<Project projectPath=\"./two-lines.pvorn\"/>\n<Project projectPath=\"./other.pvorn\"/>\n"
-                       "</SolutionVyx>\n");
-    }
+    QVERIFY(writeFile(tempPath(QStringLiteral("two-lines.svorn")),
+        "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"two-lines\">\n"
+        "<Project projectPath=\"./two-lines.pvorn\"/>\n<Project projectPath=\"./other.pvorn\"/>\n"
+        "</SolutionVyx>\n"));
     openWindow(QStringLiteral("two-lines.svorn"));
     const QString backup = tempPath(QStringLiteral("~two-lines.svorn"));
 
@@ -372,9 +370,7 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     QVERIFY(QFile::exists(backup));
     QVERIFY(QFile::exists(tempPath(QStringLiteral("~two-lines.pvorn"))));
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("~other.pvorn"))));
-    QFile file(backup);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray listed = file.readAll();
+    const QByteArray listed = readFile(backup);
     QVERIFY(listed.contains("projectPath=\"./~two-lines.pvorn\""));
     QVERIFY(listed.contains("projectPath=\"./other.pvorn\""));
 }

@@ -134,9 +134,7 @@ QString TestComponentBaseEditor::basePath() const
 
 void TestComponentBaseEditor::writeBase(const QByteArray &xml)
 {
-    QFile file(basePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), qint64(xml.size()));
+    QVERIFY(writeFile(basePath(), xml));
 }
 
 QString TestComponentBaseEditor::makeAppDir()
@@ -277,10 +275,7 @@ void TestComponentBaseEditor::loadFailuresAreReported()
     Pellmark window;
     QCOMPARE(window.cableModel()->rowCount(), 0);
     const QString path = tempPath(QStringLiteral("base.cbvyx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(writeFile(path, content));
 
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*base\\.cbvyx")));
