@@ -3,7 +3,6 @@
 #include "testfiles.h"
 
 #include "addvyxdialog.h"
-#include "apppaths.h"
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
 #include "currenttileparam.h"
@@ -23,17 +22,12 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHash>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
-#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBox>
 #include <QTreeView>
 #include <QtTest>

@@ -8,12 +8,10 @@
 #include "actionmanager.h"
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "addvyxdialog.h"
 #include "apppaths.h"
 #include "basegenerations.h"
 #include "currenttileparam.h"
 #include "listviewrecent.h"
-#include "magicwizard.h"
 #include "modelsolution.h"
 #include "qstandarditemmodelproxycheck.h"
 #include "qtile.h"
@@ -36,7 +34,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>

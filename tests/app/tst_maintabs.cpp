@@ -5,7 +5,6 @@
 #include "apppaths.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
-#include "outlaywidget.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "receiver.h"
@@ -25,13 +24,10 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableView>
 #include <QtTest>
 
 #include <memory>

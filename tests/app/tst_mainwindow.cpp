@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
