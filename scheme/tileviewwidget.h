@@ -161,7 +161,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // The plus button stays this many times smaller than a cell at any zoom.
+    // The plus button keeps one size on the screen at any zoom: this many times smaller than a
+    // cell's picture at full size.
     static constexpr double PlusButtonShrink = 6;
     // How the scene's items stack: the cells and the extent marks; the picture being dragged; the
     // marks, labels and drawings over the cells; the selection marks; the plus button and the
