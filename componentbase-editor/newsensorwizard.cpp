@@ -6,6 +6,7 @@
 #include "editorresources.h"
 #include "prompter.h"
 #include "returnpressesdefault.h"
+#include "typingopenseditor.h"
 #include "shownvalue.h"
 #include "ui_newsensorwizard.h"
 
@@ -65,6 +66,7 @@ void NewSensorWizard::setup()
     m_ui->verticalLayout->insertWidget(0, m_browser);
 
     new ReturnPressesDefault(m_browser, m_ui->buttonAdd);
+    new TypingOpensEditor(m_browser);
     connect(m_ui->buttonAdd, &QPushButton::clicked, this, &NewSensorWizard::acceptButtonIsPush);
     connect(m_ui->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->buttonSelectIcon, &QPushButton::clicked, this, &NewSensorWizard::selectIcon);

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -170,6 +171,73 @@ void TestComponentBaseEditor::returnPressesAdd()
     const QString entered = sensor ? static_cast<NewSensorWizard *>(dialog.data())->sensorData().name
                                    : static_cast<NewCableWizard *>(dialog.data())->cableData().name;
     QCOMPARE(entered, sensor && !typing ? QStringLiteral("Unit") : QStringLiteral("Kab 2x1.5"));
+}
+
+void TestComponentBaseEditor::typingOnSelectedRowEditsIt_data()
+{
+    QTest::addColumn<bool>("sensor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("cable size") << false << 1 << "2.5" << 2.5;
+    QTest::newRow("cable resistance") << false << 2 << "55.7" << 55.7;
+    QTest::newRow("cable capacity") << false << 3 << "70,3" << 70.3;
+    QTest::newRow("sensor consumption") << true << 1 << "12.5" << 12.5;
+    QTest::newRow("sensor address count") << true << 2 << "8" << 8.0;
+}
+
+// A row picked by its label has no editor open; what is typed there must still land in its value
+// before Return takes the record.
+void TestComponentBaseEditor::typingOnSelectedRowEditsIt()
+{
+    QFETCH(bool, sensor);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(double, expected);
+
+    QScopedPointer<QDialog> dialog;
+    if (sensor) {
+        auto *wizard = new NewSensorWizard;
+        NewSensorWizard::SensorData data;
+        data.name = QStringLiteral("Unit");
+        wizard->setSensorData(data);
+        dialog.reset(wizard);
+    } else {
+        auto *wizard = new NewCableWizard;
+        CableRecord data;
+        data.name = QStringLiteral("Kab");
+        data.sizeMm = 1.5;
+        wizard->setCableData(data);
+        dialog.reset(wizard);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.data()));
+    auto *tree = dialog->findChild<QTreeWidget *>();
+    QVERIFY(tree);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(row), 0);
+    tree->setFocus();
+    for (const QChar character : typed) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, character.toLatin1());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(prompter().messages.isEmpty());
+    double entered = 0.0;
+    if (sensor) {
+        const NewSensorWizard::SensorData data = static_cast<NewSensorWizard *>(dialog.data())->sensorData();
+        entered = row == 1 ? double(data.consumptionMa) : double(data.maxAddressCount);
+    } else {
+        const CableRecord data = static_cast<NewCableWizard *>(dialog.data())->cableData();
+        entered = row == 1 ? data.sizeMm : row == 2 ? data.resistanceOhmPerKm : data.capacityNfPerKm;
+    }
+    QCOMPARE(entered, expected);
 }
 
 void TestComponentBaseEditor::dialogsReadShownValuesWhateverTheLocale()
