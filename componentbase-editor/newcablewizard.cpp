@@ -4,6 +4,7 @@
 #include "editorresources.h"
 #include "prompter.h"
 #include "returnpressesdefault.h"
+#include "typingopenseditor.h"
 #include "shownvalue.h"
 
 #include "qttreepropertybrowser.h"
@@ -72,6 +73,7 @@ void NewCableWizard::setupUi()
     layout->addLayout(buttons);
 
     new ReturnPressesDefault(m_browser, m_addButton);
+    new TypingOpensEditor(m_browser);
     connect(m_addButton, &QPushButton::clicked, this, &NewCableWizard::acceptButtonIsPush);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

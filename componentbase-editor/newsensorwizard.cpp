@@ -6,6 +6,7 @@
 #include "editorresources.h"
 #include "prompter.h"
 #include "returnpressesdefault.h"
+#include "typingopenseditor.h"
 #include "shownvalue.h"
 #include "ui_newsensorwizard.h"
 
@@ -65,6 +66,7 @@ void NewSensorWizard::setup()
     m_form->verticalLayout->insertWidget(0, m_browser);
 
     new ReturnPressesDefault(m_browser, m_form->buttonAdd);
+    new TypingOpensEditor(m_browser);
     connect(m_form->buttonAdd, &QPushButton::clicked, this, &NewSensorWizard::acceptButtonIsPush);
     connect(m_form->buttonCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_form->buttonSelectIcon, &QPushButton::clicked, this, &NewSensorWizard::selectIcon);

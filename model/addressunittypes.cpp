@@ -70,9 +70,4 @@ QString caption(int code)
     return isValidCode(code) ? typeList().at(code) : QString();
 }
 
-const char *sourceName(int code)
-{
-    return isValidCode(code) ? kTypeNames[code] : "";
-}
-
 } // namespace AddressUnitTypes

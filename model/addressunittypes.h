@@ -21,7 +21,4 @@ inline bool isValidCode(int code)
 // The shared list's caption of a code; an empty text for a code outside the list.
 QString caption(int code);
 
-// The English source name of a code (untranslated); empty for a code outside the list.
-const char *sourceName(int code);
-
 } // namespace AddressUnitTypes

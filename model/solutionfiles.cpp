@@ -1,5 +1,6 @@
 // Reading and writing solution (".svorn") and project (".pvorn") files.
 #include "projectitem.h"
+#include "solutionbackup.h"
 #include "solutionitem.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
@@ -15,15 +16,7 @@
 
 namespace {
 
-// Two paths name one file when they lead to the same place, however they are spelt.
-QString fileKey(const QString &path)
-{
-    if (path.isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
+using SolutionBackup::fileKey;
 
 // Judged by where the file really is: a link in the folder may lead out of it, and a save writes
 // through the link.

@@ -21,8 +21,18 @@
 
 namespace {
 
-// The longest group name shown whole beside its cell.
+// The longest group name shown whole beside its cell; a longer one is cut to fit with "..".
 constexpr int maxShownNameLength = TileViewWidget::GridSize / 14;
+// A group's name stands this far below the top of its cell, under the group's label.
+constexpr int UnitNameTop = 32;
+// The damage views' captions stand beside the channels' first cells, lifted to their middle.
+constexpr int DamageCaptionLift = 14;
+// The drops of the two damage views beside a cell, from the top of the cell: the second
+// channel's damage above the first's; lower beside a group of several units.
+constexpr int SwappedDropTop = 35;
+constexpr int BetweenDropTop = 71;
+constexpr int SwappedDropTopSeveral = 64;
+constexpr int BetweenDropTopSeveral = 96;
 
 } // namespace
 
@@ -108,8 +118,10 @@ void TileViewWidget::drawLengthLabels()
 void TileViewWidget::drawUnitName(const QModelIndex &group, int gx, int gy)
 {
     const QString name = group.data(TileRole::Name).toString();
-    const QString shown = name.size() > maxShownNameLength ? name.left(7) + QStringLiteral("..") : name;
-    QGraphicsSimpleTextItem *label = addLabel(shown, Qt::black, QPointF(GridSize * (gx + 1), GridSize * gy + 32));
+    const QString shown
+        = name.size() > maxShownNameLength ? name.left(maxShownNameLength - 2) + QStringLiteral("..") : name;
+    QGraphicsSimpleTextItem *label
+        = addLabel(shown, Qt::black, QPointF(GridSize * (gx + 1), GridSize * gy + UnitNameTop));
     label->setToolTip(plainToolTip(name));
     m_nameLabels.append(label);
 }
@@ -124,7 +136,7 @@ void TileViewWidget::placeExtentMarks()
         m_extent.center(),
     };
     for (int i = 0; i < 5; ++i)
-        m_extentMarks[i] = static_cast<QGraphicsPixmapItem *>(addImage(ImageExtentMark, corners[i], 0));
+        m_extentMarks[i] = static_cast<QGraphicsPixmapItem *>(addImage(ImageExtentMark, corners[i], CellZ));
 }
 
 void TileViewWidget::resetRectScene()
@@ -146,7 +158,7 @@ void TileViewWidget::drawContours()
     }
     if (m_contourPoints.size() == 1) {
         const QPoint p = m_contourPoints.first();
-        m_contourItems.append(addImage(ImageContourLine, QPointF(p.x(), p.y() + GridSize), 0.8));
+        m_contourItems.append(addImage(ImageContourLine, QPointF(p.x(), p.y() + GridSize), OverlayZ));
     } else if (m_contourPoints.size() == 2) {
         drawContourPath(m_contourPoints.at(0), m_contourPoints.at(1));
     }
@@ -163,15 +175,15 @@ void TileViewWidget::drawContourPath(const QPoint &first, const QPoint &second)
     const int m = qAbs(lower.x() - upper.x()) / GridSize - 1;
     const int dx = lower.x() - upper.x();
     for (int i = 1; i <= n; ++i)
-        m_contourItems.append(addImage(ImageContourLine, QPointF(upper.x(), upper.y() + GridSize * i), 0.8));
+        m_contourItems.append(addImage(ImageContourLine, QPointF(upper.x(), upper.y() + GridSize * i), OverlayZ));
     for (int j = 1; j <= m; ++j) {
         const int x = dx < 1 ? lower.x() + GridSize * j : lower.x() - GridSize * j;
-        m_contourItems.append(addImage(ImageContourLine, QPointF(x, lower.y() + GridSize), 0.8, 90));
+        m_contourItems.append(addImage(ImageContourLine, QPointF(x, lower.y() + GridSize), OverlayZ, 90));
     }
     m_contourItems.append(
-        addImage(ImageContourCorner, QPointF(upper.x(), upper.y() + GridSize * (n + 1)), 0.8, dx > 0 ? 0 : -90));
+        addImage(ImageContourCorner, QPointF(upper.x(), upper.y() + GridSize * (n + 1)), OverlayZ, dx > 0 ? 0 : -90));
     m_contourItems.append(
-        addImage(ImageContourCorner, QPointF(lower.x(), lower.y() + GridSize), 0.8, dx > 0 ? -90 : 0));
+        addImage(ImageContourCorner, QPointF(lower.x(), lower.y() + GridSize), OverlayZ, dx > 0 ? -90 : 0));
 }
 
 void TileViewWidget::drawCalculation()
@@ -197,14 +209,17 @@ void TileViewWidget::drawCalculation()
 void TileViewWidget::drawChannelDamage(bool damageViews)
 {
     if (damageViews) {
-        m_damageIcons[0] = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageFirst, QPointF(-128, 128), 0.8));
+        const qreal captionY = GridSize + GridSize / 2 - DamageCaptionLift;
+        m_damageIcons[0]
+            = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageFirst, QPointF(-GridSize, GridSize), OverlayZ));
         QGraphicsSimpleTextItem *first = addLabel(tr("1st channel damage"), QColor(QStringLiteral("#000000")), {});
-        first->setPos(-128 - first->boundingRect().width(), 128 * 1.5 - 14);
-        first->setZValue(0.8);
-        m_damageIcons[1] = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageSecond, QPointF(128, 128), 0.8));
+        first->setPos(-GridSize - first->boundingRect().width(), captionY);
+        first->setZValue(OverlayZ);
+        m_damageIcons[1]
+            = static_cast<QGraphicsPixmapItem *>(addImage(ImageDamageSecond, QPointF(GridSize, GridSize), OverlayZ));
         QGraphicsSimpleTextItem *second
-            = addLabel(tr("2st channel damage"), QColor(QStringLiteral("#f8940b")), QPointF(256, 178));
-        second->setZValue(0.8);
+            = addLabel(tr("2st channel damage"), QColor(QStringLiteral("#f8940b")), QPointF(2 * GridSize, captionY));
+        second->setZValue(OverlayZ);
         m_calculateItems << m_damageIcons[0] << first << m_damageIcons[1] << second;
     }
 
@@ -226,7 +241,7 @@ void TileViewWidget::drawChannelDamage(bool damageViews)
              it != drops.constEnd() && it.key() == index.internalPointer(); ++it) {
             drop = it.value();
             QGraphicsSimpleTextItem *label = addLabel(QString::number(drop, 'g', 6) + tr("V"), color, position);
-            label->setZValue(0.8);
+            label->setZValue(OverlayZ);
             m_calculateItems.append(label);
         }
         return drop;
@@ -242,10 +257,10 @@ void TileViewWidget::drawChannelDamage(bool damageViews)
         double d2 = 0;
         if (damageViews) {
             const bool single = index.data(TileRole::Count).toInt() <= 1;
-            d2 = dropLabels(
-                swapped, index, QColor(QStringLiteral("#f8940b")), QPointF(p.x() + 128, p.y() + (single ? 35 : 64)));
-            d1 = dropLabels(
-                between, index, QColor(QStringLiteral("#000000")), QPointF(p.x() + 128, p.y() + (single ? 71 : 96)));
+            d2 = dropLabels(swapped, index, QColor(QStringLiteral("#f8940b")),
+                QPointF(p.x() + GridSize, p.y() + (single ? SwappedDropTop : SwappedDropTopSeveral)));
+            d1 = dropLabels(between, index, QColor(QStringLiteral("#000000")),
+                QPointF(p.x() + GridSize, p.y() + (single ? BetweenDropTop : BetweenDropTopSeveral)));
         }
         const auto ordinary = m_dropsOrdinary.constFind(index);
         if (ordinary == m_dropsOrdinary.constEnd() || !root.isValid()
@@ -253,7 +268,7 @@ void TileViewWidget::drawChannelDamage(bool damageViews)
             continue;
         // The verdict passes a drop equal to the limit.
         const bool normal = damageViews ? (maxDropV > d2 && maxDropV > d1) : ordinary.value() <= maxDropV;
-        m_calculateItems.append(addImage(normal ? ImageDropNormal : ImageDropFail, p, 0.8));
+        m_calculateItems.append(addImage(normal ? ImageDropNormal : ImageDropFail, p, OverlayZ));
     }
 }
 
@@ -268,7 +283,7 @@ void TileViewWidget::drawGrid()
     const int height = int(rect.height() / GridSize) * GridSize;
     const int right = left + width;
     const int bottom = top + height;
-    const QPen pen{QColor(Qt::lightGray)};
+    const QPen pen { QColor(Qt::lightGray) };
     for (int x = left; x <= right; x += GridSize)
         m_gridLines.append(m_scene->addLine(x, top, x, bottom, pen));
     for (int y = top; y <= bottom; y += GridSize)

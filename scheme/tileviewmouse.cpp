@@ -25,12 +25,6 @@ namespace {
 
 constexpr int HalfCell = TileViewWidget::GridSize / 2;
 
-// Above the cells, below the plus button.
-constexpr qreal NodeHighlightZ = 0.8;
-constexpr qreal SelectionMarkZ = 0.9;
-// Level with the plus button, over every cell and mark.
-constexpr qreal RubberBandZ = 1;
-
 // The rubber band: dashed, filled with a faint blue from top to bottom.
 const QColor BandTopColour(171, 171, 246, 30);
 const QColor BandBottomColour(181, 181, 255, 30);
@@ -115,7 +109,7 @@ void TileViewWidget::mouseMoveEvent(QMouseEvent *event)
     if (!m_bandStart.isNull() && !tileAt(m_bandStart) && m_rubberBand) {
         m_bandRect = QRectF(mapToScene(m_bandStart), mapToScene(m_lastMousePoint)).normalized();
         m_rubberBand->setRect(m_bandRect);
-        m_rubberBand->setZValue(RubberBandZ);
+        m_rubberBand->setZValue(TopZ);
         m_rubberBand->show();
     }
     if (!m_dragStart.isNull()) {
@@ -156,7 +150,7 @@ void TileViewWidget::highlightNode(QTile *nodeCell)
     if (!node)
         return;
     for (int i = 0; i < node->connectedCount(); ++i)
-        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), NodeHighlightZ));
+        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), OverlayZ));
 }
 
 void TileViewWidget::updatePlusButton(QTile *cell)

@@ -48,6 +48,13 @@ const char *const tileImageNames[] = {
 };
 constexpr int tileImageCount = int(sizeof(tileImageNames) / sizeof(tileImageNames[0]));
 
+// A new view shows the scheme at half size.
+constexpr double InitialZoom = 0.5;
+// The address count stands between the two channels, its right end at this x; its width is
+// guessed from the caption's length.
+constexpr int CountLabelRight = 112;
+constexpr int ApproxCharWidth = 7;
+
 // Shared by every view for the life of the program; only the GUI thread touches them.
 QMap<int, QPixmap> &tileImages()
 {
@@ -80,7 +87,7 @@ TileViewWidget::TileViewWidget(QWidget *parent)
     setHorizontalScrollBar(new BlockingMouseScrollbar(Qt::Horizontal, this));
     connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, &TileViewWidget::changeCenterScroll);
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &TileViewWidget::changeCenterScroll);
-    m_zoom = 1.0 * 0.5;
+    m_zoom = InitialZoom;
     scale(m_zoom, m_zoom);
 }
 
@@ -333,18 +340,18 @@ void TileViewWidget::rebuildScene()
 
     m_ghost = new QGraphicsPixmapItem;
     m_ghost->setFlag(QGraphicsItem::ItemIsSelectable);
-    m_ghost->setZValue(0.5);
+    m_ghost->setZValue(GhostZ);
     m_ghost->hide();
     m_scene->addItem(m_ghost);
 
     m_marker = new QGraphicsPixmapItem(tileImage(ImageCurrent));
     m_marker->hide();
-    m_marker->setZValue(0.8);
+    m_marker->setZValue(OverlayZ);
     m_scene->addItem(m_marker);
 
     m_plusButton = new QGraphicsPixmapItem(tileImage(ImagePlus));
-    m_plusButton->setScale(1.0 / m_zoom / 6);
-    m_plusButton->setZValue(1);
+    m_plusButton->setScale(1.0 / m_zoom / PlusButtonShrink);
+    m_plusButton->setZValue(TopZ);
     m_plusButton->hide();
     m_scene->addItem(m_plusButton);
 
@@ -386,8 +393,8 @@ void TileViewWidget::drawAddressCount()
     label->setFont(labelFont());
     label->setPlainText(caption + QString::number(used) + QLatin1Char('/') + QString::number(max) + tr(" pcs."));
     label->setDefaultTextColor(QColor(max < used ? QStringLiteral("#ff0000") : QStringLiteral("#00ff00")));
-    label->setPos(112 - 7 * caption.size(), GridSize);
-    label->setZValue(0.8);
+    label->setPos(CountLabelRight - ApproxCharWidth * caption.size(), GridSize);
+    label->setZValue(OverlayZ);
     m_scene->addItem(label);
 }
 

@@ -161,6 +161,18 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // The plus button keeps one size on the screen at any zoom: this many times smaller than a
+    // cell's picture at full size.
+    static constexpr double PlusButtonShrink = 6;
+    // How the scene's items stack: the cells and the extent marks; the picture being dragged; the
+    // marks, labels and drawings over the cells; the selection marks; the plus button and the
+    // rubber band on top.
+    static constexpr qreal CellZ = 0;
+    static constexpr qreal GhostZ = 0.5;
+    static constexpr qreal OverlayZ = 0.8;
+    static constexpr qreal SelectionMarkZ = 0.9;
+    static constexpr qreal TopZ = 1;
+
     void queueRebuild();
     void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;

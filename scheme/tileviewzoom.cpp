@@ -15,9 +15,6 @@ constexpr double ZoomFactorPerStep = 1.00107;
 // The view's scale stays within these.
 constexpr double MinScale = 0.125;
 constexpr double MaxScale = 1.0;
-// The plus button stays this many times smaller than its cell at any zoom, as the scene build
-// makes it.
-constexpr double PlusButtonShrink = 6;
 
 } // namespace
 

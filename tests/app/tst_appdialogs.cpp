@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 #include "addvyxdialog.h"
+#include "modelfixture.h"
 #include "propertiesapplication.h"
 #include "testfixture.h"
 
@@ -64,29 +65,15 @@ bool close(double actual, double expected)
     return std::abs(actual - expected) <= 1e-6 * std::max(std::abs(actual), std::abs(expected));
 }
 
-QModelIndex appendRow(QAbstractItemModel &model, const QModelIndex &parent)
-{
-    const int row = model.rowCount(parent);
-    model.insertRows(row, 1, parent);
-    return model.index(row, 0, parent);
-}
-
 // A solution in folder with one project holding controllers of the given names.
 QModelIndex makeProject(ModelSolution &model, const QString &folder, const QStringList &controllers)
 {
     const QModelIndex top = model.index(0, 0);
     model.setData(top, QStringLiteral("Solution"), SolutionRole::Name);
     model.setData(top, folder, SolutionRole::Folder);
-    const QModelIndex project = appendRow(model, top);
-    model.setData(project, QStringLiteral("Project"), ProjectRole::Name);
-    model.setData(project, QStringLiteral("./"), ProjectRole::StoredPath);
-    for (const QString &name : controllers) {
-        const QModelIndex vyx = appendRow(model, project);
-        model.setData(vyx, name, VyxRole::Name);
-        model.insertRows(0, 2, vyx);
-        model.setData(model.index(0, 0, vyx), QStringLiteral("Chanal 1"), ChannelRole::Name);
-        model.setData(model.index(1, 0, vyx), QStringLiteral("Chanal 2"), ChannelRole::Name);
-    }
+    const QModelIndex project = ModelFixture::addProject(model, QStringLiteral("Project"));
+    for (const QString &name : controllers)
+        ModelFixture::addController(model, project, name);
     return project;
 }
 

@@ -1,9 +1,8 @@
 #include "formhelpers.h"
-#include "panelhelpers.h"
-#include "testfixture.h"
+#include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "addvyxdialog.h"
-#include "apppaths.h"
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
 #include "currenttileparam.h"
@@ -23,29 +22,23 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHash>
-#include <QItemSelectionModel>
 #include <QLabel>
-#include <QPushButton>
-#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBox>
 #include <QTreeView>
 #include <QtTest>
 
 #include <memory>
 
-class TestCalcMode : public TestFixture
+class TestCalcMode : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     void tabsKeepTheirRecords_data();
     void tabsKeepTheirRecords();
@@ -59,9 +52,9 @@ private slots:
     void schemeFollowsAnEditedLimit();
 
 private:
-    // The window in English on a copy of the solution of two line controllers, shown and active.
+    // The window on a copy of the solution of two line controllers, South wing's capacitance above
+    // its limit.
     void openTwoLines();
-    QModelIndex project() const;
     QModelIndex controllerNamed(const QString &name) const;
     QTabWidget *tabs() const { return m_window->form()->tabWidget; }
     int tabNamed(const QString &name) const;
@@ -69,52 +62,27 @@ private:
     // Every tab is known by its own view, and the dock, the action, the panel and the order dialog
     // show the current tab's controller and calculate mode.
     void checkShowsCurrentTab();
-    QtVariantProperty *shownProperty(const QString &label) const;
     // A click on the cell of a tile of the current tab, as a user makes it (no move in between).
     void clickTile(const QModelIndex &tile);
     // The text of the address label on the scheme of a view.
     static QString addressLabel(TileViewWidget *view);
 
-    std::unique_ptr<VyxCalc> m_window;
     // Calculate mode each controller's tab should be in.
     QHash<QString, bool> m_calculating;
 };
 
 void TestCalcMode::init()
 {
-    TestFixture::init();
+    MainWindowFixture::init();
     m_calculating.clear();
-    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
-}
-
-void TestCalcMode::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
 }
 
 void TestCalcMode::openTwoLines()
 {
-    QVERIFY(copyTwoLines(tempPath()));
-    m_window.reset(
-        new VyxCalc(nullptr, QStringLiteral("VornTestCalcMode") + QString::number(QCoreApplication::applicationPid())));
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->openFile(tempPath(QStringLiteral("two-lines.svorn")));
-    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
-    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    MainWindowFixture::openTwoLines();
     // South wing's capacitance lies above its limit, North wing's below: the dock's colour tells
     // whose limits it compared with.
     QVERIFY(m_window->model()->setData(controllerNamed(QStringLiteral("South wing")), 1e-6, VyxRole::Capacity));
-}
-
-QModelIndex TestCalcMode::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
 }
 
 QModelIndex TestCalcMode::controllerNamed(const QString &name) const
@@ -135,11 +103,6 @@ int TestCalcMode::tabNamed(const QString &name) const
             return i;
     }
     return -1;
-}
-
-QtVariantProperty *TestCalcMode::shownProperty(const QString &label) const
-{
-    return shownPanelProperty(m_window->panel(), label);
 }
 
 // Operations: "open NAME" (explorer double click), "show NAME" (tab click), "F5", "close NAME"
@@ -230,7 +193,7 @@ void TestCalcMode::checkShowsCurrentTab()
         return int(QDialog::Rejected);
     });
     form->actionOutLay->trigger();
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    rejectDialogs();
     QCOMPARE(ordered, name);
 }
 
@@ -364,16 +327,14 @@ void TestCalcMode::closingTheWindowSavesNothing()
     step(QStringLiteral("F5"));
     shownProperty(QStringLiteral("Max total capacity VORN (C), uF"))->setValue(0.25);
     QVERIFY(m_window->solutionManager()->isModified());
-    QFile project(tempPath(QStringLiteral("two-lines.pvorn")));
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    const QByteArray before = project.readAll();
-    project.close();
+    const QString project = tempPath(QStringLiteral("two-lines.pvorn"));
+    const QByteArray before = readFile(project);
+    QVERIFY(!before.isEmpty());
 
     // The close question belongs to closeEvent; destroying the window neither asks nor writes.
     m_window.reset();
     QVERIFY(prompter().messages.isEmpty());
-    QVERIFY(project.open(QIODevice::ReadOnly));
-    QCOMPARE(project.readAll(), before);
+    QCOMPARE(readFile(project), before);
 }
 
 void TestCalcMode::clickTile(const QModelIndex &tile)
@@ -444,23 +405,11 @@ void TestCalcMode::changesInCalculateMode()
             else
                 property->setValue(value.toDouble());
         } else if (operation == QLatin1String("apply")) {
-            m_window->setDialogRunner([&](QDialog *dialog) {
-                auto *order = qobject_cast<OutlayWidget *>(dialog);
-                auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
-                auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
-                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-                    return int(QDialog::Rejected);
-                // The cable with the highest resistance, so that the figures change.
-                table->sortByColumn(2, Qt::DescendingOrder);
-                table->selectionModel()->select(
-                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                prompter().answers.enqueue(0);
-                apply->click();
-                return int(QDialog::Accepted);
-            });
+            // The cable with the highest resistance, so that the figures change.
+            m_window->setDialogRunner([this](QDialog *dialog) { return applyFirstCable(dialog, 2); });
             const QString before = form->labelCalculateResistance->text();
             form->actionOutLay->trigger();
-            m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+            rejectDialogs();
             QVERIFY(form->labelCalculateResistance->text() != before);
         } else if (operation == QLatin1String("undo")) {
             form->actionUndo->trigger();

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testfixture.h"
 
 #include "apppaths.h"
@@ -19,6 +20,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <sys/wait.h>
 
 namespace {
 
@@ -65,6 +67,10 @@ private:
     // Lines the stand-in editor wrote, one per start: its arguments.
     QStringList starts() const;
     void stopEditor() const;
+    // Lets every stand-in editor go and collects each child process of this test once it has
+    // ended: how each ended, 0 for one that ran until it was told to stop, -1 for one that a
+    // signal ended. Once none is left, starts() holds every start.
+    QList<int> endEditors();
     void makeLauncher();
 
     std::unique_ptr<PlainWindow> m_window;
@@ -85,26 +91,36 @@ void TestEditorLaunch::cleanup()
 {
     m_launcher.reset();
     m_window.reset();
-    // A stand-in still running is let go and collected, so no test leaves one behind.
-    if (m_pid) {
-        stopEditor();
-        Processes::waitFor(m_pid, 10000);
-    }
+    // Every stand-in still running is let go and collected, so no test leaves one behind.
+    endEditors();
     TestFixture::cleanup();
 }
 
 QStringList TestEditorLaunch::starts() const
 {
-    QFile file(tempPath(QStringLiteral("starts")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(readFile(tempPath(QStringLiteral("starts")))).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 void TestEditorLaunch::stopEditor() const
 {
     QFile stop(tempPath(QStringLiteral("stop")));
     stop.open(QIODevice::WriteOnly);
+}
+
+QList<int> TestEditorLaunch::endEditors()
+{
+    stopEditor();
+    QList<int> endings;
+    for (;;) {
+        int status = 0;
+        const pid_t child = waitpid(-1, &status, 0);
+        if (child < 0 && errno == EINTR)
+            continue;
+        if (child < 0)
+            break;
+        endings << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return endings;
 }
 
 void TestEditorLaunch::makeLauncher()
@@ -210,13 +226,14 @@ void TestEditorLaunch::blocksUntilTheEditorEnds()
     m_launcher->start(1);
     QCOMPARE(m_launcher->processId(), m_pid);
     QCOMPARE(m_raised.size(), 4);
-    QTest::qWait(200);
-    QCOMPARE(starts().size(), 1);
 
     stopEditor();
     QVERIFY(finished.wait(10000));
     QVERIFY(!m_launcher->isBlocking());
     QVERIFY(!Processes::isRunning(m_pid));
+    // The launcher collected its editor; no other was started.
+    QCOMPARE(endEditors(), QList<int>());
+    QCOMPARE(starts().size(), 1);
     // The id stays known after the editor ended.
     QCOMPARE(m_launcher->processId(), m_pid);
 
@@ -257,8 +274,9 @@ void TestEditorLaunch::editorOutlivesLauncher()
 
     m_launcher.reset();
     m_window.reset();
-    QTest::qWait(100);
     QVERIFY(Processes::isRunning(m_pid));
+    // It runs until it is told to stop: nothing ended it with the launcher.
+    QCOMPARE(endEditors(), QList<int> { 0 });
 }
 
 void TestEditorLaunch::mainWindowStartsEditorOnce()
@@ -283,17 +301,17 @@ void TestEditorLaunch::mainWindowStartsEditorOnce()
 
     // The shortcut of the blocked window does not fire again; the key only raises the editor.
     QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
-    QTest::qWait(200);
-    QCOMPARE(starts().size(), 1);
     // Ctrl and M arrive as two presses.
     QVERIFY(!m_raised.isEmpty());
     QCOMPARE(m_raised.count(m_pid), m_raised.size());
 
-    // Closing Tarrow leaves the editor and its unsaved base alone.
+    // Closing Tarrow leaves the editor and its unsaved base alone: it runs until it is told to
+    // stop, and it is the only one started.
     window->close();
     window.reset();
-    QTest::qWait(100);
     QVERIFY(Processes::isRunning(m_pid));
+    QCOMPARE(endEditors(), QList<int> { 0 });
+    QCOMPARE(starts().size(), 1);
 }
 
 QTEST_MAIN(TestEditorLaunch)

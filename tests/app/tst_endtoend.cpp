@@ -2,18 +2,16 @@
 // through the view's menus and dialogs, undo and redo, a limit, the calculation, saving, closing
 // and opening it again.
 #include "formhelpers.h"
-#include "panelhelpers.h"
-#include "testfixture.h"
+#include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "actionmanager.h"
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "addvyxdialog.h"
 #include "apppaths.h"
 #include "basegenerations.h"
 #include "currenttileparam.h"
 #include "listviewrecent.h"
-#include "magicwizard.h"
 #include "modelsolution.h"
 #include "qstandarditemmodelproxycheck.h"
 #include "qtile.h"
@@ -36,7 +34,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -99,18 +96,16 @@ QString describe(const QAbstractItemModel &model, const QModelIndex &parent)
 
 } // namespace
 
-class TestEndToEnd : public TestFixture
+class TestEndToEnd : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     void drawCalculateSaveAndReopen();
 
 private:
     void makeWindow();
-    QModelIndex project() const;
     QModelIndex controller() const { return m_window->model()->index(0, 0, project()); }
     void clickInExplorer(const QModelIndex &index, bool twice);
     // Hovers the lower half of the cell of the tile (or channel) and clicks the plus button that
@@ -118,14 +113,12 @@ private:
     void plusAfter(const QModelIndex &index, const QString &entry);
     void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons);
     QString scheme() const;
-    QtVariantProperty *shownProperty(const QString &label) const;
     // The numbers of the results dock, in its order.
     QStringList dockNumbers() const;
     // With VORN_E2E_SHOTS naming a folder, the window as it stands after a step, to be looked at
     // when the steps run on a real display.
     void shot(const char *step);
 
-    std::unique_ptr<VyxCalc> m_window;
     QString m_menuChoice;
     int m_menuRuns = 0;
     int m_shots = 0;
@@ -145,52 +138,23 @@ void TestEndToEnd::shot(const char *step)
 
 void TestEndToEnd::init()
 {
-    TestFixture::init();
+    MainWindowFixture::init();
     m_menuRuns = 0;
     QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
     settings.setValue(QStringLiteral("MagicWizard/LastPathMagicWizard"), tempPath());
     // The solution is opened again from the start page's recent list.
     settings.setValue(QStringLiteral("Startup/Show"), true);
-    QFile base(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"));
-    QVERIFY(base.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    base.write(Base);
-}
-
-void TestEndToEnd::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
+    QVERIFY(writeFile(AppPaths::dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), Base));
 }
 
 void TestEndToEnd::makeWindow()
 {
     // The unit dialogs read the base-changed flag of this window's own segment.
-    const QString key = QStringLiteral("VornTestEndToEnd") + QString::number(QCoreApplication::applicationPid());
-    BaseGenerations::shared().setKey(key);
-    m_window.reset(new VyxCalc(nullptr, key));
-    m_window->setDialogRunner([](QDialog *dialog) {
-        if (auto *wizard = qobject_cast<MagicWizard *>(dialog)) {
-            QTest::mouseClick(child<QPushButton>(wizard, "okButton"), Qt::LeftButton);
-            return wizard->result();
-        }
-        if (auto *controller = qobject_cast<AddVyxDialog *>(dialog)) {
-            typeInto(child<QLineEdit>(controller, "nameLineEdit"), QStringLiteral("VORN A"));
-            QTest::mouseClick(child<QPushButton>(controller, "addPushButton"), Qt::LeftButton);
-            return controller->result();
-        }
-        return int(QDialog::Rejected);
-    });
+    BaseGenerations::shared().setKey(windowKey());
+    newWindow();
+    m_window->setDialogRunner([](QDialog *dialog) { return answerCreation(dialog, QStringLiteral("VORN A")); });
     m_window->resize(1400, 1000);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-}
-
-QModelIndex TestEndToEnd::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
+    QVERIFY(showActive());
 }
 
 void TestEndToEnd::clickInExplorer(const QModelIndex &index, bool twice)
@@ -246,11 +210,6 @@ QString TestEndToEnd::scheme() const
     const QModelIndex root = model->index(0, 0);
     return describe(*model, model->index(0, 0, root)) + QStringLiteral(" | ")
         + describe(*model, model->index(1, 0, root));
-}
-
-QtVariantProperty *TestEndToEnd::shownProperty(const QString &label) const
-{
-    return shownPanelProperty(m_window->panel(), label);
 }
 
 QStringList TestEndToEnd::dockNumbers() const

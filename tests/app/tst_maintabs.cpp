@@ -1,11 +1,10 @@
 #include "formhelpers.h"
-#include "panelhelpers.h"
-#include "testfixture.h"
+#include "mainwindowfixture.h"
+#include "testfiles.h"
 
 #include "apppaths.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
-#include "outlaywidget.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "receiver.h"
@@ -25,24 +24,18 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
-#include <QTableView>
 #include <QtTest>
 
 #include <memory>
 
-class TestMainTabs : public TestFixture
+class TestMainTabs : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void doubleClickOpensOneTabPerController();
     void removalsCloseTheirTabs_data();
     void removalsCloseTheirTabs();
@@ -56,33 +49,15 @@ private slots:
     void newTabShowsItsSettings();
 
 private:
-    // The window in English on a copy of the solution of two line controllers, shown and active.
+    // The window on a copy of the solution of two line controllers, its explorer expanded.
     void openTwoLines();
-    // The window on the solution file in the temporary folder.
+    // The window on the solution file in the temporary folder, its explorer expanded, no tab open.
     void openWindow(const QString &solutionFile);
-    QModelIndex project() const;
     QModelIndex controller(int row) const { return m_window->model()->index(row, 0, project()); }
     QTabWidget *tabs() const { return m_window->form()->tabWidget; }
     QStringList tabTexts() const;
     void doubleClick(const QModelIndex &index);
-    // The shown group's sub-property whose untranslated label is given.
-    QtVariantProperty *shownProperty(const QString &label) const;
-
-    std::unique_ptr<VyxCalc> m_window;
 };
-
-void TestMainTabs::init()
-{
-    TestFixture::init();
-    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
-}
-
-void TestMainTabs::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
-}
 
 void TestMainTabs::openTwoLines()
 {
@@ -92,23 +67,9 @@ void TestMainTabs::openTwoLines()
 
 void TestMainTabs::openWindow(const QString &solutionFile)
 {
-    m_window.reset(
-        new VyxCalc(nullptr, QStringLiteral("VornTestMainTabs") + QString::number(QCoreApplication::applicationPid())));
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    m_window->openFile(tempPath(solutionFile));
-    QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
-    QCOMPARE(m_window->model()->rowCount(project()), 2);
+    openSolution(solutionFile);
     m_window->explorer()->expandAll();
     QCOMPARE(tabs()->count(), 0);
-}
-
-QModelIndex TestMainTabs::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
 }
 
 QStringList TestMainTabs::tabTexts() const
@@ -128,11 +89,6 @@ void TestMainTabs::doubleClick(const QModelIndex &index)
     // As a user does: the press of the first click names the item the double click acts on.
     QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(explorer->viewport(), Qt::LeftButton, {}, rect.center());
-}
-
-QtVariantProperty *TestMainTabs::shownProperty(const QString &label) const
-{
-    return shownPanelProperty(m_window->panel(), label);
 }
 
 void TestMainTabs::doubleClickOpensOneTabPerController()
@@ -289,17 +245,7 @@ void TestMainTabs::orderReplacementIsAStepOfItsTab()
     int runs = 0;
     m_window->setDialogRunner([&](QDialog *dialog) {
         ++runs;
-        auto *order = qobject_cast<OutlayWidget *>(dialog);
-        auto *table = order ? order->findChild<QTableView *>(QStringLiteral("recommendedView")) : nullptr;
-        auto *apply = order ? order->findChild<QPushButton *>(QStringLiteral("applyButton")) : nullptr;
-        if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-            return int(QDialog::Rejected);
-        picked = table->model()->index(0, 0).data().toString();
-        table->selectionModel()->select(
-            table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        prompter().answers.enqueue(0);
-        apply->click();
-        return int(QDialog::Accepted);
+        return applyFirstCable(dialog, -1, &picked);
     });
     m_window->form()->actionOutLay->trigger();
     QCOMPARE(runs, 1);
@@ -385,13 +331,10 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     }
     QVERIFY(copyTwoLines(tempPath()));
     QVERIFY(QFile::copy(tempPath(QStringLiteral("two-lines.pvorn")), tempPath(QStringLiteral("other.pvorn"))));
-    {
-        QFile solution(tempPath(QStringLiteral("two-lines.svorn")));
-        QVERIFY(solution.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        solution.write("<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"two-lines\">\n"
-                       "<Project projectPath=\"./two-lines.pvorn\"/>\n<Project projectPath=\"./other.pvorn\"/>\n"
-                       "</SolutionVyx>\n");
-    }
+    QVERIFY(writeFile(tempPath(QStringLiteral("two-lines.svorn")),
+        "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"two-lines\">\n"
+        "<Project projectPath=\"./two-lines.pvorn\"/>\n<Project projectPath=\"./other.pvorn\"/>\n"
+        "</SolutionVyx>\n"));
     openWindow(QStringLiteral("two-lines.svorn"));
     const QString backup = tempPath(QStringLiteral("~two-lines.svorn"));
 
@@ -413,17 +356,7 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
             QVERIFY(length);
             length->setValue(42.0);
         } else {
-            m_window->setDialogRunner([&](QDialog *dialog) {
-                auto *table = dialog->findChild<QTableView *>(QStringLiteral("recommendedView"));
-                auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("applyButton"));
-                if (!table || !apply || !table->model() || table->model()->rowCount() == 0)
-                    return int(QDialog::Rejected);
-                table->selectionModel()->select(
-                    table->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                prompter().answers.enqueue(0);
-                apply->click();
-                return int(QDialog::Accepted);
-            });
+            m_window->setDialogRunner([this](QDialog *dialog) { return applyFirstCable(dialog); });
             m_window->form()->actionOutLay->trigger();
             QCOMPARE(view->receiver()->size(), 2);
         }
@@ -433,9 +366,7 @@ void TestMainTabs::autosaveCopiesTheEditedProject()
     QVERIFY(QFile::exists(backup));
     QVERIFY(QFile::exists(tempPath(QStringLiteral("~two-lines.pvorn"))));
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("~other.pvorn"))));
-    QFile file(backup);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray listed = file.readAll();
+    const QByteArray listed = readFile(backup);
     QVERIFY(listed.contains("projectPath=\"./~two-lines.pvorn\""));
     QVERIFY(listed.contains("projectPath=\"./other.pvorn\""));
 }

@@ -1,7 +1,7 @@
 #include "formhelpers.h"
 #include "listviewrecent.h"
+#include "mainwindowfixture.h"
 #include "startpagewidget.h"
-#include "testfixture.h"
 
 #include "aboutwindow.h"
 #include "addvyxdialog.h"
@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -58,12 +57,11 @@ QStringList controllerNames(const ModelSolution &model, const QModelIndex &proje
 
 } // namespace
 
-class TestMainWindow : public TestFixture
+class TestMainWindow : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     void buildsTheForm();
     void createsThroughTheWizard();
@@ -86,10 +84,8 @@ private:
     void makeWindow();
     // A new solution "Solution 1" with "Project 1" and its controller "VORN A", through the menu.
     void createSolution();
-    QModelIndex project() const;
     QString solutionFolder() const { return tempPath(QStringLiteral("Solution 1")); }
 
-    std::unique_ptr<VyxCalc> m_window;
     // The name the controller dialog is given next; the classes of the dialogs run, in order.
     QString m_controllerName;
     QStringList m_dialogsRun;
@@ -97,36 +93,19 @@ private:
 
 void TestMainWindow::init()
 {
-    TestFixture::init();
+    MainWindowFixture::init();
     m_controllerName = QStringLiteral("VORN A");
     m_dialogsRun.clear();
     QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
     settings.setValue(QStringLiteral("MagicWizard/LastPathMagicWizard"), tempPath());
-}
-
-void TestMainWindow::cleanup()
-{
-    m_window.reset();
-    TestFixture::cleanup();
 }
 
 void TestMainWindow::makeWindow()
 {
-    m_window.reset(new VyxCalc(
-        nullptr, QStringLiteral("VornTestMainWindow") + QString::number(QCoreApplication::applicationPid())));
+    newWindow();
     m_window->setDialogRunner([this](QDialog *dialog) {
         m_dialogsRun << QLatin1String(dialog->metaObject()->className());
-        if (auto *wizard = qobject_cast<MagicWizard *>(dialog)) {
-            QTest::mouseClick(child<QPushButton>(wizard, "okButton"), Qt::LeftButton);
-            return wizard->result();
-        }
-        if (auto *controller = qobject_cast<AddVyxDialog *>(dialog)) {
-            typeInto(child<QLineEdit>(controller, "nameLineEdit"), m_controllerName);
-            QTest::mouseClick(child<QPushButton>(controller, "addPushButton"), Qt::LeftButton);
-            return controller->result();
-        }
-        return int(QDialog::Rejected);
+        return answerCreation(dialog, m_controllerName);
     });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -137,12 +116,6 @@ void TestMainWindow::createSolution()
     m_window->form()->actionCreateProject->trigger();
     QCOMPARE(m_dialogsRun, QStringList({ QStringLiteral("MagicWizard"), QStringLiteral("AddVyxDialog") }));
     QVERIFY2(prompter().messages.isEmpty(), qPrintable(prompter().messages.value(0).text));
-}
-
-QModelIndex TestMainWindow::project() const
-{
-    ModelSolution *model = m_window->model();
-    return model->index(0, 0, model->index(0, 0));
 }
 
 void TestMainWindow::buildsTheForm()

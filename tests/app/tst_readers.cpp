@@ -3,6 +3,7 @@
 #include "limereportworker.h"
 #include "modelsolution.h"
 #include "reportengine.h"
+#include "testfiles.h"
 #include "testfixture.h"
 
 #include <QFile>
@@ -17,12 +18,6 @@ QStringList g_log;
 void collect(QtMsgType, const QMessageLogContext &, const QString &text)
 {
     g_log.append(text);
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // count attributes on one line, as a flood would carry them.
@@ -88,7 +83,7 @@ void TestReaders::attributeFloodRefused()
     QFETCH(bool, accepted);
     const QByteArray bytes = QByteArray(document).replace("%1", attributes(count));
     const QString file = tempPath(QStringLiteral("file.xml"));
-    QVERIFY(writeBytes(file, bytes));
+    QVERIFY(writeFile(file, bytes));
 
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collect);
@@ -103,9 +98,9 @@ void TestReaders::attributeFloodRefused()
     case Reader::Project: {
         const QString solution = tempPath(QStringLiteral("s.svorn"));
         QFile::rename(file, tempPath(QStringLiteral("p.pvorn")));
-        writeBytes(solution,
+        QVERIFY(writeFile(solution,
             "<?svorn version=\"1.0\"?><SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/>"
-            "</SolutionVyx>");
+            "</SolutionVyx>"));
         ModelSolution model;
         read = model.loadFromFile(solution) && model.failedProjects().isEmpty();
         break;

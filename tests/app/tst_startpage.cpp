@@ -1,4 +1,5 @@
-#include "testfixture.h"
+#include "formhelpers.h"
+#include "mainwindowfixture.h"
 
 #include "apppaths.h"
 #include "listviewrecent.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -69,7 +69,7 @@ void fill(ListViewRecent &list, int count, quint32 pinnedRows = 0)
 
 } // namespace
 
-class TestStartPage : public TestFixture
+class TestStartPage : public MainWindowFixture
 {
     Q_OBJECT
 private slots:
@@ -93,15 +93,13 @@ private:
     // A shown list with rows spaced apart, so that rows are not 16 pixels high.
     void makeShownList(int rows);
 
-    std::unique_ptr<VyxCalc> m_window;
     std::unique_ptr<ListViewRecent> m_list;
 };
 
 void TestStartPage::init()
 {
-    TestFixture::init();
+    MainWindowFixture::init();
     QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Main/Language"), 1);
     settings.setValue(QStringLiteral("Startup/CountSolutionSaved"), 10);
     settings.setValue(QStringLiteral("Startup/Show"), true);
 }
@@ -109,15 +107,12 @@ void TestStartPage::init()
 void TestStartPage::cleanup()
 {
     m_list.reset();
-    m_window.reset();
-    TestFixture::cleanup();
+    MainWindowFixture::cleanup();
 }
 
 void TestStartPage::makeWindow()
 {
-    m_window.reset(new VyxCalc(
-        nullptr, QStringLiteral("VornTestStartPage") + QString::number(QCoreApplication::applicationPid())));
-    m_window->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    newWindow();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -357,11 +352,7 @@ void TestStartPage::openContainingFolder()
 
 void TestStartPage::recentListSurvivesRestart()
 {
-    for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
-        const QString source = QFINDTESTDATA(name);
-        QVERIFY(!source.isEmpty());
-        QVERIFY(QFile::copy(source, tempPath(name)));
-    }
+    QVERIFY(copyTwoLines(tempPath()));
     const QString solution = tempPath(QStringLiteral("two-lines.svorn"));
 
     makeWindow();

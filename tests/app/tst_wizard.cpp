@@ -1,5 +1,6 @@
 #include "formhelpers.h"
 #include "magicwizard.h"
+#include "testfiles.h"
 #include "testfixture.h"
 #include "treeviewsolutionexplorer.h"
 
@@ -87,12 +88,6 @@ struct Session
         return names;
     }
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A solution "Sol" in folder with the projects named, each with one controller.
 void fillSolution(ModelSolution &model, const QString &folder, const QStringList &projects)
@@ -258,14 +253,14 @@ void TestWizard::createsThroughItsPage()
     QCOMPARE(entries(), expectedEntries);
     for (const QString &entry : expectedEntries) {
         if (entry.endsWith(QLatin1String("vorn")))
-            QVERIFY2(!contents(tempPath(entry)).isEmpty(), qPrintable(entry + QStringLiteral(" left empty")));
+            QVERIFY2(!readFile(tempPath(entry)).isEmpty(), qPrintable(entry + QStringLiteral(" left empty")));
     }
     QCOMPARE(session.top().data(SolutionRole::Name).toString(), expectedSolution);
     QVERIFY(session.projectNames().contains(projectName));
     if (mode == WizardRecord::AddToSolution) {
         // The manager stores the project in the folder the wizard made its file in.
         const QString solutionFile = tempPath(QStringLiteral("loc/Solution 1/Solution 1.svorn"));
-        QVERIFY(contents(solutionFile).contains("projectPath=\"./Second.pvorn\""));
+        QVERIFY(readFile(solutionFile).contains("projectPath=\"./Second.pvorn\""));
     }
 }
 
@@ -366,7 +361,7 @@ void TestWizard::refusesInput()
     QVERIFY(prompter().messages.first().icon == Prompter::Icon::Warning);
     QVERIFY(wizard.result() != QDialog::Accepted);
     QCOMPARE(entries(), before);
-    QCOMPARE(contents(loc + QStringLiteral("/Taken.pvorn")), QByteArray("mine"));
+    QCOMPARE(readFile(loc + QStringLiteral("/Taken.pvorn")), QByteArray("mine"));
 }
 
 void TestWizard::cancelCreatesNothing()

@@ -1,5 +1,6 @@
 #include "calculatevyx.h"
 #include "schemebuilder.h"
+#include "testfiles.h"
 #include "testfixture.h"
 
 #include "apppaths.h"
@@ -53,13 +54,6 @@ struct Edit
     QVariant value;
 };
 using Edits = QVector<Edit>;
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
 
 struct Cable
 {
@@ -311,10 +305,10 @@ private slots:
 
     void suitableCables()
     {
-        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
+        QVERIFY(writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
             baseXml({ { "Fits 2x0.8", "0.8", "10", "50" }, { "Zero", "0", "0", "0" },
                 { "Lines only fit", "1", "10", "150" }, { "Drop too high", "1", "60", "10" },
-                { "Fits 2x1.5", "1.5", "5.5", "40" } }));
+                { "Fits 2x1.5", "1.5", "5.5", "40" } })));
         SchemeBuilder b;
         buildCableScheme(b);
         CalculateVyx calc(&b.model());
@@ -354,7 +348,8 @@ private slots:
     {
         QFETCH(int, limitRole);
         QFETCH(bool, listed);
-        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Edge", "0.8", "10", "50" } }));
+        QVERIFY(writeFile(
+            dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Edge", "0.8", "10", "50" } })));
         SchemeBuilder b;
         b.setLimits(1.0, 1.0, 100.0, 100.0, 10);
         const RowPath line = b.line({ 0 }, 10.0, 50.0, 100.0);
@@ -398,7 +393,8 @@ private slots:
         QFETCH(int, limitRole);
         QFETCH(double, limit);
         QFETCH(bool, listed);
-        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Copper", "0.8", "10", "50" } }));
+        QVERIFY(writeFile(
+            dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), baseXml({ { "Copper", "0.8", "10", "50" } })));
         SchemeBuilder b;
         b.setTemperature(4.0, 45.0);
         b.line({ 0 }, 1.0, 1.0, 100.0);
@@ -414,12 +410,12 @@ private slots:
 
     void invalidCablesAreNeverSuitable()
     {
-        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
+        QVERIFY(writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"),
             baseXml(
                 { { "Negative resistance", "0.8", "-10", "50" }, { "Minus infinite resistance", "0.8", "-inf", "50" },
                     { "Unreadable resistance", "0.8", "1,5", "50" }, { "Negative size", "-0.8", "10", "50" },
                     { "Negative capacity", "0.8", "10", "-50" }, { "Not a number", "0.8", "nan", "50" },
-                    { "Overflowing capacity", "0.8", "10", "1e400" }, { "Fits", "0.8", "10", "50" } }));
+                    { "Overflowing capacity", "0.8", "10", "1e400" }, { "Fits", "0.8", "10", "50" } })));
         SchemeBuilder b;
         buildCableScheme(b);
         CalculateVyx calc(&b.model());
@@ -447,7 +443,7 @@ private slots:
         QFETCH(QString, message);
         const QString path = tempPath(QStringLiteral("base.cbvyx"));
         if (!content.isEmpty())
-            writeFile(path, content);
+            QVERIFY(writeFile(path, content));
         ModelSolution model;
         CalculateVyx calc(&model);
         if (!message.isEmpty())
@@ -476,15 +472,16 @@ private slots:
             QCOMPARE(list->columnCount(), 4);
             QVERIFY(prompter().messages.isEmpty());
         }
-        writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<Base/>");
-        writeFile(tempPath(QStringLiteral("ComponentBase.cbvyx")), baseXml({ { "Starter", "0.8", "10", "50" } }));
+        QVERIFY(writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<Base/>"));
+        QVERIFY(
+            writeFile(tempPath(QStringLiteral("ComponentBase.cbvyx")), baseXml({ { "Starter", "0.8", "10", "50" } })));
         CalculateVyx calc(&b.model());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*ComponentBase")));
         QCOMPARE(column(calc.suitableCables(b.controller()), 0), QStringList { QStringLiteral("Starter") });
         QCOMPARE(prompter().messages.size(), 1);
 
         // A base named by the caller is the only one read.
-        writeFile(tempPath(QStringLiteral("other.cbvyx")), baseXml({ { "Other", "0.8", "10", "50" } }));
+        QVERIFY(writeFile(tempPath(QStringLiteral("other.cbvyx")), baseXml({ { "Other", "0.8", "10", "50" } })));
         QCOMPARE(column(calc.suitableCables(b.controller(), tempPath(QStringLiteral("other.cbvyx"))), 0),
             QStringList { QStringLiteral("Other") });
     }

@@ -3,6 +3,7 @@
 #include "orderdocument.h"
 #include "schemebuilder.h"
 #include "selectorcalculatecabel.h"
+#include "testfiles.h"
 #include "testfixture.h"
 
 #include "projectitem.h"
@@ -98,19 +99,6 @@ struct PieceRow
 bool operator==(const PieceRow &a, const CableLengthSummary::Piece &b)
 {
     return a.name == b.name && a.sizeMm == b.sizeMm && a.lengthM == b.lengthM && a.overLimit == b.overLimit;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 // Base order: Thin (drop too high), Mid, Ten, a cable of zeros, Thick. Sizes 0.8, 10 and 2.5 sort
@@ -397,7 +385,7 @@ private slots:
         SchemeBuilder b;
         buildScheme(b, false);
         const QString base = tempPath(QStringLiteral("base.cbvyx"));
-        writeFile(base, cableBase());
+        QVERIFY(writeFile(base, cableBase()));
 
         const OrderFill fill(&b.model(), b.controller(), base);
         const VyxOrder &order = fill.order();
@@ -444,7 +432,7 @@ private slots:
     {
         SchemeBuilder b;
         const QString base = tempPath(QStringLiteral("base.cbvyx"));
-        writeFile(base, cableBase());
+        QVERIFY(writeFile(base, cableBase()));
         const OrderFill fill(&b.model(), b.controller(), base);
         QVERIFY(fill.order().error);
         QVERIFY(!fill.suitable());
@@ -475,7 +463,7 @@ private slots:
             buildScheme(b, false);
         }
         const QString base = tempPath(QStringLiteral("base.cbvyx"));
-        writeFile(base, cableBase());
+        QVERIFY(writeFile(base, cableBase()));
 
         // Whoever writes the order (the dialog, the bench tool) gets the cables from the fill.
         const OrderFill fill(&b.model(), b.controller(), base);
@@ -527,7 +515,7 @@ private slots:
         SchemeBuilder b;
         buildScheme(b, false);
         const QString base = tempPath(QStringLiteral("base.cbvyx"));
-        writeFile(base, cableBase());
+        QVERIFY(writeFile(base, cableBase()));
         const OrderFill fill(&b.model(), b.controller(), base);
         VyxOrder order = fill.order();
         if (!withCables)
@@ -668,7 +656,7 @@ private slots:
         QFETCH(bool, diskFull);
         const QByteArray old = "the order written before\n";
         QString path = tempPath(QStringLiteral("order.txt"));
-        writeFile(path, old);
+        QVERIFY(writeFile(path, old));
         if (!diskFull)
             path += QStringLiteral("/inner.txt");
 

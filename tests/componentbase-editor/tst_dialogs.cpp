@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "tst_editor.h"
 
 #include "addiconau.h"
@@ -19,24 +20,12 @@
 #include <QImage>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
 
 namespace {
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(text);
-}
-
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeImage(const QString &path, const QSize &size, const QColor &colour)
 {
@@ -184,6 +173,73 @@ void TestComponentBaseEditor::returnPressesAdd()
     QCOMPARE(entered, sensor && !typing ? QStringLiteral("Unit") : QStringLiteral("Kab 2x1.5"));
 }
 
+void TestComponentBaseEditor::typingOnSelectedRowEditsIt_data()
+{
+    QTest::addColumn<bool>("sensor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("cable size") << false << 1 << "2.5" << 2.5;
+    QTest::newRow("cable resistance") << false << 2 << "55.7" << 55.7;
+    QTest::newRow("cable capacity") << false << 3 << "70,3" << 70.3;
+    QTest::newRow("sensor consumption") << true << 1 << "12.5" << 12.5;
+    QTest::newRow("sensor address count") << true << 2 << "8" << 8.0;
+}
+
+// A row picked by its label has no editor open; what is typed there must still land in its value
+// before Return takes the record.
+void TestComponentBaseEditor::typingOnSelectedRowEditsIt()
+{
+    QFETCH(bool, sensor);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(double, expected);
+
+    QScopedPointer<QDialog> dialog;
+    if (sensor) {
+        auto *wizard = new NewSensorWizard;
+        NewSensorWizard::SensorData data;
+        data.name = QStringLiteral("Unit");
+        wizard->setSensorData(data);
+        dialog.reset(wizard);
+    } else {
+        auto *wizard = new NewCableWizard;
+        CableRecord data;
+        data.name = QStringLiteral("Kab");
+        data.sizeMm = 1.5;
+        wizard->setCableData(data);
+        dialog.reset(wizard);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.data()));
+    auto *tree = dialog->findChild<QTreeWidget *>();
+    QVERIFY(tree);
+    tree->setCurrentItem(tree->topLevelItem(0)->child(row), 0);
+    tree->setFocus();
+    for (const QChar character : typed) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QTest::keyClick(focused, character.toLatin1());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(prompter().messages.isEmpty());
+    double entered = 0.0;
+    if (sensor) {
+        const NewSensorWizard::SensorData data = static_cast<NewSensorWizard *>(dialog.data())->sensorData();
+        entered = row == 1 ? double(data.consumptionMa) : double(data.maxAddressCount);
+    } else {
+        const CableRecord data = static_cast<NewCableWizard *>(dialog.data())->cableData();
+        entered = row == 1 ? data.sizeMm : row == 2 ? data.resistanceOhmPerKm : data.capacityNfPerKm;
+    }
+    QCOMPARE(entered, expected);
+}
+
 void TestComponentBaseEditor::dialogsReadShownValuesWhateverTheLocale()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -271,7 +327,7 @@ void TestComponentBaseEditor::selectIconKeepsIconUnlessChosen()
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
     writeImage(folder + QStringLiteral("b.png"), QSize(128, 128), Qt::blue);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\nb.png\n");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), "a.png\nb.png\n"));
 
     NewSensorWizard::SensorData data;
     data.name = QStringLiteral("Unit");
@@ -341,8 +397,8 @@ void TestComponentBaseEditor::iconBaseLoadSkipsUnsafeNames()
     QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("pipe.png")).constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("device.png")));
     QVERIFY(QDir().mkpath(folder + QStringLiteral("folder.png")));
-    writeText(folder + QStringLiteral("IconAUBase.iau"),
-        "a.png\n../b.png\nsub/c.png\n\nmissing.png\npipe.png\ndevice.png\nfolder.png\n");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"),
+        "a.png\n../b.png\nsub/c.png\n\nmissing.png\npipe.png\ndevice.png\nfolder.png\n"));
     QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: ../b.png");
     QTest::ignoreMessage(QtWarningMsg, "Icon base entry skipped: sub/c.png");
     QTest::ignoreMessage(QtWarningMsg, "Icon base entry left out, not a file: pipe.png");
@@ -358,7 +414,7 @@ void TestComponentBaseEditor::iconBaseLoadSkipsUnsafeNames()
 void TestComponentBaseEditor::iconBaseStoresAddedImageAt128()
 {
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
-    writeText(folder + QStringLiteral("IconAUBase.iau"), QByteArray());
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), QByteArray()));
     QDir().mkpath(tempPath(QStringLiteral("one")));
     QDir().mkpath(tempPath(QStringLiteral("two")));
     writeImage(tempPath(QStringLiteral("one/small.png")), QSize(64, 32), Qt::red);
@@ -370,12 +426,12 @@ void TestComponentBaseEditor::iconBaseStoresAddedImageAt128()
     QImage stored(folder + QStringLiteral("small.png"));
     QCOMPARE(stored.size(), QSize(128, 128));
     QCOMPARE(QColor(stored.pixel(127, 127)), QColor(Qt::red));
-    QCOMPARE(readText(folder + QStringLiteral("IconAUBase.iau")), QByteArray("small.png\n"));
+    QCOMPARE(readFile(folder + QStringLiteral("IconAUBase.iau")), QByteArray("small.png\n"));
 
     // The same name from another folder is listed twice; the folder keeps the later image.
     QVERIFY(picker.addImageFile(tempPath(QStringLiteral("two/small.png"))));
     QVERIFY(picker.saveIconBase());
-    QCOMPARE(readText(folder + QStringLiteral("IconAUBase.iau")), QByteArray("small.png\nsmall.png\n"));
+    QCOMPARE(readFile(folder + QStringLiteral("IconAUBase.iau")), QByteArray("small.png\nsmall.png\n"));
     stored = QImage(folder + QStringLiteral("small.png"));
     QCOMPARE(stored.size(), QSize(128, 128));
     QCOMPARE(QColor(stored.pixel(0, 0)), QColor(Qt::blue));
@@ -385,8 +441,8 @@ void TestComponentBaseEditor::iconBaseStoresAddedImageAt128()
 void TestComponentBaseEditor::iconBaseSkipsBadImagesAndRefusesBadNames()
 {
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
-    writeText(folder + QStringLiteral("IconAUBase.iau"), QByteArray());
-    writeText(tempPath(QStringLiteral("broken.png")), "not an image");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), QByteArray()));
+    QVERIFY(writeFile(tempPath(QStringLiteral("broken.png")), "not an image"));
     writeImage(tempPath(QStringLiteral("good.png")), QSize(32, 32), Qt::green);
 
     AddIconAU picker;
@@ -410,7 +466,7 @@ void TestComponentBaseEditor::iconBaseSkipsBadImagesAndRefusesBadNames()
 
     prompter().fileAnswers.enqueue(tempPath(QStringLiteral("good.png")));
     picker.addNewIcon();
-    QCOMPARE(readText(folder + QStringLiteral("IconAUBase.iau")), QByteArray("good.png\n"));
+    QCOMPARE(readFile(folder + QStringLiteral("IconAUBase.iau")), QByteArray("good.png\n"));
 
     // A name that would break the one-name-a-line list is refused.
     const QString badName = tempPath(QStringLiteral("bad\nname.png"));
@@ -452,7 +508,7 @@ void TestComponentBaseEditor::iconBaseListsOnlyStoredIcons()
     const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==");
     const QString source = tempPath(fileName);
     if (format == "GIF") {
-        writeText(source, gif);
+        QVERIFY(writeFile(source, gif));
     } else {
         QImage image(16, 16, QImage::Format_ARGB32);
         image.fill(Qt::green);
@@ -460,9 +516,9 @@ void TestComponentBaseEditor::iconBaseListsOnlyStoredIcons()
     }
     // Icons already listed stay listed, also one in a format that cannot be written.
     writeImage(folder + QStringLiteral("old.png"), QSize(128, 128), Qt::red);
-    writeText(folder + QStringLiteral("old.gif"), gif);
+    QVERIFY(writeFile(folder + QStringLiteral("old.gif"), gif));
     if (listWritable)
-        writeText(list, "old.png\nold.gif\n");
+        QVERIFY(writeFile(list, "old.png\nold.gif\n"));
     else
         QVERIFY(QDir().mkpath(list)); // a folder in the list file's place
 
@@ -478,7 +534,7 @@ void TestComponentBaseEditor::iconBaseListsOnlyStoredIcons()
         QByteArray stored;
         for (const QString &name : expected)
             stored += name.toUtf8() + '\n';
-        QCOMPARE(readText(list), stored);
+        QCOMPARE(readFile(list), stored);
     }
     if (named.isEmpty()) {
         QVERIFY(prompter().messages.isEmpty());
@@ -496,7 +552,7 @@ void TestComponentBaseEditor::iconBaseRemoveKeepsImageFile()
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
     writeImage(folder + QStringLiteral("b.png"), QSize(128, 128), Qt::blue);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\nb.png\n");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), "a.png\nb.png\n"));
 
     AddIconAU picker;
     ListViewImage *list = picker.listView();
@@ -506,14 +562,14 @@ void TestComponentBaseEditor::iconBaseRemoveKeepsImageFile()
     list->setCurrentIndex(picker.model()->index(0, 0));
     list->doAction(list->removeImageAction());
     QCOMPARE(itemTexts(picker.model()), QStringList { QStringLiteral("b.png") });
-    QCOMPARE(readText(folder + QStringLiteral("IconAUBase.iau")), QByteArray("b.png\n"));
+    QCOMPARE(readFile(folder + QStringLiteral("IconAUBase.iau")), QByteArray("b.png\n"));
     QVERIFY(QFile::exists(folder + QStringLiteral("a.png")));
 }
 
 void TestComponentBaseEditor::iconBaseRemoveAllAsksOnlyWhenNotEmpty()
 {
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
-    writeText(folder + QStringLiteral("IconAUBase.iau"), QByteArray());
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), QByteArray()));
     {
         AddIconAU empty;
         empty.listView()->doAction(empty.listView()->removeAllAction());
@@ -521,7 +577,7 @@ void TestComponentBaseEditor::iconBaseRemoveAllAsksOnlyWhenNotEmpty()
     }
 
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\n");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), "a.png\n"));
     AddIconAU picker;
     ListViewImage *list = picker.listView();
     prompter().answers.enqueue(1);
@@ -536,7 +592,7 @@ void TestComponentBaseEditor::iconBaseRemoveAllAsksOnlyWhenNotEmpty()
     prompter().answers.enqueue(0);
     list->doAction(list->removeAllAction());
     QCOMPARE(picker.model()->rowCount(), 0);
-    QCOMPARE(readText(folder + QStringLiteral("IconAUBase.iau")), QByteArray());
+    QCOMPARE(readFile(folder + QStringLiteral("IconAUBase.iau")), QByteArray());
     QVERIFY(QFile::exists(folder + QStringLiteral("a.png")));
 }
 
@@ -544,7 +600,7 @@ void TestComponentBaseEditor::iconListContextMenuOffersByPlace()
 {
     const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
     writeImage(folder + QStringLiteral("a.png"), QSize(128, 128), Qt::red);
-    writeText(folder + QStringLiteral("IconAUBase.iau"), "a.png\n");
+    QVERIFY(writeFile(folder + QStringLiteral("IconAUBase.iau"), "a.png\n"));
     AddIconAU picker;
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));

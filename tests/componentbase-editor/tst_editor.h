@@ -67,6 +67,8 @@ private slots:
     void sensorDialogRefusals();
     void returnPressesAdd_data();
     void returnPressesAdd();
+    void typingOnSelectedRowEditsIt_data();
+    void typingOnSelectedRowEditsIt();
     void dialogsReadShownValuesWhateverTheLocale();
     void sensorDialogReadsBackItsRecord();
     void selectIconKeepsIconUnlessChosen_data();

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "tst_editor.h"
 
 #include "addressunittypes.h"
@@ -45,12 +46,6 @@ const QByteArray kSampleBase = R"(<ComponentsBase>
     </Sensors>
 </ComponentsBase>
 )";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList column(const QStandardItemModel *model, int col)
 {
@@ -139,9 +134,7 @@ QString TestComponentBaseEditor::basePath() const
 
 void TestComponentBaseEditor::writeBase(const QByteArray &xml)
 {
-    QFile file(basePath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(xml), qint64(xml.size()));
+    QVERIFY(writeFile(basePath(), xml));
 }
 
 QString TestComponentBaseEditor::makeAppDir()
@@ -282,10 +275,7 @@ void TestComponentBaseEditor::loadFailuresAreReported()
     Pellmark window;
     QCOMPARE(window.cableModel()->rowCount(), 0);
     const QString path = tempPath(QStringLiteral("base.cbvyx"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(writeFile(path, content));
 
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*base\\.cbvyx")));
@@ -818,7 +808,7 @@ void TestComponentBaseEditor::damagedUserBaseIsKept()
     }
     QVERIFY2(notice.text.contains(QDir::toNativeSeparators(copy)), qPrintable(notice.text));
     QCOMPARE(window.damagedCopyPath(), copy);
-    QCOMPARE(readAll(copy), content);
+    QCOMPARE(readFile(copy), content);
 
     // The starter content goes over the user's file only with the user's consent.
     prompter().reset();
@@ -827,7 +817,7 @@ void TestComponentBaseEditor::damagedUserBaseIsKept()
     QCOMPARE(prompter().messages.size(), 1);
     QCOMPARE(prompter().messages.at(0).buttons, (QStringList { "Replace", "Cancel" }));
     QVERIFY(prompter().messages.at(0).text.contains(QDir::toNativeSeparators(copy)));
-    QCOMPARE(readAll(basePath()), content);
+    QCOMPARE(readFile(basePath()), content);
 
     prompter().answers.enqueue(0);
     QVERIFY(window.saveBase(QStringLiteral("ComponentBase.cbvyx")));
@@ -835,7 +825,7 @@ void TestComponentBaseEditor::damagedUserBaseIsKept()
     QCOMPARE(prompter().messages.size(), 4); // the question, then "Saved" twice
     QCOMPARE(ComponentBaseFile::load(basePath()).base.cables.size(), starter.base.cables.size());
     // However often the user saves, the damaged file stays as it was.
-    QCOMPARE(readAll(copy), content);
+    QCOMPARE(readFile(copy), content);
 
     // A later start keeps the older copy and reads the saved base.
     prompter().reset();
@@ -871,7 +861,7 @@ void TestComponentBaseEditor::twoCopiesAskBeforeOverwriting()
 
     QVERIFY(first.saveBase(QStringLiteral("ComponentBase.cbvyx")));
     QCOMPARE(prompter().messages.size(), 1);
-    const QByteArray firstSaved = readAll(basePath());
+    const QByteArray firstSaved = readFile(basePath());
 
     prompter().reset();
     prompter().answers.enqueue(answer);
@@ -880,7 +870,7 @@ void TestComponentBaseEditor::twoCopiesAskBeforeOverwriting()
     QCOMPARE(question.title, QStringLiteral("Save model to file"));
     QCOMPARE(question.buttons, (QStringList { "Replace", "Cancel" }));
     QVERIFY2(question.text.contains(QDir::toNativeSeparators(basePath())), qPrintable(question.text));
-    const QByteArray onDisk = readAll(basePath());
+    const QByteArray onDisk = readFile(basePath());
     QCOMPARE(onDisk.contains("Second 2x1"), answer == 0);
     QCOMPARE(onDisk == firstSaved, answer != 0);
     QCOMPARE(second.isModified(), answer != 0);

@@ -2,6 +2,7 @@
 #include "apppaths.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
+#include "testfiles.h"
 #include "testfixture.h"
 #include "xmlfile.h"
 #include "xmlio.h"
@@ -19,19 +20,6 @@ using namespace ComponentBaseFile;
 Q_DECLARE_METATYPE(ComponentBaseFile::ReadStatus)
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 CableRecord cable(const QString &name, const QString &size, double r, double c)
 {
@@ -180,7 +168,7 @@ private slots:
         QFETCH(ReadStatus, status);
         QFETCH(QString, message);
         QFETCH(int, cables);
-        writeFile(basePath(), content);
+        QVERIFY(writeFile(basePath(), content));
 
         if (status != ReadStatus::Ok)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*ComponentBase")));
@@ -225,7 +213,7 @@ private slots:
         QFETCH(ReadStatus, status);
         QString path = basePath();
         if (kind == QLatin1String("file"))
-            writeFile(path, content);
+            QVERIFY(writeFile(path, content));
         else if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (kind == QLatin1String("directory"))
@@ -303,11 +291,11 @@ private slots:
         QFETCH(QByteArray, sensor);
         QFETCH(QStringList, reported);
         // A valid record on each side of the one under test.
-        writeFile(basePath(),
+        QVERIFY(writeFile(basePath(),
             "<B><Cables><Cable Name=\"First\"/><Cable " + cable
                 + "/><Cable Name=\"Last\"/></Cables>"
                   "<Sensors><Sensor Name=\"First\"/><Sensor "
-                + sensor + "/><Sensor Name=\"Last\"/></Sensors></B>");
+                + sensor + "/><Sensor Name=\"Last\"/></Sensors></B>"));
         if (!reported.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("records with invalid values")));
         const ReadResult read = load(basePath());
@@ -385,7 +373,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         QCOMPARE(ComponentBaseLocation::fileToRead(folder), starter);
         QCOMPARE(ComponentBaseLocation::fileToRead(QString()), starter);
-        writeFile(folder + QStringLiteral("/ComponentBase.cbvyx"), toXml(ComponentBase()));
+        QVERIFY(writeFile(folder + QStringLiteral("/ComponentBase.cbvyx"), toXml(ComponentBase())));
         QCOMPARE(ComponentBaseLocation::fileToRead(folder), folder + QStringLiteral("/ComponentBase.cbvyx"));
     }
 
@@ -404,7 +392,7 @@ private slots:
 
     void cableAndKindReaders()
     {
-        writeFile(basePath(), "<B><Cables><Cable Name=\"A\"/><Cable Name=\"B\"/></Cables></B>");
+        QVERIFY(writeFile(basePath(), "<B><Cables><Cable Name=\"A\"/><Cable Name=\"B\"/></Cables></B>"));
         const ReadResult cables = readCables(basePath());
         QCOMPARE(cables.status, ReadStatus::Ok);
         QCOMPARE(cables.base.cables.size(), 2);
@@ -423,9 +411,9 @@ private slots:
 
     void readerSkipsStrangersAndMissingAttributes()
     {
-        writeFile(basePath(),
+        QVERIFY(writeFile(basePath(),
             "<B><Cables><Note/><Cable Name=\"A\"/>text<Cable Size=\"1.2\" Resistance=\"15.9\"/></Cables>"
-            "<Sensors><Cable/><Sensor Name=\"S\"/></Sensors></B>");
+            "<Sensors><Cable/><Sensor Name=\"S\"/></Sensors></B>"));
         const ReadResult read = load(basePath());
         QCOMPARE(read.status, ReadStatus::Ok);
         QCOMPARE(read.base.cables.size(), 2);
@@ -455,8 +443,8 @@ private slots:
     {
         QFETCH(QString, attribute);
         QFETCH(int, code);
-        writeFile(basePath(),
-            "<B><Cables/><Sensors><Sensor Name=\"S\" TypeAU=\"" + attribute.toUtf8() + "\"/></Sensors></B>");
+        QVERIFY(writeFile(basePath(),
+            "<B><Cables/><Sensors><Sensor Name=\"S\" TypeAU=\"" + attribute.toUtf8() + "\"/></Sensors></B>"));
         const AddressUnitKind k = load(basePath()).base.kinds.value(0);
         QCOMPARE(k.typeCode, code);
         QCOMPARE(k.hasType(), code != AddressUnitKind::NoType);
@@ -531,16 +519,16 @@ private slots:
         QFETCH(int, files);
         const QByteArray good = toXml(sampleBase());
         if (blocker == QLatin1String("base")) {
-            writeFile(backupFile(), good);
+            QVERIFY(writeFile(backupFile(), good));
             QVERIFY(QDir().mkpath(basePath()));
         } else if (blocker == QLatin1String("backup")) {
-            writeFile(basePath(), good);
+            QVERIFY(writeFile(basePath(), good));
             QVERIFY(QDir().mkpath(backupFile()));
         } else {
             if (::geteuid() == 0)
                 QSKIP("permissions do not bind the superuser");
-            writeFile(basePath(), good);
-            writeFile(backupFile(), good);
+            QVERIFY(writeFile(basePath(), good));
+            QVERIFY(writeFile(backupFile(), good));
             QVERIFY(QFile::setPermissions(basePath(), QFileDevice::WriteOwner));
         }
 
@@ -573,7 +561,7 @@ private slots:
         if (::geteuid() == 0)
             QSKIP("permissions do not bind the superuser");
         const QByteArray good = toXml(sampleBase());
-        writeFile(basePath(), good);
+        QVERIFY(writeFile(basePath(), good));
         QVERIFY(QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const SaveResult saved = save(basePath(), ComponentBase());
         QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -585,8 +573,8 @@ private slots:
     void emptyExistingFileKeepsOlderBackup()
     {
         const QByteArray good = toXml(sampleBase());
-        writeFile(backupFile(), good);
-        writeFile(basePath(), QByteArray());
+        QVERIFY(writeFile(backupFile(), good));
+        QVERIFY(writeFile(basePath(), QByteArray()));
         QVERIFY(save(basePath(), sampleBase()).ok());
         QCOMPARE(readFile(backupFile()), good);
     }

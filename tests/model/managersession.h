@@ -4,6 +4,7 @@
 
 #include "modelfixture.h"
 #include "solutionmanager.h"
+#include "testfiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -105,24 +106,11 @@ struct Session
     }
 };
 
-inline QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qWarning() << "Not written:" << path;
-}
-
 // The "projectPath" entries of a solution file, in order.
 inline QStringList listedEntries(const QString &solutionFile)
 {
     QStringList entries;
-    QXmlStreamReader reader(contents(solutionFile));
+    QXmlStreamReader reader(readFile(solutionFile));
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("SolutionVyx"))
             continue;

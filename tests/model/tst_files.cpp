@@ -1,5 +1,6 @@
 #include "modelfixture.h"
 #include "rowpath.h"
+#include "testfiles.h"
 #include "testfixture.h"
 #include "xmlfile.h"
 
@@ -19,18 +20,6 @@
 using namespace ModelFixture;
 
 namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Every role value of every item below index, one line each, for comparing two trees.
 void describe(const QAbstractItemModel &model, const QModelIndex &index, QStringList &out, const QString &path)
@@ -201,7 +190,7 @@ void TestFiles::strictReaders()
     QCOMPARE(reason.isEmpty(), accepted);
 
     const QString path = tempPath(QStringLiteral("f.xml"));
-    QVERIFY(writeBytes(path, content));
+    QVERIFY(writeFile(path, content));
     QDomDocument document;
     QCOMPARE(XmlFile::readDocument(path, document, &reason), accepted);
     QCOMPARE(document.documentElement().isNull(), !accepted);
@@ -232,7 +221,7 @@ void TestFiles::onlyRegularFilesAreRead()
     QFETCH(bool, accepted);
     QString path = tempPath(QStringLiteral("p.pvorn"));
     if (kind == QLatin1String("regular"))
-        QVERIFY(writeBytes(path, "<Project/>"));
+        QVERIFY(writeFile(path, "<Project/>"));
     else if (kind == QLatin1String("directory"))
         QVERIFY(QDir().mkpath(path));
     else if (kind == QLatin1String("fifo"))
@@ -340,9 +329,9 @@ void TestFiles::roundTripOfFixtureSolution()
     QCOMPARE(describe(loaded), describe(model));
 
     // Saving the loaded solution again produces the same content.
-    const QByteArray solutionBytes = readBytes(path);
+    const QByteArray solutionBytes = readFile(path);
     QVERIFY(loaded.save());
-    QCOMPARE(readBytes(path), solutionBytes);
+    QCOMPARE(readFile(path), solutionBytes);
 }
 
 void TestFiles::writtenDocumentFormat()
@@ -351,7 +340,7 @@ void TestFiles::writtenDocumentFormat()
     const QString path = buildFixture(model);
     QVERIFY(model.save());
 
-    const QByteArray solution = readBytes(path);
+    const QByteArray solution = readFile(path);
     QVERIFY(solution.startsWith("<?svorn version=\"1.0\"?>"));
     QVERIFY(!solution.contains("<?xml"));
     QDomDocument document;
@@ -365,7 +354,7 @@ void TestFiles::writtenDocumentFormat()
     QCOMPARE(project.nextSiblingElement().attribute(QStringLiteral("projectPath")),
         QStringLiteral("./sub/Project 1.2.pvorn"));
 
-    const QByteArray projectBytes = readBytes(tempPath(QStringLiteral("Решение/Корпус А.pvorn")));
+    const QByteArray projectBytes = readFile(tempPath(QStringLiteral("Решение/Корпус А.pvorn")));
     QVERIFY(!projectBytes.startsWith("\xEF\xBB\xBF"));
     QVERIFY(projectBytes.contains("    <VYX"));
     QVERIFY(projectBytes.contains("Линия 1")); // UTF-8, not escaped
@@ -508,7 +497,7 @@ void TestFiles::loadErrors()
     QFETCH(QString, where);
     const QString path = fileName.isEmpty() ? QString() : tempPath(fileName);
     if (!content.isEmpty())
-        QVERIFY(writeBytes(path, content));
+        QVERIFY(writeFile(path, content));
     if (!path.isEmpty())
         expectReaderWarning(path);
     ModelSolution model;
@@ -528,10 +517,10 @@ void TestFiles::loadErrors()
 void TestFiles::brokenProjectIsReportedAndKept()
 {
     const QByteArray broken("<Project Name=\"b\"><VYX");
-    QVERIFY(writeBytes(tempPath(QStringLiteral("good.pvorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("good.pvorn")),
         "<Project Name=\"good\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>"));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("broken.pvorn")), broken));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("broken.pvorn")), broken));
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")),
         "<?svorn version=\"1.0\"?><SolutionVyx Name=\"s\"><Project projectPath=\"./good.pvorn\"/>"
         "<Project projectPath=\"./broken.pvorn\"/><Project/><Other/></SolutionVyx>"));
     ModelSolution model;
@@ -551,13 +540,13 @@ void TestFiles::brokenProjectIsReportedAndKept()
 
     // Saving the solution leaves the broken project's file as the user had it.
     QVERIFY(model.save());
-    QCOMPARE(readBytes(tempPath(QStringLiteral("broken.pvorn"))), broken);
-    QVERIFY(readBytes(tempPath(QStringLiteral("s.svorn"))).contains("./broken.pvorn"));
+    QCOMPARE(readFile(tempPath(QStringLiteral("broken.pvorn"))), broken);
+    QVERIFY(readFile(tempPath(QStringLiteral("s.svorn"))).contains("./broken.pvorn"));
 
     // Once the user gives the project a controller, saving it is deliberate.
     addController(model, model.index(1, 0, top), QStringLiteral("new"));
     QVERIFY(model.save());
-    QVERIFY(readBytes(tempPath(QStringLiteral("broken.pvorn"))).contains("new"));
+    QVERIFY(readFile(tempPath(QStringLiteral("broken.pvorn"))).contains("new"));
 }
 
 void TestFiles::unwritableProjectFolderKeepsSolutionFile()
@@ -565,13 +554,13 @@ void TestFiles::unwritableProjectFolderKeepsSolutionFile()
     ModelSolution model;
     const QString path = buildFixture(model);
     QVERIFY(model.save());
-    const QByteArray before = readBytes(path);
+    const QByteArray before = readFile(path);
 
     model.setData(model.index(0, 0), QStringLiteral("Other"), SolutionRole::Name);
     // The second project's folder becomes a file, so its project cannot be written.
     const QString sub = tempPath(QStringLiteral("Решение/sub"));
     QVERIFY(QDir(sub).removeRecursively());
-    QVERIFY(writeBytes(sub, "not a folder"));
+    QVERIFY(writeFile(sub, "not a folder"));
     const QModelIndex p2 = model.index(1, 0, model.index(0, 0));
     model.setData(p2, QStringLiteral("/nonexistent/folder/"), ProjectRole::StoredPath);
 
@@ -579,7 +568,7 @@ void TestFiles::unwritableProjectFolderKeepsSolutionFile()
     QVERIFY(!model.save());
     QCOMPARE(prompter().messages.last().title, QStringLiteral("Save"));
     QCOMPARE(prompter().messages.last().text, QStringLiteral("File not open!"));
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(readFile(path), before);
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("Решение/Other.svorn"))));
 }
 
@@ -684,8 +673,8 @@ void TestFiles::projectFileReading()
     QFETCH(QByteArray, content);
     QFETCH(int, controllers);
     QFETCH(bool, failed);
-    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")), content));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("p.pvorn")), content));
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
     if (failed)
         expectReaderWarning(tempPath(QStringLiteral("p.pvorn")));
@@ -698,7 +687,7 @@ void TestFiles::projectFileReading()
     // A file that could not be read is the user's, and saving leaves it as it was.
     QVERIFY(model.save());
     if (failed)
-        QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), content);
+        QCOMPARE(readFile(tempPath(QStringLiteral("p.pvorn"))), content);
 }
 
 void TestFiles::linkedProjectsJudgedByTheirTarget_data()
@@ -723,15 +712,15 @@ void TestFiles::linkedProjectsJudgedByTheirTarget()
     const QByteArray project = "<Project Name=\"p\"><VYX name=\"v\"><Channel/><Channel/></VYX></Project>";
     for (const QString &folder : { QStringLiteral("sol/sub"), QStringLiteral("outside") }) {
         QVERIFY(QDir().mkpath(tempPath(folder)));
-        QVERIFY(writeBytes(tempPath(folder + QStringLiteral("/p.pvorn")), project));
+        QVERIFY(writeFile(tempPath(folder + QStringLiteral("/p.pvorn")), project));
     }
-    QVERIFY(writeBytes(tempPath(QStringLiteral("sol/p.pvorn")), project));
+    QVERIFY(writeFile(tempPath(QStringLiteral("sol/p.pvorn")), project));
     const QString link = QFileInfo(entry).fileName() == QLatin1String("p.pvorn")
         ? QFileInfo(tempPath(QStringLiteral("sol/") + entry)).absolutePath()
         : tempPath(QStringLiteral("sol/link.pvorn"));
     // A relative link, as a user makes one.
     QVERIFY(::symlink(QFile::encodeName(linkTarget).constData(), QFile::encodeName(link).constData()) == 0);
-    QVERIFY(writeBytes(tempPath(QStringLiteral("sol/s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("sol/s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"" + entry.toUtf8() + "\"/></SolutionVyx>"));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("sol/s.svorn"))));
@@ -745,14 +734,14 @@ void TestFiles::linkedProjectsJudgedByTheirTarget()
 
 void TestFiles::collidingEntriesAreKept()
 {
-    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("p.pvorn")),
         "<Project Name=\"p\"><VYX name=\"old\"><Channel/><Channel/></VYX></Project>"));
     const QStringList entries { QStringLiteral("./p.pvorn"), QStringLiteral("./p.pvorn"),
         QStringLiteral("./missing/p.pvorn"), QStringLiteral("./absent.txt") };
     QByteArray solution("<SolutionVyx Name=\"s\">");
     for (const QString &entry : entries)
         solution += "<Project projectPath=\"" + entry.toUtf8() + "\"/>";
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), solution + "</SolutionVyx>"));
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")), solution + "</SolutionVyx>"));
     expectReaderWarning(tempPath(QStringLiteral("absent.pvorn")));
     ModelSolution model;
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
@@ -770,7 +759,7 @@ void TestFiles::collidingEntriesAreKept()
 
     addController(model, model.index(0, 0, top), QStringLiteral("new"));
     QVERIFY(model.save());
-    const QByteArray saved = readBytes(tempPath(QStringLiteral("p.pvorn")));
+    const QByteArray saved = readFile(tempPath(QStringLiteral("p.pvorn")));
     QVERIFY(saved.contains("old"));
     QVERIFY(saved.contains("new"));
     QCOMPARE(solutionEntries(tempPath(QStringLiteral("s.svorn"))), entries);
@@ -787,7 +776,7 @@ void TestFiles::collidingEntriesAreKept()
     addController(model, model.index(1, 0, top), QStringLiteral("second"));
     QVERIFY(!model.save());
     QVERIFY(prompter().messages.last().text.contains(QStringLiteral("p.pvorn")));
-    QCOMPARE(readBytes(tempPath(QStringLiteral("p.pvorn"))), saved);
+    QCOMPARE(readFile(tempPath(QStringLiteral("p.pvorn"))), saved);
 }
 
 void TestFiles::hostileFiles_data()
@@ -857,7 +846,7 @@ void TestFiles::hostileFiles()
     QFETCH(bool, logged);
     const QString projectPath = tempPath(projectFile);
     if (kind == QLatin1String("file")) {
-        QVERIFY(writeBytes(projectPath, project));
+        QVERIFY(writeFile(projectPath, project));
     } else if (kind == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(QFile::encodeName(projectPath).constData(), 0600), 0);
     } else if (kind == QLatin1String("directory")) {
@@ -868,7 +857,7 @@ void TestFiles::hostileFiles()
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), projectPath));
     }
     const QString solutionPath = tempPath(QStringLiteral("s.svorn"));
-    QVERIFY(writeBytes(solutionPath, solution));
+    QVERIFY(writeFile(solutionPath, solution));
     if (logged)
         expectReaderWarning(error.isEmpty() ? projectPath : solutionPath);
 
@@ -890,7 +879,7 @@ void TestFiles::hostileFiles()
     QVERIFY(model.save());
     QCOMPARE(solutionEntries(solutionPath), entries);
     if (kind == QLatin1String("file"))
-        QCOMPARE(readBytes(projectPath), project);
+        QCOMPARE(readFile(projectPath), project);
 }
 
 void TestFiles::tooDeepTilesAreRefusedAtSave_data()
@@ -913,8 +902,8 @@ void TestFiles::tooDeepTilesAreRefusedAtSave()
     const QModelIndex deep = addController(model, addProject(model, QStringLiteral("b")), QStringLiteral("deep"));
     addChain(model, model.index(1, 0, deep), depth);
     const QByteArray old("<SolutionVyx Name=\"s\"/>");
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")), old));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("a.pvorn")), old));
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")), old));
+    QVERIFY(writeFile(tempPath(QStringLiteral("a.pvorn")), old));
 
     QCOMPARE(model.save(), saved);
     if (!saved) {
@@ -922,8 +911,8 @@ void TestFiles::tooDeepTilesAreRefusedAtSave()
         QCOMPARE(prompter().messages.size(), 1);
         QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Save"));
         QVERIFY(prompter().messages.at(0).text.contains(QStringLiteral("\"deep\"")));
-        QCOMPARE(readBytes(tempPath(QStringLiteral("s.svorn"))), old);
-        QCOMPARE(readBytes(tempPath(QStringLiteral("a.pvorn"))), old);
+        QCOMPARE(readFile(tempPath(QStringLiteral("s.svorn"))), old);
+        QCOMPARE(readFile(tempPath(QStringLiteral("a.pvorn"))), old);
         QVERIFY(!QFile::exists(tempPath(QStringLiteral("b.pvorn"))));
         return;
     }
@@ -940,9 +929,9 @@ void TestFiles::tooDeepTilesAreRefusedAtSave()
 
 void TestFiles::projectFileIsResolvedOnce()
 {
-    QVERIFY(writeBytes(tempPath(QStringLiteral("p.pvorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("p.pvorn")),
         "<Project Name=\"p\"><VYX name=\"first\"><Channel/><Channel/></VYX></Project>"));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./sub/p.pvorn\"/></SolutionVyx>"));
     ModelSolution model;
     // The missing folder leads to the solution's own folder.
@@ -954,12 +943,12 @@ void TestFiles::projectFileIsResolvedOnce()
     // The folder appears with another project in it while the solution is open.
     const QByteArray other("<Project Name=\"p\"><VYX name=\"other\"><Channel/><Channel/></VYX></Project>");
     QVERIFY(QDir().mkpath(tempPath(QStringLiteral("sub"))));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("sub/p.pvorn")), other));
+    QVERIFY(writeFile(tempPath(QStringLiteral("sub/p.pvorn")), other));
     QCOMPARE(project.data(ProjectRole::FilePath).toString(), tempPath(QStringLiteral("p.pvorn")));
     addController(model, project, QStringLiteral("added"));
     QVERIFY(model.save());
-    QCOMPARE(readBytes(tempPath(QStringLiteral("sub/p.pvorn"))), other);
-    QVERIFY(readBytes(tempPath(QStringLiteral("p.pvorn"))).contains("added"));
+    QCOMPARE(readFile(tempPath(QStringLiteral("sub/p.pvorn"))), other);
+    QVERIFY(readFile(tempPath(QStringLiteral("p.pvorn"))).contains("added"));
     QCOMPARE(solutionEntries(tempPath(QStringLiteral("s.svorn"))), QStringList { QStringLiteral("./sub/p.pvorn") });
 }
 
@@ -968,10 +957,10 @@ void TestFiles::projectsOutsideTheFolderAreNamed()
     const QByteArray project("<Project><VYX name=\"v\"><Channel/><Channel/></VYX></Project>");
     QVERIFY(QDir().mkpath(tempPath(QStringLiteral("solution"))));
     QVERIFY(QDir().mkpath(tempPath(QStringLiteral("other"))));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("solution/in.pvorn")), project));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("up.pvorn")), project));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("other/far.pvorn")), project));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("solution/s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("solution/in.pvorn")), project));
+    QVERIFY(writeFile(tempPath(QStringLiteral("up.pvorn")), project));
+    QVERIFY(writeFile(tempPath(QStringLiteral("other/far.pvorn")), project));
+    QVERIFY(writeFile(tempPath(QStringLiteral("solution/s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./in.pvorn\"/><Project projectPath=\"../up.pvorn\"/>"
         "<Project projectPath=\""
             + tempPath(QStringLiteral("other/far.pvorn")).toUtf8() + "\"/></SolutionVyx>"));
@@ -1027,11 +1016,11 @@ void TestFiles::nonFiniteNumbersAreNotRead()
     QFETCH(QVariant, expected);
     QFETCH(int, nonFinite);
     const QString projectPath = tempPath(QStringLiteral("p.pvorn"));
-    QVERIFY(writeBytes(projectPath,
+    QVERIFY(writeFile(projectPath,
         QStringLiteral("<Project><VYX %1><Channel>%2</Channel><Channel/></VYX></Project>")
             .arg(controller, tile)
             .toUtf8()));
-    QVERIFY(writeBytes(tempPath(QStringLiteral("s.svorn")),
+    QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
     // One warning for the file, however many values it holds.
     if (nonFinite > 0)

@@ -2,6 +2,7 @@
 #include "modelfixture.h"
 #include "solutionmanager.h"
 #include "solutionrecovery.h"
+#include "testfiles.h"
 #include "testfixture.h"
 
 #include <QDir>
@@ -65,19 +66,19 @@ void TestRecovery::backupsOfOthersStay()
         crashed.edit(QStringLiteral("B's edit"));
     }
     const QString pathA = writeSolution(QStringLiteral("a"), { QStringLiteral("P"), QStringLiteral("Q") });
-    writeFile(pathA,
+    QVERIFY(writeFile(pathA,
         QStringLiteral("<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"Sol\">\n"
                        "<Project projectPath=\"./P.pvorn\"/>\n<Project projectPath=\"./Q.pvorn\"/>\n"
                        "<Project projectPath=\"%1\"/>\n</SolutionVyx>\n")
             .arg(tempPath(QStringLiteral("a/b/X.pvorn")))
-            .toUtf8());
-    writeFile(tempPath(QStringLiteral("a/~Q.pvorn")), "mine");
+            .toUtf8()));
+    QVERIFY(writeFile(tempPath(QStringLiteral("a/~Q.pvorn")), "mine"));
     const QStringList others { QStringLiteral("a/b/~X.pvorn"), QStringLiteral("a/b/~Sol.svorn"),
         QStringLiteral("a/~Q.pvorn") };
     QMap<QString, QByteArray> before;
     for (const QString &file : others) {
         QVERIFY2(QFile::exists(tempPath(file)), qPrintable(file));
-        before.insert(file, contents(tempPath(file)));
+        before.insert(file, readFile(tempPath(file)));
     }
     if (recoveryAnswer >= 0) {
         Session crashed(settingsFile());
@@ -111,13 +112,13 @@ void TestRecovery::backupsOfOthersStay()
     }
 
     for (const QString &file : others)
-        QCOMPARE(contents(tempPath(file)), before.value(file));
+        QCOMPARE(readFile(tempPath(file)), before.value(file));
     // What this solution wrote, or its own backup listed, is gone.
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("a/~P.pvorn"))));
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("a/~Sol.svorn"))));
     if (recoveryAnswer == 0) {
         QVERIFY(session.events.contains(QStringLiteral("restored")));
-        QVERIFY(contents(tempPath(QStringLiteral("a/P.pvorn"))).contains("A's edit"));
+        QVERIFY(readFile(tempPath(QStringLiteral("a/P.pvorn"))).contains("A's edit"));
     }
 }
 
@@ -146,10 +147,10 @@ void TestRecovery::restoreWithoutEveryCopyChangesNothing()
     if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(copy));
     else if (damage == QLatin1String("broken"))
-        writeFile(copy, "<Project Name=\"~P\">");
+        QVERIFY(writeFile(copy, "<Project Name=\"~P\">"));
     QMap<QString, QByteArray> before;
     for (const QString &file : filesBelow(tempPath(QStringLiteral("s"))))
-        before.insert(file, contents(tempPath(QStringLiteral("s/") + file)));
+        before.insert(file, readFile(tempPath(QStringLiteral("s/") + file)));
     prompter().reset();
 
     Session session(settingsFile());
@@ -162,7 +163,7 @@ void TestRecovery::restoreWithoutEveryCopyChangesNothing()
     QVERIFY2(titles.contains(QStringLiteral("Error restore")), qPrintable(titles.join(QLatin1Char(','))));
     QCOMPARE(filesBelow(tempPath(QStringLiteral("s"))), before.keys());
     for (const QString &file : before.keys())
-        QCOMPARE(contents(tempPath(QStringLiteral("s/") + file)), before.value(file));
+        QCOMPARE(readFile(tempPath(QStringLiteral("s/") + file)), before.value(file));
     if (stillOpen) {
         QVERIFY(!session.events.contains(QStringLiteral("restored")));
         QCOMPARE(session.projectNames(), (QStringList { QStringLiteral("P"), QStringLiteral("Q") }));
@@ -177,9 +178,9 @@ void TestRecovery::restoreWithoutEveryCopyChangesNothing()
 void TestRecovery::restoreReadsARepeatedEntryOnce()
 {
     const QString path = writeSolution(QStringLiteral("s"), { QStringLiteral("Project 1") });
-    writeFile(path,
+    QVERIFY(writeFile(path,
         "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"Sol\">\n<Project projectPath=\"./Project 1.pvorn\"/>\n"
-        "<Project projectPath=\"./Project 1.pvorn\"/>\n</SolutionVyx>\n");
+        "<Project projectPath=\"./Project 1.pvorn\"/>\n</SolutionVyx>\n"));
     {
         Session crashed(settingsFile());
         QVERIFY(crashed.manager.openSolutionPath(path));
@@ -202,7 +203,7 @@ void TestRecovery::restoreReadsARepeatedEntryOnce()
     QCOMPARE(session.projectNames(), (QStringList { QStringLiteral("Project 1"), QStringLiteral("Project 1") }));
     QCOMPARE(session.model->index(0, 0, session.project(0)).data(VyxRole::Name).toString(), QStringLiteral("renamed"));
     QCOMPARE(session.model->rowCount(session.project(1)), 0);
-    QVERIFY(contents(tempPath(QStringLiteral("s/Project 1.pvorn"))).contains("renamed"));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/Project 1.pvorn"))).contains("renamed"));
     QCOMPARE(listedEntries(path),
         (QStringList { QStringLiteral("./Project 1.pvorn"), QStringLiteral("./Project 1.pvorn") }));
     QCOMPARE(filesBelow(tempPath(QStringLiteral("s"))),
@@ -273,7 +274,7 @@ void TestRecovery::autosaveCopiesChangedProjects()
     QVERIFY(written.removeOne(QStringLiteral("~Sol.svorn")));
     QCOMPARE(written, copies);
     QCOMPARE(listedEntries(tempPath(QStringLiteral("s/~Sol.svorn"))), listed);
-    QVERIFY(contents(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("Name=\"~Sol\""));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("Name=\"~Sol\""));
 }
 
 // An autosave lists the copies of the projects changed since the last save, also those it does
@@ -289,10 +290,10 @@ void TestRecovery::autosaveKeepsEarlierCopies()
         QVERIFY(QFile::exists(copyP));
         QVERIFY(!QFile::exists(tempPath(QStringLiteral("s/~Q.pvorn"))));
         // Marks the copy, which the next autosave must leave as it is.
-        writeFile(copyP, contents(copyP) + "<!-- kept -->\n");
+        QVERIFY(writeFile(copyP, readFile(copyP) + "<!-- kept -->\n"));
         crashed.edit(QStringLiteral("edited Q"), 1);
-        QVERIFY(contents(copyP).endsWith("<!-- kept -->\n"));
-        QVERIFY(contents(tempPath(QStringLiteral("s/~Q.pvorn"))).contains("edited Q"));
+        QVERIFY(readFile(copyP).endsWith("<!-- kept -->\n"));
+        QVERIFY(readFile(tempPath(QStringLiteral("s/~Q.pvorn"))).contains("edited Q"));
         QCOMPARE(listedEntries(tempPath(QStringLiteral("s/~Sol.svorn"))),
             (QStringList { QStringLiteral("./~P.pvorn"), QStringLiteral("./~Q.pvorn") }));
     }
@@ -303,8 +304,8 @@ void TestRecovery::autosaveKeepsEarlierCopies()
     QVERIFY(session.manager.openSolutionPath(path));
     QVERIFY(session.events.contains(QStringLiteral("restored")));
     QCOMPARE(session.projectNames(), (QStringList { QStringLiteral("P"), QStringLiteral("Q") }));
-    QVERIFY(contents(tempPath(QStringLiteral("s/P.pvorn"))).contains("edited P"));
-    QVERIFY(contents(tempPath(QStringLiteral("s/Q.pvorn"))).contains("edited Q"));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/P.pvorn"))).contains("edited P"));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/Q.pvorn"))).contains("edited Q"));
     QCOMPARE(filesBelow(tempPath(QStringLiteral("s"))),
         (QStringList { QStringLiteral("P.pvorn"), QStringLiteral("Q.pvorn"), QStringLiteral("Sol.svorn") }));
 }

@@ -2,6 +2,7 @@
 #include "modelfixture.h"
 #include "solutionmanager.h"
 #include "solutionrecovery.h"
+#include "testfiles.h"
 #include "testfixture.h"
 #include "wizardrecord.h"
 
@@ -91,7 +92,7 @@ void TestSolutionManager::closeQuestion()
     const QString backup = tempPath(QStringLiteral("s/~Sol.svorn"));
     QVERIFY(QFile::exists(backup));
     QVERIFY(QFile::exists(tempPath(QStringLiteral("s/~P.pvorn"))));
-    const QByteArray before = contents(tempPath(QStringLiteral("s/P.pvorn")));
+    const QByteArray before = readFile(tempPath(QStringLiteral("s/P.pvorn")));
     session.events.clear();
     prompter().answers.enqueue(answer);
 
@@ -103,9 +104,9 @@ void TestSolutionManager::closeQuestion()
 
     QCOMPARE(answered, result);
     QCOMPARE(session.events.contains(QStringLiteral("solutionIsClose")), closed);
-    QCOMPARE(contents(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"), saved);
+    QCOMPARE(readFile(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"), saved);
     if (!saved)
-        QCOMPARE(contents(tempPath(QStringLiteral("s/P.pvorn"))), before);
+        QCOMPARE(readFile(tempPath(QStringLiteral("s/P.pvorn"))), before);
     QCOMPARE(QFile::exists(backup), backupsKept);
     QCOMPARE(QFile::exists(tempPath(QStringLiteral("s/~P.pvorn"))), backupsKept);
     if (!closed) {
@@ -146,13 +147,13 @@ void TestSolutionManager::saveAllKeepsChangesUntilASaveSucceeds()
     QVERIFY(session.manager.isModified());
     QVERIFY(QFile::exists(backup));
     QVERIFY(QFile::exists(tempPath(QStringLiteral("s/~Sol.svorn"))));
-    QVERIFY(!contents(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
+    QVERIFY(!readFile(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
 
     session.manager.saveAll();
     QVERIFY(!session.manager.isModified());
     QVERIFY(!QFile::exists(backup));
     QVERIFY(!QFile::exists(tempPath(QStringLiteral("s/~Sol.svorn"))));
-    QVERIFY(contents(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
 
     // Counting starts again after the save: the next edit is a whole step away from a backup.
     session.settings.setValue(QStringLiteral("Main/AutosaveSteps"), 2);
@@ -178,7 +179,7 @@ void TestSolutionManager::removeProjectDeletesFilesOnlyAfterTheSave()
     const QString file = tempPath(QStringLiteral("s/Q.pvorn"));
     const QString backup = tempPath(QStringLiteral("s/~Q.pvorn"));
     QVERIFY(QFile::exists(backup));
-    const QByteArray solutionBefore = contents(path);
+    const QByteArray solutionBefore = readFile(path);
 
     {
         FullDisk disk(saveFails);
@@ -189,9 +190,9 @@ void TestSolutionManager::removeProjectDeletesFilesOnlyAfterTheSave()
     // The solution file on disk lists the project exactly as long as its file is there.
     QCOMPARE(QFile::exists(file), saveFails);
     QCOMPARE(QFile::exists(backup), saveFails);
-    QCOMPARE(contents(path).contains("Q.pvorn"), saveFails);
+    QCOMPARE(readFile(path).contains("Q.pvorn"), saveFails);
     if (saveFails)
-        QCOMPARE(contents(path), solutionBefore);
+        QCOMPARE(readFile(path), solutionBefore);
     QVERIFY(QFile::exists(tempPath(QStringLiteral("s/P.pvorn"))));
 }
 
@@ -231,7 +232,7 @@ void TestSolutionManager::wizard()
     const QString path = writeSolution(QStringLiteral("open"), { QStringLiteral("P") });
     Session session(settingsFile(), 0);
     QVERIFY(session.manager.openSolutionPath(path));
-    const QByteArray solutionBefore = contents(path);
+    const QByteArray solutionBefore = readFile(path);
     if (cancelClose) {
         session.manager.someVyxEdited(true);
         prompter().answers.enqueue(2);
@@ -262,18 +263,18 @@ void TestSolutionManager::wizard()
     QCOMPARE(filesBelow(tempPath()).filter(QStringLiteral("vorn")), files);
     // Whatever stays was written by the manager: no empty file is left behind.
     for (const QString &file : files)
-        QVERIFY2(!contents(tempPath(file)).isEmpty(), qPrintable(file));
+        QVERIFY2(!readFile(tempPath(file)).isEmpty(), qPrintable(file));
     QCOMPARE(
         QFileInfo::exists(tempPath(QStringLiteral("loc/New"))), files.contains(QStringLiteral("loc/New/New.svorn")));
     // The open solution's file changes only by listing the added project.
     if (mode == WizardRecord::AddToSolution && !saveFails) {
-        QVERIFY(contents(path).contains("projectPath=\"./Project.pvorn\""));
-        QVERIFY(contents(path).contains("projectPath=\"./P.pvorn\""));
+        QVERIFY(readFile(path).contains("projectPath=\"./Project.pvorn\""));
+        QVERIFY(readFile(path).contains("projectPath=\"./P.pvorn\""));
         QCOMPARE(session.projectNames(), (QStringList { QStringLiteral("P"), QStringLiteral("Project") }));
         QCOMPARE(session.model->rowCount(session.project(1)), 1);
         QVERIFY(session.manager.isModified());
     } else if (mode == WizardRecord::AddToSolution || cancelClose) {
-        QCOMPARE(contents(path), solutionBefore);
+        QCOMPARE(readFile(path), solutionBefore);
     }
     if (mode == WizardRecord::NewSolution && !saveFails && !cancelClose) {
         QCOMPARE(session.top().data(SolutionRole::Name).toString(), QStringLiteral("New"));
@@ -336,7 +337,7 @@ void TestSolutionManager::wizardTargetsRefuse()
         QVERIFY(record.createdFiles.isEmpty());
         QCOMPARE(filesBelow(tempPath()), before);
         for (const QString &file : { QStringLiteral("loc/Taken.svorn"), QStringLiteral("loc/Taken.pvorn") })
-            QCOMPARE(contents(tempPath(file)), QByteArray("mine"));
+            QCOMPARE(readFile(tempPath(file)), QByteArray("mine"));
     }
 }
 
@@ -377,8 +378,8 @@ void TestSolutionManager::autosave()
     const QString path = writeSolution(QStringLiteral("s"), { QStringLiteral("P") });
     Session session(settingsFile(), steps);
     QVERIFY(session.manager.openSolutionPath(path));
-    const QByteArray projectBefore = contents(tempPath(QStringLiteral("s/P.pvorn")));
-    const QByteArray solutionBefore = contents(path);
+    const QByteArray projectBefore = readFile(tempPath(QStringLiteral("s/P.pvorn")));
+    const QByteArray solutionBefore = readFile(path);
     const QString backup = tempPath(QStringLiteral("s/~Sol.svorn"));
     QSignalSpy changes(session.model.get(), &QAbstractItemModel::dataChanged);
 
@@ -393,17 +394,17 @@ void TestSolutionManager::autosave()
         // The live model is never renamed, not even for a moment.
         QCOMPARE(changes.count(), 0);
         if (QFile::exists(backup)) {
-            QVERIFY(contents(backup).contains("Name=\"~Sol\""));
-            QVERIFY(contents(backup).contains("projectPath=\"./~P.pvorn\""));
-            const QByteArray project = contents(tempPath(QStringLiteral("s/~P.pvorn")));
+            QVERIFY(readFile(backup).contains("Name=\"~Sol\""));
+            QVERIFY(readFile(backup).contains("projectPath=\"./~P.pvorn\""));
+            const QByteArray project = readFile(tempPath(QStringLiteral("s/~P.pvorn")));
             QVERIFY(project.contains("Name=\"~P\""));
             QVERIFY(project.contains(name.toUtf8()));
         }
     }
     QCOMPARE(session.top().data(SolutionRole::Name).toString(), QStringLiteral("Sol"));
     QCOMPARE(session.projectNames(), QStringList { QStringLiteral("P") });
-    QCOMPARE(contents(tempPath(QStringLiteral("s/P.pvorn"))), projectBefore);
-    QCOMPARE(contents(path), solutionBefore);
+    QCOMPARE(readFile(tempPath(QStringLiteral("s/P.pvorn"))), projectBefore);
+    QCOMPARE(readFile(path), solutionBefore);
     QVERIFY(session.manager.isModified());
 }
 
@@ -433,8 +434,8 @@ void TestSolutionManager::recovery()
     }
     // The project that could not be read, and the one not changed, are listed with their own
     // files; the latter keeps the "~" of its own name when it is restored.
-    QVERIFY(contents(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./Broken.pvorn\""));
-    QVERIFY(contents(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./~Q.pvorn\""));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./Broken.pvorn\""));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/~Sol.svorn"))).contains("projectPath=\"./~Q.pvorn\""));
     const QStringList backups { QStringLiteral("s/~P.pvorn"), QStringLiteral("s/~Sol.svorn") };
     for (const QString &backup : backups)
         QVERIFY2(QFile::exists(tempPath(backup)), qPrintable(backup));
@@ -460,13 +461,13 @@ void TestSolutionManager::recovery()
     QCOMPARE(
         session.projectNames(), (QStringList { QStringLiteral("P"), QStringLiteral("~Q"), QStringLiteral("Broken") }));
     QCOMPARE(session.model->index(0, 0, session.project(0)).data(VyxRole::Name).toString(), QStringLiteral("renamed"));
-    QCOMPARE(contents(tempPath(QStringLiteral("s/Broken.pvorn"))), broken);
+    QCOMPARE(readFile(tempPath(QStringLiteral("s/Broken.pvorn"))), broken);
     QCOMPARE(session.manager.isModified(), saveFails);
     for (const QString &backup : backups)
         QCOMPARE(QFile::exists(tempPath(backup)), saveFails);
     if (saveFails)
         return;
-    QVERIFY(contents(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
+    QVERIFY(readFile(tempPath(QStringLiteral("s/P.pvorn"))).contains("renamed"));
     QCOMPARE(filesBelow(tempPath(QStringLiteral("s"))),
         (QStringList { QStringLiteral("Broken.pvorn"), QStringLiteral("P.pvorn"), QStringLiteral("Sol.svorn"),
             QStringLiteral("~Q.pvorn") }));

@@ -2,6 +2,7 @@
 // the choices, the address limit, changing a line, the commands' undo and redo, the dialogs'
 // settings and the base reloaded in every tab after the editor has saved.
 #include "linefixture.h"
+#include "testfiles.h"
 
 #include "actionmanager.h"
 #include "addcabledialog.h"
@@ -39,13 +40,6 @@ const char Base[] = R"(<ComponentsBase>
     </Sensors>
 </ComponentsBase>
 )";
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
 
 QString basePath()
 {
@@ -233,7 +227,8 @@ void TestUnitActions::cleanupTestCase()
 
 std::unique_ptr<Line> TestUnitActions::makeLine(const QString &scheme, Script *script, int maxAddresses)
 {
-    writeFile(basePath(), Base);
+    if (!writeFile(basePath(), Base))
+        QTest::qFail("The component base is not written", __FILE__, __LINE__);
     std::unique_ptr<Line> line(new Line(scheme));
     line->builder.setController(VyxRole::MaxCountAddress, maxAddresses);
     line->manager.setDialogRunner(scriptedRunner(script));
@@ -633,7 +628,7 @@ void TestUnitActions::receiverSteps()
 
 void TestUnitActions::dialogSettings()
 {
-    writeFile(basePath(), Base);
+    QVERIFY(writeFile(basePath(), Base));
     QSettings settings(tempPath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("dialogSens/width"), 610);
     settings.setValue(QStringLiteral("dialogSens/height"), 420);
@@ -697,7 +692,7 @@ void TestUnitActions::baseReloadedInEveryTab()
         "    <Sensor Name=\"Heat\" Consumption=\"0.1\" MaxCountAddress=\"1\" "
         "HasInsulator=\"0\" PathIcon=\"\" TypeAU=\"4\"/>\n    </Sensors>");
     bigger.replace("</Cables>", "    <Cable Name=\"KVV\" Size=\"1\" Resistance=\"9\" Capacity=\"80\"/>\n    </Cables>");
-    writeFile(basePath(), bigger);
+    QVERIFY(writeFile(basePath(), bigger));
     QCOMPARE(BaseChangedFlag(m_key).raise(), BaseChangedFlag::Status::Ok);
 
     // The first dialog to look takes the new base, and so do the other dialog and the other tab.
@@ -739,7 +734,7 @@ void TestUnitActions::baseCables()
     QFETCH(int, rows);
     QFETCH(QString, message);
     const QString path = tempPath(QStringLiteral("base.cbvyx"));
-    writeFile(path, file);
+    QVERIFY(writeFile(path, file));
     ActionManager manager;
     const int before = manager.modelBaseCables()->rowCount();
     const QStringList namesBefore = manager.nameListCable();

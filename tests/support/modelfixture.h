@@ -1,4 +1,5 @@
-// Builds small solution trees through the model, as the rest of the program does.
+// Builds small solution trees through the model, as the rest of the program does (for tests that
+// link the model).
 #pragma once
 
 #include "channelitem.h"
