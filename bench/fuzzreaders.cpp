@@ -5,6 +5,7 @@
 #include "benchsolution.h"
 #include "componentbasefile.h"
 #include "kindicon.h"
+#include "limereportworker.h"
 #include "modelsolution.h"
 #include "pellmark.h"
 #include "propertiesapplication.h"
@@ -132,6 +133,14 @@ int run(const QString &reader, const QString &sandbox)
         start.setRecentModel(properties.recentModel());
         properties.getLanguage();
     } else if (reader == QLatin1String("template")) {
+        // As the report reads it: patched to name the database and copied into the data folder, then
+        // loaded by the engine; and the file as it stands, loaded and written as PDF.
+        const QString patched = out + QStringLiteral("/Tarrow/vorn_report_en.lrxml");
+        if (LimeReportWorker::patchReportTemplate(in + QStringLiteral("/report.lrxml"),
+                in + QStringLiteral("/vorn_report.db"), patched)) {
+            ReportEngine copy(nullptr);
+            copy.loadFromFile(patched, false);
+        }
         ReportEngine engine(nullptr);
         if (engine.loadFromFile(in + QStringLiteral("/report.lrxml"), false))
             engine.exportToPdf(out + QStringLiteral("/report.pdf"));
