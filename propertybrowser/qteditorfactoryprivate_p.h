@@ -94,11 +94,11 @@ public:
                 continue;
             QObject::disconnect(editor, nullptr, factory, nullptr);
             releaseFocus(editor);
+            if (!editor)
+                continue;
             // Hidden, it takes no input until it goes.
-            if (editor)
-                editor->hide();
-            if (editor)
-                editor->deleteLater();
+            editor->hide();
+            editor->deleteLater();
         }
     }
 
