@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 
@@ -172,6 +173,22 @@ QVector<QPair<int, int>> numbers(const QByteArray &bytes)
     return found;
 }
 
+// The deepest nesting of elements, as far as the bytes are well-formed.
+int depthOf(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    int deepest = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement())
+            deepest = qMax(deepest, ++depth);
+        else if (reader.isEndElement())
+            --depth;
+    }
+    return deepest;
+}
+
 QByteArray randomBytes(QRandomGenerator &random, int count)
 {
     QByteArray bytes(count, '\0');
@@ -253,8 +270,9 @@ QString mutateBytes(QByteArray &bytes, const Fixture &fixture, QRandomGenerator 
     case 9: {
         // An element whose tag the reader does not know, with everything below it kept: a tag
         // misspelt by hand, or written by a later version.
+        // The DOM parses by recursion: a file nested deep by an earlier damage would overflow the stack here.
         QDomDocument document;
-        if (!document.setContent(bytes))
+        if (depthOf(bytes) > 500 || !document.setContent(bytes))
             return mutateBytes(bytes, fixture, random);
         QVector<QDomElement> elements;
         QVector<QDomElement> open { document.documentElement() };

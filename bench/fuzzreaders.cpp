@@ -64,10 +64,10 @@ int tilesIn(const QString &path)
 int solutionRoundTrip(const QString &in, const QString &out)
 {
     ModelSolution model;
-    const QString error = load(model, in + QStringLiteral("/bench.svorn"));
-    if (!model.solutionItem() || model.rowCount() == 0)
+    // What could not be read is left out, as the program leaves it out; the rest is saved.
+    load(model, in + QStringLiteral("/bench.svorn"));
+    if (model.rowCount() == 0)
         return 0;
-    Q_UNUSED(error)
     moveSolution(model, out);
     if (!model.solutionItem()->save().isEmpty())
         return 0;
