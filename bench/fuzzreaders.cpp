@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStack>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -29,8 +28,9 @@ namespace FuzzReaders {
 
 namespace {
 
-// The tiles of a project file: "Sensor", "Node" and "Line" elements anywhere below a "Channel", as
-// far as the file is well-formed. Only a regular file is read (a FIFO would wait for ever).
+// The tiles of a project file: every "Sensor", "Node" and "Line" element, wherever it stands (one
+// below an element the reader does not know is still the user's), as far as the file is
+// well-formed. Only a regular file is read (a FIFO would wait for ever).
 int tilesIn(const QString &path)
 {
     const QFileInfo info(path);
@@ -41,20 +41,13 @@ int tilesIn(const QString &path)
         return 0;
     QXmlStreamReader reader(&file);
     int tiles = 0;
-    int channels = 0;
-    QStack<bool> isChannel;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const bool channel = name == QLatin1String("Channel");
-            if (channels > 0 && (name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line")))
-                ++tiles;
-            isChannel.push(channel);
-            channels += channel ? 1 : 0;
-        } else if (reader.isEndElement() && !isChannel.isEmpty()) {
-            channels -= isChannel.pop() ? 1 : 0;
-        }
+        if (!reader.isStartElement())
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line"))
+            ++tiles;
     }
     return tiles;
 }
