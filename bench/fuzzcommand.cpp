@@ -33,8 +33,8 @@ QString option(const QStringList &args, const QString &name, const QString &fall
 QMap<QString, QString> snapshot(const QString &root, const QString &skip)
 {
     QMap<QString, QString> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = QDir(root).relativeFilePath(path);
@@ -176,8 +176,9 @@ int fuzz(const QStringList &args)
         } else if (run.process->exitStatus() == QProcess::CrashExit || sanitizer
             || (run.process->exitCode() != 0 && run.process->exitCode() != FuzzReaders::TilesLost)) {
             ++c.crashes;
-            QString what = run.process->exitStatus() == QProcess::CrashExit ? QStringLiteral("signal")
-                                                                             : QStringLiteral("exit %1").arg(run.process->exitCode());
+            QString what = run.process->exitStatus() == QProcess::CrashExit
+                ? QStringLiteral("signal")
+                : QStringLiteral("exit %1").arg(run.process->exitCode());
             const int report = errors.indexOf("ERROR:");
             const int ubsan = errors.indexOf("runtime error:");
             const int at = report >= 0 ? report : ubsan;
@@ -211,16 +212,16 @@ int fuzz(const QStringList &args)
             QDir().mkpath(run->sandbox + QStringLiteral("/outside"));
             copyTree(work.filePath(QStringLiteral("fixture-") + next.first), run->sandbox + QStringLiteral("/in"));
             // Every input has its own generator, so that one input can be made again alone.
-            QRandomGenerator random(seed * 7919u + quint32(FuzzInputs::readers().indexOf(next.first)) * 1000003u
-                + quint32(next.second));
+            QRandomGenerator random(
+                seed * 7919u + quint32(FuzzInputs::readers().indexOf(next.first)) * 1000003u + quint32(next.second));
             run->mutation = FuzzInputs::mutate(fixtures.value(next.first), run->sandbox + QStringLiteral("/in"),
                 run->sandbox + QStringLiteral("/outside"), random);
             run->before = snapshot(run->sandbox, QStringLiteral("out"));
             run->process = std::make_unique<QProcess>();
             run->process->setProcessEnvironment(environment);
             run->process->setWorkingDirectory(run->sandbox + QStringLiteral("/out"));
-            run->process->start(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("fuzz-one"), next.first, run->sandbox });
+            run->process->start(
+                QCoreApplication::applicationFilePath(), { QStringLiteral("fuzz-one"), next.first, run->sandbox });
             run->clock.start();
             running.push_back(std::move(run));
         }

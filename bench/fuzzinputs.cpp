@@ -212,7 +212,8 @@ QString mutateBytes(QByteArray &bytes, const Fixture &fixture, QRandomGenerator 
         return QStringLiteral("byte flip x%1").arg(flips);
     }
     case 1:
-        bytes.insert(at, random.bounded(4) == 0 ? QByteArray("<>&\"'\0\xff", 7) : randomBytes(random, 1 + int(random.bounded(16))));
+        bytes.insert(at,
+            random.bounded(4) == 0 ? QByteArray("<>&\"'\0\xff", 7) : randomBytes(random, 1 + int(random.bounded(16))));
         return QStringLiteral("byte insert at %1").arg(at);
     case 2: {
         const int length = 1 + int(random.bounded(qMax(1, qMin(64, size - at))));
@@ -370,7 +371,8 @@ Fixture writeFixture(const QString &reader, const QString &inDir)
         for (const QString &icon : icons)
             fixture.namedPaths << QStringLiteral("app/Resources/IconAU/") + icon;
     } else if (reader == QLatin1String("iconlist") || reader == QLatin1String("iconimage")) {
-        const QStringList icons { QStringLiteral("smoke.png"), QStringLiteral("call.png"), QStringLiteral("relay.png") };
+        const QStringList icons { QStringLiteral("smoke.png"), QStringLiteral("call.png"),
+            QStringLiteral("relay.png") };
         writeIcons(inDir, icons);
         const QString list = QStringLiteral("app/Resources/IconAU/IconAUBase.iau");
         writeBytes(inDir + QLatin1Char('/') + list, icons.join(QLatin1Char('\n')).toUtf8() + '\n');
@@ -380,20 +382,25 @@ Fixture writeFixture(const QString &reader, const QString &inDir)
             fixture.namedPaths << QStringLiteral("app/Resources/IconAU/") + icon;
         fixture.namedPaths << list;
     } else if (reader == QLatin1String("settings")) {
-        writeBytes(inDir + QStringLiteral("/recent/First.svorn"), "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"First\"/>\n");
-        writeBytes(inDir + QStringLiteral("/recent/Second.svorn"), "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"Second\"/>\n");
+        writeBytes(inDir + QStringLiteral("/recent/First.svorn"),
+            "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"First\"/>\n");
+        writeBytes(inDir + QStringLiteral("/recent/Second.svorn"),
+            "<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"Second\"/>\n");
         const QString recent = QDir(inDir).absoluteFilePath(QStringLiteral("recent"));
         const QByteArray ini = "[Main]\nLanguage=1\nShowStandardIcon=false\nAutosaveSteps=10\nShowGrid=true\n\n"
                                "[Startup]\nShow=true\nCloseAfterLoad=false\nCountSolutionSaved=5\n"
                                "RecentProjects\\size=2\n"
                                "RecentProjects\\1\\name=First\nRecentProjects\\1\\path="
-            + QFile::encodeName(recent) + "/First.svorn\nRecentProjects\\1\\pinned=true\n"
-                                          "RecentProjects\\2\\name=Second\nRecentProjects\\2\\path="
-            + QFile::encodeName(recent) + "/Second.svorn\nRecentProjects\\2\\pinned=false\n\n"
-                                          "[SolutionExplorer]\nOpenSelectedVORN=true\n";
+            + QFile::encodeName(recent)
+            + "/First.svorn\nRecentProjects\\1\\pinned=true\n"
+              "RecentProjects\\2\\name=Second\nRecentProjects\\2\\path="
+            + QFile::encodeName(recent)
+            + "/Second.svorn\nRecentProjects\\2\\pinned=false\n\n"
+              "[SolutionExplorer]\nOpenSelectedVORN=true\n";
         writeBytes(inDir + QStringLiteral("/settings.ini"), ini);
         fixture.target = QStringLiteral("settings.ini");
-        fixture.namedPaths = QStringList { QStringLiteral("recent/First.svorn"), QStringLiteral("recent/Second.svorn") };
+        fixture.namedPaths
+            = QStringList { QStringLiteral("recent/First.svorn"), QStringLiteral("recent/Second.svorn") };
         fixture.xml = false;
     } else {
         writeBytes(inDir + QStringLiteral("/report.lrxml"), templateText);

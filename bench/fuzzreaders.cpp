@@ -28,9 +28,9 @@ namespace FuzzReaders {
 
 namespace {
 
-// The tiles of a project file: every "Sensor", "Node" and "Line" element, wherever it stands (one
-// below an element the reader does not know is still the user's), as far as the file is
-// well-formed. Only a regular file is read (a FIFO would wait for ever).
+// The tiles of a project file: the "Sensor", "Node" and "Line" elements below a "Channel", or below an
+// element the reader does not know (a misspelt channel or controller still holds the user's tiles), as
+// far as the file is well-formed. Only a regular file is read (a FIFO would wait for ever).
 int tilesIn(const QString &path)
 {
     const QFileInfo info(path);
@@ -39,15 +39,28 @@ int tilesIn(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
+    const auto isTile = [](const QStringRef &name) {
+        return name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line");
+    };
     QXmlStreamReader reader(&file);
     int tiles = 0;
+    // For each open element: whether it holds tiles.
+    QVector<bool> holders;
+    int open = 0;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        const QStringRef name = reader.name();
-        if (name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line"))
-            ++tiles;
+        if (reader.isStartElement()) {
+            const QStringRef name = reader.name();
+            const bool tile = isTile(name);
+            if (tile && open > 0)
+                ++tiles;
+            const bool known = tile || name == QLatin1String("Project") || name == QLatin1String("VYX");
+            const bool holder = name == QLatin1String("Channel") || (!known && !holders.isEmpty());
+            holders.append(holder);
+            open += holder ? 1 : 0;
+        } else if (reader.isEndElement() && !holders.isEmpty()) {
+            open -= holders.takeLast() ? 1 : 0;
+        }
     }
     return tiles;
 }
@@ -129,8 +142,8 @@ int run(const QString &reader, const QString &sandbox)
         // As the report reads it: patched to name the database and copied into the data folder, then
         // loaded by the engine; and the file as it stands, loaded and written as PDF.
         const QString patched = out + QStringLiteral("/Tarrow/vorn_report_en.lrxml");
-        if (LimeReportWorker::patchReportTemplate(in + QStringLiteral("/report.lrxml"),
-                in + QStringLiteral("/vorn_report.db"), patched)) {
+        if (LimeReportWorker::patchReportTemplate(
+                in + QStringLiteral("/report.lrxml"), in + QStringLiteral("/vorn_report.db"), patched)) {
             ReportEngine copy(nullptr);
             copy.loadFromFile(patched, false);
         }

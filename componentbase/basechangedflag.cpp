@@ -47,9 +47,8 @@ QString BaseChangedFlag::defaultKey()
 {
     // Qt turns the key into a file name in the machine's temporary folder: the runtime folder enters
     // it as a short digest, so that any path gives a name of one length.
-    const QByteArray digest = QCryptographicHash::hash(AppPaths::runtimeFolder().toUtf8(), QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(16);
+    const QByteArray digest
+        = QCryptographicHash::hash(AppPaths::runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QStringLiteral("PellmarkShared-") + QString::fromLatin1(digest);
 }
 

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/wait.h>
