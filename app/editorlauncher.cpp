@@ -16,6 +16,7 @@ EditorLauncher::EditorLauncher(QWidget *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
     , m_raise(raiseProcessWindow)
+    , m_running(Processes::isRunning)
 {
     m_poll.setInterval(200);
     connect(&m_poll, &QTimer::timeout, this, &EditorLauncher::checkEnded);
@@ -36,7 +37,7 @@ QString EditorLauncher::program() const
 
 bool EditorLauncher::isEditorRunning() const
 {
-    return m_pid != 0 && Processes::isRunning(m_pid);
+    return m_pid != 0 && m_running && m_running(m_pid);
 }
 
 QString EditorLauncher::languageArgument(int language)
@@ -72,6 +73,8 @@ void EditorLauncher::checkEnded()
 {
     if (!Processes::waitFor(m_pid, 0))
         return;
+    // Collected, the id is free: a process that takes it next is not the editor, and is never raised.
+    m_pid = 0;
     unblock();
     emit finished();
 }

@@ -15,6 +15,7 @@ class EditorLauncher : public QObject
     Q_OBJECT
 public:
     using RaiseFunction = std::function<bool(qint64 pid)>;
+    using RunningFunction = std::function<bool(qint64 pid)>;
 
     // window is the main window that is blocked while the editor runs.
     explicit EditorLauncher(QWidget *window, QObject *parent = nullptr);
@@ -26,10 +27,13 @@ public:
     void setProgram(const QString &path) { m_program = path; }
     // How the editor's window is brought forward; raiseProcessWindow unless a test sets another.
     void setRaiseFunction(const RaiseFunction &raise) { m_raise = raise; }
+    // How a process id is found running; Processes::isRunning unless a test sets another.
+    void setRunningFunction(const RunningFunction &running) { m_running = running; }
     // How often the editor is checked for having ended.
     void setPollInterval(int ms) { m_poll.setInterval(ms); }
 
-    // The id of the last started editor; 0 before the first successful start.
+    // The id of the editor while it runs; 0 before the first start and again once it has ended, when
+    // the system may give the id to any other process.
     qint64 processId() const { return m_pid; }
     bool isEditorRunning() const;
     bool isBlocking() const { return m_blocking; }
@@ -58,6 +62,7 @@ private:
     QPointer<QWidget> m_window;
     QString m_program;
     RaiseFunction m_raise;
+    RunningFunction m_running;
     qint64 m_pid = 0;
     bool m_blocking = false;
     QTimer m_poll;

@@ -1,7 +1,9 @@
 // vornbench: generate synthetic solutions, round-trip them and time the product's own code.
 #include "autosavecommand.h"
+#include "benchsolution.h"
 #include "calccommand.h"
 #include "editcommand.h"
+#include "fuzzcommand.h"
 #include "generator.h"
 #include "ordercommand.h"
 #include "reportcommand.h"
@@ -46,6 +48,7 @@ int usage()
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "       vornbench autosave IN.svorn [--repeat N]\n"
                                "       vornbench report IN.svorn [--repeat N]\n"
+                               "       vornbench fuzz [--count N] [--seed S] [--jobs J] [--reader NAME] [--keep DIR]\n"
                                "comb: trunks of nodes one under another, each with a long branch; N nodes on\n"
                                "each channel's trunk (default: one per 8 tiles of the channel).\n"
                                "autosave times one autosave of the solution (its \"~\" copies) against one save,\n"
@@ -57,54 +60,15 @@ int usage()
                                "orders times the order page of every controller (tables and both documents)\n"
                                "against its calculation and suitable-cable search alone.\n"
                                "report times the report database without pictures, the pictures alone, and\n"
-                               "(once) the whole report written as PDF through the English template."));
+                               "(once) the whole report written as PDF through the English template.\n"
+                               "fuzz reads N mutated inputs per reader, each in a child process with a 5 s limit, and\n"
+                               "prints crashes, hangs and data lost per reader; --keep copies each finding's files."));
 }
 
 QString option(const QStringList &args, const QString &name, const QString &fallback)
 {
     const int i = args.indexOf(name);
     return (i >= 0 && i + 1 < args.size()) ? args.at(i + 1) : fallback;
-}
-
-// Loads without message boxes: errors come back as the product's texts.
-QString load(ModelSolution &model, const QString &path)
-{
-    const QString error = model.solutionItem()->load(path);
-    if (!error.isEmpty())
-        return error;
-    const QStringList failed = model.solutionItem()->failedProjects();
-    return failed.isEmpty() ? QString() : failed.join(QLatin1Char('\n'));
-}
-
-// The stored path below outDir for a project folder: the same relative folder for one below the
-// solution's folder, "./outside" followed by the absolute folder for any other.
-QString storedPathBelow(const QString &solutionFolder, const QString &projectFolder)
-{
-    const QString relative = QDir(solutionFolder).relativeFilePath(projectFolder);
-    if (relative.isEmpty() || relative == QLatin1String("."))
-        return QStringLiteral("./");
-    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
-        return QStringLiteral("./outside") + QDir::cleanPath(QDir(projectFolder).absolutePath()) + QLatin1Char('/');
-    return QStringLiteral("./") + relative + QLatin1Char('/');
-}
-
-// Points the loaded solution and every project at outDir, creating the project folders, so
-// that saving writes nothing outside it: a project's file was resolved when it was read.
-void moveSolution(ModelSolution &model, const QString &outDir)
-{
-    QDir().mkpath(outDir);
-    const QModelIndex top = model.index(0, 0);
-    const QString solutionFolder = top.data(SolutionRole::Folder).toString();
-    model.setData(top, QDir(outDir).absolutePath(), SolutionRole::Folder);
-    for (int row = 0; row < model.rowCount(top); ++row) {
-        const QModelIndex project = model.index(row, 0, top);
-        const QString folder = project.data(ProjectRole::Folder).toString();
-        if (folder.isEmpty())
-            continue;
-        const QString stored = storedPathBelow(solutionFolder, folder);
-        QDir(outDir).mkpath(stored);
-        model.setData(project, stored, ProjectRole::StoredPath);
-    }
 }
 
 int generate(const QStringList &args)
@@ -389,8 +353,9 @@ int main(int argc, char *argv[])
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     // The order's piece table carries icons, which need a GUI application as well.
     // The report draws every scheme and its pages.
-    const bool drawsScenes
-        = command == "scene" || command == "time" || command == "edit" || command == "orders" || command == "report";
+    // The fuzzed readers include the editor's windows and the icon picker.
+    const bool drawsScenes = command == "scene" || command == "time" || command == "edit" || command == "orders"
+        || command == "report" || command == "fuzz" || command == "fuzz-one";
     if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -420,5 +385,9 @@ int main(int argc, char *argv[])
         return autosave(args);
     if (command == "report")
         return report(args);
+    if (command == "fuzz")
+        return fuzz(args);
+    if (command == "fuzz-one")
+        return fuzzOne(args);
     return usage();
 }

@@ -1,7 +1,9 @@
 #include "basechangedflag.h"
 
+#include "apppaths.h"
 #include "prompter.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QSharedMemory>
 
@@ -43,7 +45,11 @@ private:
 
 QString BaseChangedFlag::defaultKey()
 {
-    return QStringLiteral("PellmarkShared");
+    // Qt turns the key into a file name in the machine's temporary folder: the runtime folder enters
+    // it as a short digest, so that any path gives a name of one length.
+    const QByteArray digest
+        = QCryptographicHash::hash(AppPaths::runtimeFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("PellmarkShared-") + QString::fromLatin1(digest);
 }
 
 BaseChangedFlag::BaseChangedFlag(const QString &key)

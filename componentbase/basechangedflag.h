@@ -22,7 +22,9 @@ public:
         LockFailed,
     };
 
-    // The key both programs use; tests give a key of their own.
+    // The key both programs of one user use: Tarrow creates the flag under it, Pellmark raises it.
+    // It is derived from the user's runtime folder, the folder of Tarrow's single-instance lock, so
+    // that each user who runs Tarrow has a flag of their own. Tests give a key of their own.
     static QString defaultKey();
 
     explicit BaseChangedFlag(const QString &key);

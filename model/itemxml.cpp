@@ -357,7 +357,7 @@ void VyxItem::readFrom(QXmlStreamReader &reader, int depth, int *nonFinite)
     readAttributes(StreamAttributes(reader.attributes(), nonFinite));
     while (reader.readNextStartElement()) {
         if (reader.name() != QLatin1String("Channel")) {
-            XmlFile::skipElement(reader, depth + 1);
+            XmlFile::skipElementWithoutScheme(reader, depth + 1);
             continue;
         }
         QSharedPointer<TreeItem> channel = createChild();

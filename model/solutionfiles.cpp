@@ -108,7 +108,7 @@ QString ProjectItem::loadFile()
         }
         while (reader.readNextStartElement()) {
             if (reader.name() != QLatin1String("VYX")) {
-                XmlFile::skipElement(reader, 2);
+                XmlFile::skipElementWithoutScheme(reader, 2);
                 continue;
             }
             QSharedPointer<TreeItem> vyx = createChild();

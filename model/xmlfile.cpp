@@ -304,6 +304,33 @@ void skipElement(QXmlStreamReader &reader, int depth)
     }
 }
 
+void skipElementWithoutScheme(QXmlStreamReader &reader, int depth)
+{
+    const QString skipped = reader.name().toString();
+    const int start = depth;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (!checkDepth(reader, ++depth))
+                return;
+            const QStringRef name = reader.name();
+            if (name == QLatin1String("VYX") || name == QLatin1String("Channel") || name == QLatin1String("Sensor")
+                || name == QLatin1String("Node") || name == QLatin1String("Line")) {
+                reader.raiseError(QStringLiteral("<%1> holds <%2>").arg(skipped, name.toString()));
+                return;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (--depth < start)
+                return;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 QString formatDouble(double value)
 {
     if (!std::isfinite(value))

@@ -63,6 +63,10 @@ bool checkDepth(QXmlStreamReader &reader, int depth);
 // Skips the element whose start tag the reader is on, depth elements deep in the document
 // (the root is 1), refusing nesting deeper than MaxDepth as checkStrict does.
 void skipElement(QXmlStreamReader &reader, int depth);
+// skipElement for an element of a project file that the reader does not know: one that holds a
+// controller, a channel or a tile is an error instead, since skipping it would drop that part of
+// the scheme and the next save would lose it for good.
+void skipElementWithoutScheme(QXmlStreamReader &reader, int depth);
 
 // Numbers in C's general notation with up to 16 significant digits (17 where 16 would read back
 // as infinite), whatever the locale; a value that is not finite is written as 0, as read back.

@@ -55,6 +55,12 @@ void setDataFolder(const QString &dir)
     g_dataFolder = dir.isEmpty() ? QString() : QDir::cleanPath(dir);
 }
 
+QString runtimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : QDir::cleanPath(folder);
+}
+
 QString siblingDataFolder(const QString &programName)
 {
     QString own = QDir::cleanPath(dataFolder());

@@ -22,6 +22,11 @@ void setSettingsFilePath(const QString &path);
 QString dataFolder();
 void setDataFolder(const QString &dir);
 
+// The user's own runtime folder (XDG_RUNTIME_DIR or Qt's stand-in for it), or the temporary folder
+// when there is none. Whatever one program keeps there for the length of a session (the
+// single-instance lock, the name of the base-changed flag) is the user's, not the machine's.
+QString runtimeFolder();
+
 // The per-user data folder of the program named programName: this program's own folder with
 // its last element replaced by that name.
 QString siblingDataFolder(const QString &programName);

@@ -1,17 +1,15 @@
 #include "singleinstance.h"
 
+#include "apppaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 
 QString SingleInstance::defaultLockPath()
 {
     // The runtime folder is the user's own, so two users on one machine do not block each other.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder + QStringLiteral("/3FDAE14B-5317-c-BC97-E078242A1EB0.lock");
+    return AppPaths::runtimeFolder() + QStringLiteral("/3FDAE14B-5317-c-BC97-E078242A1EB0.lock");
 }
 
 SingleInstance::SingleInstance(const QString &lockPath)

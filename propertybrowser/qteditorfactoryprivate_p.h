@@ -3,10 +3,13 @@
 
 #include "qtabstractpropertymanager.h"
 
+#include <QApplication>
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
+#include <QWidget>
 
 class QtProperty;
 
@@ -81,14 +84,49 @@ public:
     // signal, so they go later, and they no longer reach the factory meanwhile.
     void deleteEditors(QObject *factory)
     {
-        for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it) {
-            QObject::disconnect(it.key(), nullptr, factory, nullptr);
-            it.key()->deleteLater();
-        }
+        QList<QPointer<QWidget>> open;
+        for (auto it = m_editorToProperty.cbegin(); it != m_editorToProperty.cend(); ++it)
+            open.append(it.key());
         m_editorToProperty.clear();
         m_createdEditors.clear();
+        for (const QPointer<QWidget> &editor : qAsConst(open)) {
+            if (!editor)
+                continue;
+            QObject::disconnect(editor, nullptr, factory, nullptr);
+            releaseFocus(editor);
+            if (!editor)
+                continue;
+            // Hidden, it takes no input until it goes.
+            editor->hide();
+            editor->deleteLater();
+        }
     }
 
     QMap<QtProperty *, EditorList> m_createdEditors;
     QMap<Editor *, QtProperty *> m_editorToProperty;
+
+private:
+    // A view closes its editor when the editor loses the focus, and on the way delivers every event posted to
+    // it, its deletion too: were the deletion posted first, the editor would be deleted inside its own focus-out
+    // and Qt would go on delivering to freed memory. So the focus leaves it first, for the nearest widget
+    // around it that takes the focus (the view, as when an edit ends), and only then is its deletion posted.
+    static void releaseFocus(QWidget *editor)
+    {
+        const auto holdsFocus = [editor] {
+            QWidget *focus = QApplication::focusWidget();
+            return focus && (focus == editor || editor->isAncestorOf(focus));
+        };
+        if (!holdsFocus())
+            return;
+        for (QWidget *around = editor->parentWidget(); around; around = around->parentWidget()) {
+            if (around->focusPolicy() != Qt::NoFocus && around->isEnabled() && around->isVisible()) {
+                around->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+            if (around->isWindow())
+                break;
+        }
+        if (holdsFocus())
+            QApplication::focusWidget()->clearFocus();
+    }
 };

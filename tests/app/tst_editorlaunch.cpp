@@ -62,6 +62,7 @@ private slots:
     void missingProgramLeavesWindowUsable();
     void editorOutlivesLauncher();
     void mainWindowStartsEditorOnce();
+    void idOfEndedEditorIsNeverRaised();
 
 private:
     // Lines the stand-in editor wrote, one per start: its arguments.
@@ -234,8 +235,8 @@ void TestEditorLaunch::blocksUntilTheEditorEnds()
     // The launcher collected its editor; no other was started.
     QCOMPARE(endEditors(), QList<int>());
     QCOMPARE(starts().size(), 1);
-    // The id stays known after the editor ended.
-    QCOMPARE(m_launcher->processId(), m_pid);
+    // The id is the system's again once the editor has ended.
+    QCOMPARE(m_launcher->processId(), qint64(0));
 
     m_raised.clear();
     QTest::mouseClick(m_window->button, Qt::LeftButton);
@@ -312,6 +313,44 @@ void TestEditorLaunch::mainWindowStartsEditorOnce()
     QVERIFY(Processes::isRunning(m_pid));
     QCOMPARE(endEditors(), QList<int> { 0 });
     QCOMPARE(starts().size(), 1);
+}
+
+void TestEditorLaunch::idOfEndedEditorIsNeverRaised()
+{
+    Startup::setLanguage(0);
+    auto window = std::make_unique<VyxCalc>(
+        nullptr, QStringLiteral("VornTestEditorReuse") + QString::number(QCoreApplication::applicationPid()));
+    EditorLauncher *launcher = window->editorLauncher();
+    launcher->setProgram(StubPath);
+    launcher->setPollInterval(20);
+    launcher->setRaiseFunction([this](qint64 pid) {
+        m_raised << pid;
+        return true;
+    });
+    QSignalSpy finished(launcher, &EditorLauncher::finished);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    const qint64 ended = launcher->processId();
+    m_pid = ended;
+    QVERIFY(ended > 0);
+    QTRY_COMPARE(starts().size(), 1);
+    stopEditor();
+    QVERIFY(finished.wait(10000));
+    m_pid = 0;
+    QFile::remove(tempPath(QStringLiteral("stop")));
+
+    // Another program now runs under the editor's old id.
+    launcher->setRunningFunction([ended](qint64 pid) { return pid == ended || Processes::isRunning(pid); });
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_M, Qt::ControlModifier);
+    // A new editor starts; the other program is left alone.
+    m_pid = launcher->processId();
+    QVERIFY(m_pid > 0);
+    QVERIFY(m_pid != ended);
+    QTRY_COMPARE(starts().size(), 2);
+    QVERIFY(!m_raised.contains(ended));
 }
 
 QTEST_MAIN(TestEditorLaunch)

@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -36,7 +38,47 @@ private slots:
         m_key = QStringLiteral("PellmarkSharedTest-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     }
 
-    void defaultKeyIsTheProgramsOwn() { QCOMPARE(BaseChangedFlag::defaultKey(), QStringLiteral("PellmarkShared")); }
+    void usersOfOneMachineEachHaveTheirOwnFlag()
+    {
+        // Two users: two runtime folders, each the user's own.
+        QTemporaryDir firstUser;
+        QTemporaryDir secondUser;
+        QVERIFY(firstUser.isValid() && secondUser.isValid());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] {
+            if (hadRuntime)
+                qputenv("XDG_RUNTIME_DIR", runtime);
+            else
+                qunsetenv("XDG_RUNTIME_DIR");
+        });
+        const auto keyOf = [](const QTemporaryDir &user) {
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(user.path()));
+            return BaseChangedFlag::defaultKey();
+        };
+
+        // Both programs of one user find the one flag.
+        const QString firstKey = keyOf(firstUser);
+        QCOMPARE(keyOf(firstUser), firstKey);
+        const QString secondKey = keyOf(secondUser);
+
+        // Each user's Tarrow creates its flag, whichever started first.
+        BaseChangedFlag firstTarrow(firstKey);
+        QCOMPARE(firstTarrow.create(), BaseChangedFlag::Status::Ok);
+        BaseChangedFlag secondTarrow(secondKey);
+        QCOMPARE(secondTarrow.create(), BaseChangedFlag::Status::Ok);
+
+        // A save by the second user's Pellmark reaches the second user's dialogs only.
+        QTest::ignoreMessage(QtDebugMsg, "new value shared memmory:  1");
+        QCOMPARE(BaseChangedFlag(secondKey).raise(), BaseChangedFlag::Status::Ok);
+        int firstReloads = 0;
+        int secondReloads = 0;
+        QCOMPARE(BaseChangedFlag(firstKey).checkAndClear([&] { ++firstReloads; }), BaseChangedFlag::Status::Ok);
+        QCOMPARE(BaseChangedFlag(secondKey).checkAndClear([&] { ++secondReloads; }), BaseChangedFlag::Status::Ok);
+        QCOMPARE(firstReloads, 0);
+        QCOMPARE(secondReloads, 1);
+        QVERIFY(prompter().messages.isEmpty());
+    }
 
     void createClearsTheByte()
     {

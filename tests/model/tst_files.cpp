@@ -663,6 +663,18 @@ void TestFiles::projectFileReading_data()
     QTest::newRow("branches at the limit") << nestedProject(VyxItem::MaxTileDepth) << 1 << false;
     QTest::newRow("branches past the limit") << nestedProject(VyxItem::MaxTileDepth + 1) << 0 << true;
     QTest::newRow("nested too deep") << nestedProject(200000) << 0 << true;
+    // An element the reader does not know is skipped, unless a part of the scheme stands below it.
+    QTest::newRow("unknown element in the project")
+        << QByteArray("<Project><Notes><a/></Notes><VYX><Channel><Line/></Channel><Channel/></VYX></Project>") << 1
+        << false;
+    QTest::newRow("unknown element in a controller")
+        << QByteArray("<Project><VYX><Notes/><Channel><Line/></Channel><Channel/></VYX></Project>") << 1 << false;
+    QTest::newRow("controller under an unknown tag")
+        << QByteArray("<Project><VYX/><Vyx><Channel><Line/></Channel><Channel/></Vyx></Project>") << 0 << true;
+    QTest::newRow("channel under an unknown tag")
+        << QByteArray("<Project><VYX><Chanel><Line/></Chanel><Channel/></VYX></Project>") << 0 << true;
+    QTest::newRow("tile under an unknown tag in a controller")
+        << QByteArray("<Project><VYX><Channel/><Old><Node><Line/></Node></Old></VYX></Project>") << 0 << true;
     QTest::newRow("deep in a skipped element") << "<Project><Other>" + QByteArray("<a>").repeated(2000)
             + QByteArray("</a>").repeated(2000)
             + "</Other></Project>" << 0 << true;

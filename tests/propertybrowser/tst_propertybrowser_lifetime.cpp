@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <new>
@@ -160,15 +161,21 @@ void TestPropertyBrowser::removalCommitsOpenEditorAndSurvivesListener()
 void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal_data()
 {
     QTest::addColumn<QString>("editorKind");
-    QTest::newRow("line edit") << "line edit";
-    QTest::newRow("spin box") << "spin box";
-    QTest::newRow("check box") << "check box";
-    QTest::newRow("combo box") << "combo box";
+    QTest::addColumn<bool>("inBrowser");
+    QTest::addColumn<QString>("when");
+    const QStringList kinds { "line edit", "spin box", "check box", "combo box" };
+    for (const QString &kind : kinds) {
+        QTest::newRow(qPrintable(kind + ", alone, inside its change")) << kind << false << "inside its change";
+        QTest::newRow(qPrintable(kind + ", in a browser, inside its change")) << kind << true << "inside its change";
+        QTest::newRow(qPrintable(kind + ", in a browser, while it has focus")) << kind << true << "while it has focus";
+    }
 }
 
 void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal()
 {
     QFETCH(QString, editorKind);
+    QFETCH(bool, inBrowser);
+    QFETCH(QString, when);
     QtStringPropertyManager strings;
     QtIntPropertyManager ints;
     QtBoolPropertyManager bools;
@@ -182,56 +189,92 @@ void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal()
     QPointer<QtAbstractEditorFactoryBase> factory;
     QtAbstractPropertyManager *manager = nullptr;
     QtProperty *property = nullptr;
-    if (editorKind == "line edit") {
-        auto *f = new QtLineEditFactory;
-        f->addPropertyManager(&strings);
+    // Somewhere for the focus to go afterwards.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *elsewhere = new QLineEdit(&window);
+    auto *holder = new QWidget(&window);
+    auto *browser = new QtTreePropertyBrowser(&window);
+    layout->addWidget(elsewhere);
+    layout->addWidget(holder);
+    layout->addWidget(browser);
+    const auto bind = [&](auto *f, auto *m) {
+        if (inBrowser)
+            browser->setFactoryForManager(m, f);
+        else
+            f->addPropertyManager(m);
         factory = f;
-        manager = &strings;
+        manager = m;
+    };
+    if (editorKind == "line edit") {
+        bind(new QtLineEditFactory, &strings);
         property = s;
     } else if (editorKind == "spin box") {
-        auto *f = new QtSpinBoxFactory;
-        f->addPropertyManager(&ints);
-        factory = f;
-        manager = &ints;
+        bind(new QtSpinBoxFactory, &ints);
         property = n;
     } else if (editorKind == "check box") {
-        auto *f = new QtCheckBoxFactory;
-        f->addPropertyManager(&bools);
-        factory = f;
-        manager = &bools;
+        bind(new QtCheckBoxFactory, &bools);
         property = b;
     } else {
-        auto *f = new QtEnumEditorFactory;
-        f->addPropertyManager(&enums);
-        factory = f;
-        manager = &enums;
+        bind(new QtEnumEditorFactory, &enums);
         property = e;
     }
-    QWidget parent;
-    QPointer<QWidget> editor = factory->createEditor(property, &parent);
-    QVERIFY(editor);
+
+    window.resize(420, 320);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QPointer<QWidget> editor;
+    if (inBrowser) {
+        browser->addProperty(property);
+        browser->editItem(browser->items(property).value(0));
+        editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != elsewhere);
+    } else {
+        editor = factory->createEditor(property, holder);
+        QVERIFY(editor);
+        editor->show();
+        editor->setFocus();
+    }
+
     int changes = 0;
     connect(manager, &QtAbstractPropertyManager::propertyChanged, this, [&](QtProperty *changed) {
-        if (changed != property)
+        if (changed != property || when != "inside its change")
             return;
         ++changes;
         delete factory.data();
     });
 
-    if (auto *lineEdit = qobject_cast<QLineEdit *>(editor.data()))
-        QTest::keyClicks(lineEdit, "x");
-    else if (auto *spinBox = qobject_cast<QSpinBox *>(editor.data()))
-        spinBox->stepBy(1);
-    else if (auto *checkBox = qobject_cast<QCheckBox *>(editor.data()))
-        checkBox->click();
-    else
-        qobject_cast<QComboBox *>(editor.data())->setCurrentIndex(1);
-
-    QCOMPARE(changes, 1);
+    if (when == "inside its change") {
+        if (auto *lineEdit = qobject_cast<QLineEdit *>(editor.data()))
+            QTest::keyClicks(lineEdit, "x");
+        else if (auto *spinBox = qobject_cast<QSpinBox *>(editor.data()))
+            spinBox->stepBy(1);
+        else if (auto *checkBox = qobject_cast<QCheckBox *>(editor.data()))
+            checkBox->click();
+        else
+            qobject_cast<QComboBox *>(editor.data())->setCurrentIndex(1);
+        QCOMPARE(changes, 1);
+        QVERIFY(editor);
+    } else {
+        delete factory.data();
+    }
     QVERIFY(!factory);
-    QVERIFY(editor);
+
+    // The event loop runs and the focus moves on, as it would after a panel swapped its factories.
+    QCoreApplication::processEvents();
+    elsewhere->setFocus();
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!editor);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(elsewhere));
+    QTest::keyClicks(elsewhere, "typed");
+    QCOMPARE(elsewhere->text(), QStringLiteral("typed"));
+    if (inBrowser) {
+        // The browser goes on without the factory: the row is shown, and has no editor any more.
+        QCOMPARE(browser->items(property).size(), 1);
+        browser->editItem(browser->items(property).value(0));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(elsewhere));
+    }
 }
 
 void TestPropertyBrowser::editorOfDestroyedPropertyWritesNowhere()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
@@ -81,16 +82,22 @@ public:
             checkOwner(p, v);
             react(p);
         });
-        m_browser = new QtTreePropertyBrowser;
-        m_browser->resize(300, 600);
-        m_browser->show();
+        m_window = new QWidget;
+        auto *layout = new QVBoxLayout(m_window);
+        m_elsewhere = new QLineEdit(m_window);
+        m_browser = new QtTreePropertyBrowser(m_window);
+        layout->addWidget(m_elsewhere);
+        layout->addWidget(m_browser);
+        m_window->resize(300, 600);
+        m_window->show();
+        m_window->activateWindow();
         for (int kind = 0; kind < 3; ++kind)
             bindNewFactory(kind);
     }
 
     ~StressWorld() override
     {
-        delete m_browser;
+        delete m_window;
         qDeleteAll(m_factories);
         for (QtAbstractPropertyManager *manager : managers()) {
             disconnect(manager, nullptr, this, nullptr);
@@ -102,7 +109,7 @@ public:
 
     void step()
     {
-        switch (m_random.bounded(17)) {
+        switch (m_random.bounded(19)) {
         case 0:
         case 1:
         case 2:
@@ -138,6 +145,18 @@ public:
         }
         case 12:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            break;
+        case 17:
+            // The event loop runs, as it does between the user's actions.
+            QCoreApplication::processEvents();
+            break;
+        case 18:
+            // The focus moves on: an open editor loses it.
+            if (m_random.bounded(2))
+                m_elsewhere->setFocus();
+            else
+                treeOf(*m_browser)->setFocus();
+            QCoreApplication::processEvents();
             break;
         default:
             destroySomething(m_editedProperty);
@@ -374,6 +393,8 @@ private:
     QtIntPropertyManager m_ints;
     PooledStringManager m_strings;
     QtBoolPropertyManager m_bools;
+    QWidget *m_window = nullptr;
+    QLineEdit *m_elsewhere = nullptr;
     QtTreePropertyBrowser *m_browser = nullptr;
     QList<QtAbstractEditorFactoryBase *> m_factories;
     QPointer<QtAbstractEditorFactoryBase> m_bound[3];

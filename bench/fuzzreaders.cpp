@@ -1,0 +1,160 @@
+#include "fuzzreaders.h"
+
+#include "addiconau.h"
+#include "apppaths.h"
+#include "benchsolution.h"
+#include "componentbasefile.h"
+#include "kindicon.h"
+#include "limereportworker.h"
+#include "modelsolution.h"
+#include "pellmark.h"
+#include "propertiesapplication.h"
+#include "reportengine.h"
+#include "scriptedprompter.h"
+#include "solutionitem.h"
+#include "startpagewidget.h"
+#include "startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace FuzzReaders {
+
+namespace {
+
+// The tiles of a project file: the "Sensor", "Node" and "Line" elements below a "Channel", or below an
+// element the reader does not know (a misspelt channel or controller still holds the user's tiles), as
+// far as the file is well-formed. Only a regular file is read (a FIFO would wait for ever).
+int tilesIn(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return 0;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const auto isTile = [](const QStringRef &name) {
+        return name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line");
+    };
+    QXmlStreamReader reader(&file);
+    int tiles = 0;
+    // For each open element: whether it holds tiles.
+    QVector<bool> holders;
+    int open = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QStringRef name = reader.name();
+            const bool tile = isTile(name);
+            if (tile && open > 0)
+                ++tiles;
+            const bool known = tile || name == QLatin1String("Project") || name == QLatin1String("VYX");
+            const bool holder = name == QLatin1String("Channel") || (!known && !holders.isEmpty());
+            holders.append(holder);
+            open += holder ? 1 : 0;
+        } else if (reader.isEndElement() && !holders.isEmpty()) {
+            open -= holders.takeLast() ? 1 : 0;
+        }
+    }
+    return tiles;
+}
+
+// Loads the solution and writes it back into out, as a save to another folder would; every
+// project written with fewer tiles than its input held is data lost.
+int solutionRoundTrip(const QString &in, const QString &out)
+{
+    ModelSolution model;
+    // What could not be read is left out, as the program leaves it out; the rest is saved.
+    load(model, in + QStringLiteral("/bench.svorn"));
+    if (model.rowCount() == 0)
+        return 0;
+    moveSolution(model, out);
+    if (!model.solutionItem()->save().isEmpty())
+        return 0;
+    int code = 0;
+    QDirIterator written(out, { QStringLiteral("*.pvorn") }, QDir::Files, QDirIterator::Subdirectories);
+    while (written.hasNext()) {
+        const QString path = written.next();
+        const QString source = in + QLatin1Char('/') + QDir(out).relativeFilePath(path);
+        const int before = tilesIn(source);
+        const int after = tilesIn(path);
+        if (after < before) {
+            QTextStream(stdout) << QDir(out).relativeFilePath(path) << ": " << before << " tiles read, " << after
+                                << " written\n";
+            code = TilesLost;
+        }
+    }
+    return code;
+}
+
+} // namespace
+
+int run(const QString &reader, const QString &sandbox)
+{
+    const QString in = sandbox + QStringLiteral("/in");
+    const QString out = sandbox + QStringLiteral("/out");
+    ScriptedPrompter prompter;
+    Prompter::install(&prompter);
+    // The product's folders: the application directory among the inputs, every folder it writes in out.
+    AppPaths::setApplicationDir(in + QStringLiteral("/app"));
+    QDir().mkpath(out + QStringLiteral("/Tarrow"));
+    AppPaths::setDataFolder(out + QStringLiteral("/Pellmark"));
+    AppPaths::setSettingsFilePath(out + QStringLiteral("/settings.ini"));
+    int code = 0;
+
+    if (reader == QLatin1String("solution") || reader == QLatin1String("project")) {
+        AppPaths::setDataFolder(out + QStringLiteral("/Tarrow"));
+        code = solutionRoundTrip(in, out + QStringLiteral("/saved"));
+    } else if (reader == QLatin1String("base-tarrow")) {
+        const QString path = in + QStringLiteral("/app/ComponentBase.cbvyx");
+        const ComponentBaseFile::ReadResult cables = ComponentBaseFile::readCables(path);
+        cables.usableCables();
+        const ComponentBaseFile::ReadResult kinds = ComponentBaseFile::readKinds(path);
+        for (const AddressUnitKind &kind : kinds.base.kinds)
+            KindIcon::icon(kind.iconPath, kind.typeCode);
+        ComponentBaseFile::load(path).usableCables();
+    } else if (reader == QLatin1String("base-pellmark")) {
+        // The editor reads its starter base from the application directory (Tarrow's folder holds
+        // none yet) and saves into Tarrow's folder.
+        Pellmark window;
+        window.setBaseChangedKey(QStringLiteral("VornFuzz-%1").arg(QCoreApplication::applicationPid()));
+        window.saveAllBase();
+    } else if (reader == QLatin1String("iconlist") || reader == QLatin1String("iconimage")) {
+        AddIconAU picker;
+        picker.setSelectedIconPath(QStringLiteral("./Resources/IconAU/smoke.png"));
+        picker.selectedIconPath();
+    } else if (reader == QLatin1String("settings")) {
+        // The program writes its own settings file, so it reads a copy in out.
+        QFile::copy(in + QStringLiteral("/settings.ini"), AppPaths::settingsFilePath());
+        Startup::readLanguage(AppPaths::settingsFilePath());
+        PropertiesApplication properties;
+        StartPageWidget start;
+        start.setSettings(properties.settings());
+        start.setRecentModel(properties.recentModel());
+        properties.getLanguage();
+    } else if (reader == QLatin1String("template")) {
+        // As the report reads it: patched to name the database and copied into the data folder, then
+        // loaded by the engine; and the file as it stands, loaded and written as PDF.
+        const QString patched = out + QStringLiteral("/Tarrow/vorn_report_en.lrxml");
+        if (LimeReportWorker::patchReportTemplate(
+                in + QStringLiteral("/report.lrxml"), in + QStringLiteral("/vorn_report.db"), patched)) {
+            ReportEngine copy(nullptr);
+            copy.loadFromFile(patched, false);
+        }
+        ReportEngine engine(nullptr);
+        if (engine.loadFromFile(in + QStringLiteral("/report.lrxml"), false))
+            engine.exportToPdf(out + QStringLiteral("/report.pdf"));
+    } else {
+        code = 2;
+    }
+    Prompter::install(nullptr);
+    return code;
+}
+
+} // namespace FuzzReaders
