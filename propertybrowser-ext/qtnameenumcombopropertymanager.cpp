@@ -1,27 +1,27 @@
 #include "qtnameenumcombopropertymanager.h"
 
-#include <QMap>
+#include "qtenumvalues_p.h"
+
+struct QtNameEnumComboPropertyData
+{
+    int value = -1;
+    // When not empty, what the property shows.
+    QString text;
+    QStringList enumNames;
+    QtIconMap enumIcons;
+};
 
 class QtNameEnumComboPropertyManagerPrivate
+    : public QtEnumValues<QtNameEnumComboPropertyManager, QtNameEnumComboPropertyData>
 {
 public:
-    struct Data
-    {
-        int value = -1;
-        QString text;
-        QStringList enumNames;
-        QtIconMap enumIcons;
-    };
-
-    QtNameEnumComboPropertyManager *q_ptr = nullptr;
-    QMap<const QtProperty *, Data> m_values;
+    using QtEnumValues::QtEnumValues;
 };
 
 QtNameEnumComboPropertyManager::QtNameEnumComboPropertyManager(QObject *parent)
     : QtAbstractPropertyManager(parent)
-    , d_ptr(new QtNameEnumComboPropertyManagerPrivate)
+    , d_ptr(new QtNameEnumComboPropertyManagerPrivate(this))
 {
-    d_ptr->q_ptr = this;
 }
 
 QtNameEnumComboPropertyManager::~QtNameEnumComboPropertyManager()
@@ -51,21 +51,8 @@ QtIconMap QtNameEnumComboPropertyManager::enumIcons(const QtProperty *property) 
 
 void QtNameEnumComboPropertyManager::setValue(QtProperty *property, int value)
 {
-    Q_D(QtNameEnumComboPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    const int count = it->enumNames.size();
-    if (value >= count || (value < 0 && count > 0))
-        return;
-    if (value < 0)
-        value = -1;
-    if (it->value == value)
-        return;
     // The free text stays: it is still what the property shows.
-    it->value = value;
-    emit propertyChanged(property);
-    emit valueChanged(property, value);
+    d_func()->setValue(property, value);
 }
 
 void QtNameEnumComboPropertyManager::setTextValue(QtProperty *property, const QString &text)
@@ -82,27 +69,12 @@ void QtNameEnumComboPropertyManager::setTextValue(QtProperty *property, const QS
 
 void QtNameEnumComboPropertyManager::setEnumNames(QtProperty *property, const QStringList &names)
 {
-    Q_D(QtNameEnumComboPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end() || it->enumNames == names)
-        return;
-    it->enumNames = names;
-    it->value = names.isEmpty() ? -1 : 0;
-    const int value = it->value;
-    emit enumNamesChanged(property, names);
-    emit propertyChanged(property);
-    emit valueChanged(property, value);
+    d_func()->setEnumNames(property, names);
 }
 
 void QtNameEnumComboPropertyManager::setEnumIcons(QtProperty *property, const QtIconMap &icons)
 {
-    Q_D(QtNameEnumComboPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    it->enumIcons = icons;
-    emit enumIconsChanged(property, icons);
-    emit propertyChanged(property);
+    d_func()->setEnumIcons(property, icons);
 }
 
 QString QtNameEnumComboPropertyManager::valueText(const QtProperty *property) const
@@ -120,14 +92,12 @@ QString QtNameEnumComboPropertyManager::valueText(const QtProperty *property) co
 
 QIcon QtNameEnumComboPropertyManager::valueIcon(const QtProperty *property) const
 {
-    Q_D(const QtNameEnumComboPropertyManager);
-    const auto it = d->m_values.constFind(property);
-    return it == d->m_values.constEnd() ? QIcon() : it->enumIcons.value(it->value);
+    return d_func()->valueIcon(property);
 }
 
 void QtNameEnumComboPropertyManager::initializeProperty(QtProperty *property)
 {
-    d_func()->m_values.insert(property, QtNameEnumComboPropertyManagerPrivate::Data());
+    d_func()->m_values.insert(property, QtNameEnumComboPropertyData());
 }
 
 void QtNameEnumComboPropertyManager::uninitializeProperty(QtProperty *property)

@@ -38,6 +38,7 @@ public:
     QtEnumEditorFactory *m_comboBoxFactory = nullptr;
     QtFileOpenFactory *m_fileOpenFactory = nullptr;
     QtNameEnumComboFactory *m_nameEnumComboFactory = nullptr;
+    // Kept with the map the other way, as the variant factory's private part defines it; nothing reads it.
     QMap<QtAbstractEditorFactoryBase *, int> m_factoryToType;
     QMap<int, QtAbstractEditorFactoryBase *> m_typeToFactory;
 };

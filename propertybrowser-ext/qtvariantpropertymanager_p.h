@@ -36,6 +36,8 @@ public:
     bool m_creatingProperty = false;
     int m_propertyType = 0;
 
+    // The full list of attribute names, in their defined order; "constraint", "flagNames" and "regExp"
+    // belong to types this manager does not offer, and nothing reads them.
     const QString m_constraintAttribute = QStringLiteral("constraint");
     const QString m_singleStepAttribute = QStringLiteral("singleStep");
     const QString m_decimalsAttribute = QStringLiteral("decimals");

@@ -1,27 +1,27 @@
 #include "qtdoublepropertymanager.h"
 
-#include <QMap>
-#include <QtMath>
+#include "qtrangedvalues_p.h"
 
 #include <cfloat>
 
-class QtDoublePropertyManagerPrivate
+struct QtDoublePropertyData
+{
+    double value = 0.0;
+    double minimum = -DBL_MAX;
+    double maximum = DBL_MAX;
+    double singleStep = 1.0;
+    int decimals = 2;
+};
+
+class QtDoublePropertyManagerPrivate : public QtRangedValues<QtDoublePropertyManager, QtDoublePropertyData>
 {
 public:
-    struct Data
-    {
-        double value = 0.0;
-        double minimum = -DBL_MAX;
-        double maximum = DBL_MAX;
-        double singleStep = 1.0;
-        int decimals = 2;
-    };
-    QMap<const QtProperty *, Data> m_values;
+    using QtRangedValues::QtRangedValues;
 };
 
 QtDoublePropertyManager::QtDoublePropertyManager(QObject *parent)
     : QtAbstractPropertyManager(parent)
-    , d_ptr(new QtDoublePropertyManagerPrivate)
+    , d_ptr(new QtDoublePropertyManagerPrivate(this))
 {
 }
 
@@ -57,75 +57,27 @@ int QtDoublePropertyManager::decimals(const QtProperty *property) const
 
 void QtDoublePropertyManager::setValue(QtProperty *property, double value)
 {
-    Q_D(QtDoublePropertyManager);
-    const auto it = d->m_values.find(property);
-    // NaN would pass every bound and show as the largest number; the user's value stays instead.
-    if (it == d->m_values.end() || !qIsFinite(value))
-        return;
-    const double bounded = qBound(it->minimum, value, it->maximum);
-    if (it->value == bounded)
-        return;
-    it->value = bounded;
-    emit propertyChanged(property);
-    emit valueChanged(property, bounded);
+    d_func()->setValue(property, value);
 }
 
 void QtDoublePropertyManager::setMinimum(QtProperty *property, double minimum)
 {
-    if (!qIsFinite(minimum))
-        return;
-    const auto it = d_func()->m_values.constFind(property);
-    if (it != d_func()->m_values.constEnd())
-        applyRange(property, minimum, qMax(minimum, it->maximum));
+    d_func()->setMinimum(property, minimum);
 }
 
 void QtDoublePropertyManager::setMaximum(QtProperty *property, double maximum)
 {
-    if (!qIsFinite(maximum))
-        return;
-    const auto it = d_func()->m_values.constFind(property);
-    if (it != d_func()->m_values.constEnd())
-        applyRange(property, qMin(maximum, it->minimum), maximum);
+    d_func()->setMaximum(property, maximum);
 }
 
 void QtDoublePropertyManager::setRange(QtProperty *property, double minimum, double maximum)
 {
-    if (!qIsFinite(minimum) || !qIsFinite(maximum))
-        return;
-    if (minimum > maximum)
-        qSwap(minimum, maximum);
-    applyRange(property, minimum, maximum);
-}
-
-void QtDoublePropertyManager::applyRange(QtProperty *property, double minimum, double maximum)
-{
-    Q_D(QtDoublePropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end() || (it->minimum == minimum && it->maximum == maximum))
-        return;
-    const double oldValue = it->value;
-    it->minimum = minimum;
-    it->maximum = maximum;
-    it->value = qBound(minimum, oldValue, maximum);
-    const double newValue = it->value;
-    emit rangeChanged(property, minimum, maximum);
-    if (newValue == oldValue)
-        return;
-    emit propertyChanged(property);
-    emit valueChanged(property, newValue);
+    d_func()->setRange(property, minimum, maximum);
 }
 
 void QtDoublePropertyManager::setSingleStep(QtProperty *property, double step)
 {
-    Q_D(QtDoublePropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end() || !qIsFinite(step))
-        return;
-    step = qMax(step, 0.0);
-    if (it->singleStep == step)
-        return;
-    it->singleStep = step;
-    emit singleStepChanged(property, step);
+    d_func()->setSingleStep(property, step);
 }
 
 void QtDoublePropertyManager::setDecimals(QtProperty *property, int decimals)
@@ -153,7 +105,7 @@ QString QtDoublePropertyManager::valueText(const QtProperty *property) const
 
 void QtDoublePropertyManager::initializeProperty(QtProperty *property)
 {
-    d_func()->m_values.insert(property, QtDoublePropertyManagerPrivate::Data());
+    d_func()->m_values.insert(property, QtDoublePropertyData());
 }
 
 void QtDoublePropertyManager::uninitializeProperty(QtProperty *property)

@@ -41,8 +41,6 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
-    void applyRange(QtProperty *property, double minimum, double maximum);
-
     QScopedPointer<QtDoublePropertyManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtDoublePropertyManager)
     Q_DISABLE_COPY(QtDoublePropertyManager)

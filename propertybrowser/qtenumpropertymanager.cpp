@@ -1,20 +1,23 @@
 #include "qtenumpropertymanager.h"
 
-class QtEnumPropertyManagerPrivate
+#include "qtenumvalues_p.h"
+
+struct QtEnumPropertyData
+{
+    int value = -1;
+    QStringList enumNames;
+    QtIconMap enumIcons;
+};
+
+class QtEnumPropertyManagerPrivate : public QtEnumValues<QtEnumPropertyManager, QtEnumPropertyData>
 {
 public:
-    struct Data
-    {
-        int value = -1;
-        QStringList enumNames;
-        QMap<int, QIcon> enumIcons;
-    };
-    QMap<const QtProperty *, Data> m_values;
+    using QtEnumValues::QtEnumValues;
 };
 
 QtEnumPropertyManager::QtEnumPropertyManager(QObject *parent)
     : QtAbstractPropertyManager(parent)
-    , d_ptr(new QtEnumPropertyManagerPrivate)
+    , d_ptr(new QtEnumPropertyManagerPrivate(this))
 {
 }
 
@@ -33,54 +36,24 @@ QStringList QtEnumPropertyManager::enumNames(const QtProperty *property) const
     return d_func()->m_values.value(property).enumNames;
 }
 
-QMap<int, QIcon> QtEnumPropertyManager::enumIcons(const QtProperty *property) const
+QtIconMap QtEnumPropertyManager::enumIcons(const QtProperty *property) const
 {
     return d_func()->m_values.value(property).enumIcons;
 }
 
 void QtEnumPropertyManager::setValue(QtProperty *property, int value)
 {
-    Q_D(QtEnumPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    const int count = it->enumNames.size();
-    if (value >= count)
-        return;
-    if (value < 0 && count > 0)
-        return;
-    if (value < 0)
-        value = -1;
-    if (it->value == value)
-        return;
-    it->value = value;
-    emit propertyChanged(property);
-    emit valueChanged(property, value);
+    d_func()->setValue(property, value);
 }
 
 void QtEnumPropertyManager::setEnumNames(QtProperty *property, const QStringList &names)
 {
-    Q_D(QtEnumPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end() || it->enumNames == names)
-        return;
-    it->enumNames = names;
-    it->value = names.isEmpty() ? -1 : 0;
-    const int value = it->value;
-    emit enumNamesChanged(property, names);
-    emit propertyChanged(property);
-    emit valueChanged(property, value);
+    d_func()->setEnumNames(property, names);
 }
 
 void QtEnumPropertyManager::setEnumIcons(QtProperty *property, const QtIconMap &icons)
 {
-    Q_D(QtEnumPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    it->enumIcons = icons;
-    emit enumIconsChanged(property, icons);
-    emit propertyChanged(property);
+    d_func()->setEnumIcons(property, icons);
 }
 
 QString QtEnumPropertyManager::valueText(const QtProperty *property) const
@@ -94,14 +67,12 @@ QString QtEnumPropertyManager::valueText(const QtProperty *property) const
 
 QIcon QtEnumPropertyManager::valueIcon(const QtProperty *property) const
 {
-    Q_D(const QtEnumPropertyManager);
-    const auto it = d->m_values.constFind(property);
-    return it == d->m_values.constEnd() ? QIcon() : it->enumIcons.value(it->value);
+    return d_func()->valueIcon(property);
 }
 
 void QtEnumPropertyManager::initializeProperty(QtProperty *property)
 {
-    d_func()->m_values.insert(property, QtEnumPropertyManagerPrivate::Data());
+    d_func()->m_values.insert(property, QtEnumPropertyData());
 }
 
 void QtEnumPropertyManager::uninitializeProperty(QtProperty *property)

@@ -1,25 +1,26 @@
 #include "qtintpropertymanager.h"
 
-#include <QMap>
+#include "qtrangedvalues_p.h"
 
 #include <climits>
 
-class QtIntPropertyManagerPrivate
+struct QtIntPropertyData
+{
+    int value = 0;
+    int minimum = -INT_MAX;
+    int maximum = INT_MAX;
+    int singleStep = 1;
+};
+
+class QtIntPropertyManagerPrivate : public QtRangedValues<QtIntPropertyManager, QtIntPropertyData>
 {
 public:
-    struct Data
-    {
-        int value = 0;
-        int minimum = -INT_MAX;
-        int maximum = INT_MAX;
-        int singleStep = 1;
-    };
-    QMap<const QtProperty *, Data> m_values;
+    using QtRangedValues::QtRangedValues;
 };
 
 QtIntPropertyManager::QtIntPropertyManager(QObject *parent)
     : QtAbstractPropertyManager(parent)
-    , d_ptr(new QtIntPropertyManagerPrivate)
+    , d_ptr(new QtIntPropertyManagerPrivate(this))
 {
 }
 
@@ -50,68 +51,27 @@ int QtIntPropertyManager::singleStep(const QtProperty *property) const
 
 void QtIntPropertyManager::setValue(QtProperty *property, int value)
 {
-    Q_D(QtIntPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    const int bounded = qBound(it->minimum, value, it->maximum);
-    if (it->value == bounded)
-        return;
-    it->value = bounded;
-    emit propertyChanged(property);
-    emit valueChanged(property, bounded);
+    d_func()->setValue(property, value);
 }
 
 void QtIntPropertyManager::setMinimum(QtProperty *property, int minimum)
 {
-    const auto it = d_func()->m_values.constFind(property);
-    if (it != d_func()->m_values.constEnd())
-        applyRange(property, minimum, qMax(minimum, it->maximum));
+    d_func()->setMinimum(property, minimum);
 }
 
 void QtIntPropertyManager::setMaximum(QtProperty *property, int maximum)
 {
-    const auto it = d_func()->m_values.constFind(property);
-    if (it != d_func()->m_values.constEnd())
-        applyRange(property, qMin(maximum, it->minimum), maximum);
+    d_func()->setMaximum(property, maximum);
 }
 
 void QtIntPropertyManager::setRange(QtProperty *property, int minimum, int maximum)
 {
-    if (minimum > maximum)
-        qSwap(minimum, maximum);
-    applyRange(property, minimum, maximum);
-}
-
-void QtIntPropertyManager::applyRange(QtProperty *property, int minimum, int maximum)
-{
-    Q_D(QtIntPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end() || (it->minimum == minimum && it->maximum == maximum))
-        return;
-    const int oldValue = it->value;
-    it->minimum = minimum;
-    it->maximum = maximum;
-    it->value = qBound(minimum, oldValue, maximum);
-    const int newValue = it->value;
-    emit rangeChanged(property, minimum, maximum);
-    if (newValue == oldValue)
-        return;
-    emit propertyChanged(property);
-    emit valueChanged(property, newValue);
+    d_func()->setRange(property, minimum, maximum);
 }
 
 void QtIntPropertyManager::setSingleStep(QtProperty *property, int step)
 {
-    Q_D(QtIntPropertyManager);
-    const auto it = d->m_values.find(property);
-    if (it == d->m_values.end())
-        return;
-    step = qMax(step, 0);
-    if (it->singleStep == step)
-        return;
-    it->singleStep = step;
-    emit singleStepChanged(property, step);
+    d_func()->setSingleStep(property, step);
 }
 
 QString QtIntPropertyManager::valueText(const QtProperty *property) const
@@ -123,7 +83,7 @@ QString QtIntPropertyManager::valueText(const QtProperty *property) const
 
 void QtIntPropertyManager::initializeProperty(QtProperty *property)
 {
-    d_func()->m_values.insert(property, QtIntPropertyManagerPrivate::Data());
+    d_func()->m_values.insert(property, QtIntPropertyData());
 }
 
 void QtIntPropertyManager::uninitializeProperty(QtProperty *property)

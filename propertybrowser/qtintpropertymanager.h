@@ -36,8 +36,6 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
-    void applyRange(QtProperty *property, int minimum, int maximum);
-
     QScopedPointer<QtIntPropertyManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtIntPropertyManager)
     Q_DISABLE_COPY(QtIntPropertyManager)
