@@ -29,6 +29,14 @@ const char *const kInvalidKind
 
 enum class Part { Cables, Kinds, Both };
 
+// A name or value shown in the list of invalid records: a damaged file may hold megabytes in one
+// attribute, which neither the message log nor a message box should carry whole.
+QString shown(const QString &text)
+{
+    constexpr int MaxShown = 40;
+    return text.size() <= MaxShown ? text : text.left(MaxShown) + QChar(0x2026);
+}
+
 // Reads the numbers of one element. An absent or empty attribute reads as 0, as the editor shows an
 // empty cell; any other text must be a number of at least 0, finite in single precision and not
 // turned into 0 by it, or the attribute is listed in bad.
@@ -51,7 +59,7 @@ public:
         // as "inf", and one below it as 0, which for a resistance makes a cable without loss.
         const float stored = float(value);
         if (!ok || !std::isfinite(value) || value < 0.0 || !std::isfinite(stored) || (value != 0.0 && stored == 0.0f))
-            m_bad << name + QStringLiteral("=\"") + text + QLatin1Char('"');
+            m_bad << name + QStringLiteral("=\"") + shown(text) + QLatin1Char('"');
         return value;
     }
 
@@ -63,7 +71,7 @@ public:
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok || value < 0)
-            m_bad << name + QStringLiteral("=\"") + text + QLatin1Char('"');
+            m_bad << name + QStringLiteral("=\"") + shown(text) + QLatin1Char('"');
         return value;
     }
 
@@ -80,7 +88,7 @@ void reportInvalid(ComponentBaseFile::ReadResult &result, QVector<int> &position
     if (bad.isEmpty())
         return;
     positions.append(position);
-    result.invalidRecords.append(QCoreApplication::translate(kContext, text).arg(name, bad.join(QStringLiteral(", "))));
+    result.invalidRecords.append(QCoreApplication::translate(kContext, text).arg(shown(name), bad.join(QStringLiteral(", "))));
 }
 
 CableRecord cableFrom(const QDomElement &e, QStringList &bad)

@@ -267,6 +267,15 @@ private slots:
             << QByteArray(goodCable).replace("\"10\"", "\"4.9e-324\"") << QByteArray(goodSensor).replace("0.3", "1e-50")
             << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Resistance=\"4.9e-324\"",
                    "Address unit \"S\" has a negative, unreadable or infinite value: Consumption=\"1e-50\"" };
+        // A damaged file may hold megabytes in one attribute: the list shows the start of it.
+        QTest::newRow("huge name and value")
+            << QByteArray(goodCable)
+                   .replace("\"C\"", "\"" + QByteArray(100000, 'N') + "\"")
+                   .replace("\"10\"", "\"" + QByteArray(100000, '9') + "\"")
+            << goodSensor
+            << QStringList { QStringLiteral("Cable \"%1\u2026\" has a negative, unreadable or infinite value: "
+                                            "Resistance=\"%2\u2026\"")
+                                 .arg(QString(40, QLatin1Char('N')), QString(40, QLatin1Char('9'))) };
         QTest::newRow("the ends of single precision")
             << QByteArray(goodCable).replace("\"10\"", "\"3.4e38\"").replace("\"50\"", "\"1e-45\"") << goodSensor
             << QStringList();
