@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Capacity, nF</source>
-        <translation type="unfinished" />
+        <translation>Capacity, nF/km</translation>
     </message>
     <message>
         <source>Length, m</source>

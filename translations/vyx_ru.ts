@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>Capacity, nF</source>
-        <translation>Ёмкость, нФ</translation>
+        <translation>Ёмкость, нФ/км</translation>
     </message>
     <message>
         <source>Length, m</source>

@@ -260,9 +260,10 @@ void TestTexts::shownTextsHaveNoSourceTypo_data()
     QTest::addColumn<QString>("typo");
 
     // The source texts keep these (they are keys); what a user reads, in either language, does not.
+    // A line's capacitance is a cable's, per kilometre, as the group's is.
     for (const char *typo : { "Lenght", "adress", "\\b2st\\b", "Properities", "Uknow", "Childs", "UE group",
              "By location solutions", "Powera", "Cuprum", "lopped", "is not create\\b", "is fail", "Rechange",
-             "°$" })
+             "°$", "(Capacity|Ёмкость), (nF|нФ)$" })
         QTest::newRow(typo) << QString::fromUtf8(typo);
 }
 
