@@ -1,14 +1,15 @@
 // A cell of the drawn scheme: one tile-tree item, or a piece of a node's branch, as a pixmap item.
 #pragma once
 
-#include <QGraphicsPixmapItem>
+#include "shrinkingpixmapitem.h"
+
 #include <QMetaType>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
 #include <QPointF>
 #include <QVector>
 
-class QTile : public QGraphicsPixmapItem
+class QTile : public ShrinkingPixmapItem
 {
 public:
     // The graphic kinds; the number is also the key of the cell's image in the tile image table.

@@ -55,7 +55,7 @@ QGraphicsItem *TileViewWidget::addImage(int key, const QPointF &position, qreal 
             cached = m_turnedImages.insert(turn, rotatedPixmap(image, rotation));
         image = cached.value();
     }
-    auto *item = new QGraphicsPixmapItem(image);
+    auto *item = new ShrinkingPixmapItem(image);
     item->setPos(position);
     item->setZValue(z);
     m_scene->addItem(item);

@@ -356,7 +356,7 @@ void TileViewWidget::rebuildScene()
     m_scene->addItem(m_plusButton);
 
     m_controllerPicture
-        = new QGraphicsPixmapItem(tileImage(m_standardIcons ? ImageControllerStandard : ImageController));
+        = new ShrinkingPixmapItem(tileImage(m_standardIcons ? ImageControllerStandard : ImageController));
     m_controllerPicture->setPos(-GridSize, -GridSize);
     m_scene->addItem(m_controllerPicture);
 

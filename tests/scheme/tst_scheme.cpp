@@ -52,6 +52,8 @@ private slots:
     void wheelLeavesHorizontalScrollBar();
     void cellItems_data();
     void cellItems();
+    void thinWiresDrawnFarOut_data();
+    void thinWiresDrawnFarOut();
 
 private:
     // An application directory of the test's own: the view's images copied from the build, and
@@ -866,6 +868,54 @@ void TestScheme::cellItems()
     node.addConnected(&tile);
     QCOMPARE(node.connectedCount(), 2);
     QCOMPARE(node.connectedAt(1), static_cast<QGraphicsItem *>(&tile));
+}
+
+void TestScheme::thinWiresDrawnFarOut_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("shift");
+
+    // Every shift of the cell against the view's pixels, at the smallest scale and between.
+    for (double zoom : { 0.125, 0.15, 0.2, 0.3, 0.5, 1.0 }) {
+        for (int shift = 0; shift < 16; ++shift)
+            QTest::addRow("zoom %g shift %d", zoom, shift) << zoom << shift;
+    }
+}
+
+void TestScheme::thinWiresDrawnFarOut()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, shift);
+
+    // A wire four units wide down the middle of a cell, like the scheme's own.
+    QPixmap wire(Cell, Cell);
+    wire.fill(Qt::transparent);
+    {
+        QPainter painter(&wire);
+        painter.fillRect(Cell / 2 - 2, 0, 4, Cell, Qt::black);
+    }
+    QGraphicsScene scene;
+    scene.setSceneRect(0, 0, 4 * Cell, 2 * Cell);
+    auto *cell = new QTile(QTile::Vertical);
+    cell->setPixmap(wire);
+    cell->setPosition(QPointF(Cell + shift, 0));
+    scene.addItem(cell);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setBackgroundBrush(Qt::white);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(int(4 * Cell * zoom) + 1, int(2 * Cell * zoom) + 1);
+    view.scale(zoom, zoom);
+    view.centerOn(scene.sceneRect().center());
+
+    const QImage shot = view.grab().toImage();
+    const QRect across = view.mapFromScene(cell->mapRectToScene(cell->boundingRect())).boundingRect();
+    const int row = across.center().y();
+    int darkest = 255;
+    for (int x = qMax(0, across.left()); x <= qMin(shot.width() - 1, across.right()); ++x)
+        darkest = qMin(darkest, qGray(shot.pixel(x, row)));
+    QVERIFY2(darkest < 240, qPrintable(QStringLiteral("darkest pixel %1").arg(darkest)));
 }
 
 QTEST_MAIN(TestScheme)
