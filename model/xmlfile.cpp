@@ -285,28 +285,13 @@ bool checkDepth(QXmlStreamReader &reader, int depth)
     return false;
 }
 
-void skipElement(QXmlStreamReader &reader, int depth)
-{
-    const int start = depth;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!checkDepth(reader, ++depth))
-                return;
-            break;
-        case QXmlStreamReader::EndElement:
-            if (--depth < start)
-                return;
-            break;
-        default:
-            break;
-        }
-    }
-}
+namespace {
 
-void skipElementWithoutScheme(QXmlStreamReader &reader, int depth)
+// Reads to the end of the element the reader is on. With refuseScheme, an element below it that
+// holds a controller, a channel or a tile raises an error instead of being passed over.
+void skipTo(QXmlStreamReader &reader, int depth, bool refuseScheme)
 {
-    const QString skipped = reader.name().toString();
+    const QString skipped = refuseScheme ? reader.name().toString() : QString();
     const int start = depth;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -314,8 +299,9 @@ void skipElementWithoutScheme(QXmlStreamReader &reader, int depth)
             if (!checkDepth(reader, ++depth))
                 return;
             const QStringRef name = reader.name();
-            if (name == QLatin1String("VYX") || name == QLatin1String("Channel") || name == QLatin1String("Sensor")
-                || name == QLatin1String("Node") || name == QLatin1String("Line")) {
+            if (refuseScheme
+                && (name == QLatin1String("VYX") || name == QLatin1String("Channel") || name == QLatin1String("Sensor")
+                    || name == QLatin1String("Node") || name == QLatin1String("Line"))) {
                 reader.raiseError(QStringLiteral("<%1> holds <%2>").arg(skipped, name.toString()));
                 return;
             }
@@ -329,6 +315,18 @@ void skipElementWithoutScheme(QXmlStreamReader &reader, int depth)
             break;
         }
     }
+}
+
+} // namespace
+
+void skipElement(QXmlStreamReader &reader, int depth)
+{
+    skipTo(reader, depth, false);
+}
+
+void skipElementWithoutScheme(QXmlStreamReader &reader, int depth)
+{
+    skipTo(reader, depth, true);
 }
 
 QString formatDouble(double value)

@@ -438,6 +438,26 @@ void settle()
 
 } // namespace
 
+// Shows each page behind the one in front of every visible stack or tool box and checks it, then
+// brings the front page back.
+template<typename Pages>
+void checkPagesBehind(const QList<Pages *> &all, Checker &checker)
+{
+    for (Pages *pages : all) {
+        if (!pages->isVisible())
+            continue;
+        const int current = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            if (page == current)
+                continue;
+            pages->setCurrentIndex(page);
+            settle();
+            checker.checkAll(pages->widget(page));
+        }
+        pages->setCurrentIndex(current);
+    }
+}
+
 QStringList cutTexts(QWidget *window)
 {
     settle();
@@ -445,34 +465,8 @@ QStringList cutTexts(QWidget *window)
     checker.checkTitle(window);
     checker.checkAll(window);
     // Pages that are not in front are laid out only when they are shown.
-    const QList<QStackedWidget *> stacks = window->findChildren<QStackedWidget *>();
-    for (QStackedWidget *stack : stacks) {
-        if (!stack->isVisible())
-            continue;
-        const int current = stack->currentIndex();
-        for (int page = 0; page < stack->count(); ++page) {
-            if (page == current)
-                continue;
-            stack->setCurrentIndex(page);
-            settle();
-            checker.checkAll(stack->widget(page));
-        }
-        stack->setCurrentIndex(current);
-    }
-    const QList<QToolBox *> boxes = window->findChildren<QToolBox *>();
-    for (QToolBox *box : boxes) {
-        if (!box->isVisible())
-            continue;
-        const int current = box->currentIndex();
-        for (int page = 0; page < box->count(); ++page) {
-            if (page == current)
-                continue;
-            box->setCurrentIndex(page);
-            settle();
-            checker.checkAll(box->widget(page));
-        }
-        box->setCurrentIndex(current);
-    }
+    checkPagesBehind(window->findChildren<QStackedWidget *>(), checker);
+    checkPagesBehind(window->findChildren<QToolBox *>(), checker);
     settle();
     QStringList cuts = checker.cuts();
     cuts.removeDuplicates();
