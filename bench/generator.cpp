@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "channelitem.h"
+#include "deterministicrandom.h"
 #include "modelsolution.h"
 #include "projectitem.h"
 #include "rowpath.h"
@@ -11,24 +12,6 @@
 #include <QDir>
 
 namespace {
-
-// A small linear congruential generator: the same seed gives the same solution everywhere.
-class Random
-{
-public:
-    explicit Random(quint32 seed)
-        : m_state(seed ? seed : 1)
-    {
-    }
-    int below(int n)
-    {
-        m_state = m_state * 1664525u + 1013904223u;
-        return int((m_state >> 8) % quint32(n));
-    }
-
-private:
-    quint32 m_state;
-};
 
 struct CableKind
 {

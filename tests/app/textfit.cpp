@@ -166,43 +166,43 @@ private:
 
     void checkPushButton(QPushButton *button)
     {
-        const QString text = withoutMnemonic(button->text());
-        if (text.isEmpty())
-            return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.icon = button->icon();
-        option.iconSize = button->iconSize();
+        QStyleOptionButton option = buttonOption(button);
         if (button->isDefault() || button->autoDefault())
             option.features |= QStyleOptionButton::AutoDefaultButton;
         if (button->isFlat())
             option.features |= QStyleOptionButton::Flat;
         if (button->menu())
             option.features |= QStyleOptionButton::HasMenu;
-        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        int need = button->fontMetrics().horizontalAdvance(text);
-        if (!option.icon.isNull())
-            need += option.iconSize.width() + 4;
-        if (button->menu())
-            need += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button);
-        const int width = visibleWidth(button, room);
-        if (need > width)
-            cut(button, text, need, width);
+        const int indicator
+            = button->menu() ? button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &option, button) : 0;
+        checkButtonText(button, option, QStyle::SE_PushButtonContents, indicator);
     }
 
     void checkIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)
     {
-        const QString text = withoutMnemonic(button->text());
-        if (text.isEmpty())
-            return;
+        checkButtonText(button, buttonOption(button), contents, 0);
+    }
+
+    static QStyleOptionButton buttonOption(QAbstractButton *button)
+    {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
         option.icon = button->icon();
         option.iconSize = button->iconSize();
+        return option;
+    }
+
+    // The button's text, its icon and what else takes room beside them, against the contents
+    // rectangle its style gives it.
+    void checkButtonText(
+        QAbstractButton *button, const QStyleOptionButton &option, QStyle::SubElement contents, int extra)
+    {
+        const QString text = withoutMnemonic(button->text());
+        if (text.isEmpty())
+            return;
         const QRect room = button->style()->subElementRect(contents, &option, button);
-        int need = button->fontMetrics().horizontalAdvance(text);
+        int need = button->fontMetrics().horizontalAdvance(text) + extra;
         if (!option.icon.isNull())
             need += option.iconSize.width() + 4;
         const int width = visibleWidth(button, room);

@@ -1,5 +1,6 @@
 // Tests of the scheme layout: on schemes of every shape, the cells the view draws stand exactly
 // where the rounds of pushing, followed step by step, put them.
+#include "../../bench/deterministicrandom.h"
 #include "../calculation/schemebuilder.h"
 #include "iterativelayout.h"
 
@@ -15,24 +16,6 @@
 #include <functional>
 
 namespace {
-
-// The same seed gives the same scheme everywhere.
-class Random
-{
-public:
-    explicit Random(quint32 seed)
-        : m_state(seed ? seed : 1)
-    {
-    }
-    int below(int n)
-    {
-        m_state = m_state * 1664525u + 1013904223u;
-        return int((m_state >> 8) % quint32(n));
-    }
-
-private:
-    quint32 m_state;
-};
 
 TreeItem *append(TreeItem *parent, int type)
 {
