@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Document base Cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Document base Address Unit is not opening!</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Template</source>
@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -242,7 +242,7 @@
     </message>
     <message>
         <source>Document base Cables is not opening!</source>
-        <translation>В файле базы компонентов не найден раздел кабелей!</translation>
+        <translation>Не удалось прочитать файл базы компонентов: он повреждён или в нём нет раздела кабелей.</translation>
     </message>
     <message>
         <source>Document base Address Unit is not opening!</source>

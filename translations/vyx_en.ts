@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Document base cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Document base with address units is not opening!</source>
-        <translation>The component base file has no address unit section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable or address unit section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Document base cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -564,7 +564,7 @@
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -778,7 +778,7 @@
     </message>
     <message>
         <source>Document base with cables is not opening!</source>
-        <translation>The component base file has no cable section!</translation>
+        <translation>The component base file could not be read: it is damaged or has no cable section.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>1st channel damage</source>
-        <translation type="unfinished">2nd channel damage {1s?}</translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>2st channel damage</source>

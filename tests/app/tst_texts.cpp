@@ -16,23 +16,23 @@
 #include "outlaywidget.h"
 #include "pellmark.h"
 #include "projectitem.h"
-#include "qttreepropertybrowser.h"
 #include "propertiesapplication.h"
+#include "qttreepropertybrowser.h"
 #include "solutionitem.h"
 #include "solutionmanager.h"
-#include "vyxcalc.h"
-#include "ui_vyxcalc.h"
 #include "treeviewsolutionexplorer.h"
+#include "ui_vyxcalc.h"
+#include "vyxcalc.h"
 #include "vyxitem.h"
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QToolBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QToolBox>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
@@ -52,6 +52,10 @@ private slots:
     void everyTextShowsWhole();
     void shownTextsHaveNoSourceTypo_data();
     void shownTextsHaveNoSourceTypo();
+    void shownTextsSayWhatIsMeant_data();
+    void shownTextsSayWhatIsMeant();
+    void unfinishedEntriesCarryNoGuess_data();
+    void unfinishedEntriesCarryNoGuess();
     void reportLabelsNameTheirFigures_data();
     void reportLabelsNameTheirFigures();
 
@@ -113,7 +117,8 @@ void TestTexts::installTranslations(const QString &program, int language)
 QWidget *TestTexts::makeWindow(const QString &window)
 {
     if (window.startsWith(QLatin1String("main window"))) {
-        auto *main = new VyxCalc(nullptr, QStringLiteral("VornTestTexts") + QString::number(QCoreApplication::applicationPid()));
+        auto *main = new VyxCalc(
+            nullptr, QStringLiteral("VornTestTexts") + QString::number(QCoreApplication::applicationPid()));
         if (window.endsWith(QLatin1String("solution"))) {
             // A solution named as users name them, its tree open in the explorer.
             for (const QString &name : { QStringLiteral("two-lines.svorn"), QStringLiteral("two-lines.pvorn") }) {
@@ -121,8 +126,8 @@ QWidget *TestTexts::makeWindow(const QString &window)
                     return nullptr;
             }
             main->openFile(tempPath(QStringLiteral("two-lines.svorn")));
-            main->model()->setData(main->model()->index(0, 0), QStringLiteral("Office building, second floor"),
-                SolutionRole::Name);
+            main->model()->setData(
+                main->model()->index(0, 0), QStringLiteral("Office building, second floor"), SolutionRole::Name);
             main->explorer()->expandAll();
         }
         // The results dock as calculate mode shows it, on the page of the figures.
@@ -151,7 +156,7 @@ QWidget *TestTexts::makeWindow(const QString &window)
         dock->resize(300, 500);
         return dock;
     }
-        if (window == QLatin1String("options"))
+    if (window == QLatin1String("options"))
         return new PropertiesApplication;
     if (window == QLatin1String("about"))
         return new AboutWindow;
@@ -200,7 +205,8 @@ QWidget *TestTexts::makeWindow(const QString &window)
         if (window.endsWith(QLatin1String("group"))) {
             dialog->setGroupMessageVisible(true);
             // The title the editor gives it for groups of one kind, with a long name of the starter base.
-            dialog->setWindowTitle(QCoreApplication::translate("ActionManager", "Add cable for the AU groups by model: ")
+            dialog->setWindowTitle(
+                QCoreApplication::translate("ActionManager", "Add cable for the AU groups by model: ")
                 + QStringLiteral("Passive infrared ceiling detector PIR-5S 6")
                 + QCoreApplication::translate("ActionManager", " pcs."));
         }
@@ -223,8 +229,8 @@ void TestTexts::everyTextShowsWhole_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("language");
 
-    const QStringList tarrow { "main window", "main window, solution", "panel", "options", "about", "controller dialog", "controller dialog, extra",
-        "wizard", "order dialog", "address units", "address units, additionally", "cable",
+    const QStringList tarrow { "main window", "main window, solution", "panel", "options", "about", "controller dialog",
+        "controller dialog, extra", "wizard", "order dialog", "address units", "address units, additionally", "cable",
         "cable, additionally", "cable for a group" };
     const QStringList pellmark { "component base", "new cable", "new address unit", "icon picker" };
     for (const auto &[language, name] : { std::pair<int, const char *> { 0, "ru" }, { 1, "en" } }) {
@@ -262,8 +268,8 @@ void TestTexts::shownTextsHaveNoSourceTypo_data()
     // The source texts keep these (they are keys); what a user reads, in either language, does not.
     // A line's capacitance is a cable's, per kilometre, as the group's is.
     for (const char *typo : { "Lenght", "adress", "\\b2st\\b", "Properities", "Uknow", "Childs", "UE group",
-             "By location solutions", "Powera", "Cuprum", "lopped", "is not create\\b", "is fail", "Rechange",
-             "°$", "(Capacity|Ёмкость), (nF|нФ)$" })
+             "By location solutions", "Powera", "Cuprum", "lopped", "is not create\\b", "is fail", "Rechange", "°$",
+             "(Capacity|Ёмкость), (nF|нФ)$" })
         QTest::newRow(typo) << QString::fromUtf8(typo);
 }
 
@@ -272,8 +278,8 @@ void TestTexts::shownTextsHaveNoSourceTypo()
     QFETCH(QString, typo);
     const QRegularExpression pattern(typo);
 
-    for (const QString &file : { QStringLiteral("vyx_en"), QStringLiteral("pk_en"), QStringLiteral("vyx_ru"),
-             QStringLiteral("pk_ru") }) {
+    for (const QString &file :
+        { QStringLiteral("vyx_en"), QStringLiteral("pk_en"), QStringLiteral("vyx_ru"), QStringLiteral("pk_ru") }) {
         QTranslator translator;
         QVERIFY(translator.load(appDir() + QLatin1Char('/') + file + QStringLiteral(".qm")));
         QFile ts(QStringLiteral(VORN_TS_DIR "/") + file + QStringLiteral(".ts"));
@@ -299,6 +305,109 @@ void TestTexts::shownTextsHaveNoSourceTypo()
     }
 }
 
+void TestTexts::shownTextsSayWhatIsMeant_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("shown");
+
+    // The labels beside the two channels of a closed loop in calculate mode.
+    const QStringList damage { "1st channel damage", "2st channel damage" };
+    QTest::newRow("channel damage, en") << "vyx_en"
+                                        << "TileViewWidget" << damage
+                                        << QStringList { "1st channel damage", "2nd channel damage" };
+    QTest::newRow("channel damage, ru") << "vyx_ru"
+                                        << "TileViewWidget" << damage
+                                        << QStringList { QString::fromUtf8("Повреждение 1-го канала"),
+                                               QString::fromUtf8("Повреждение 2-го канала") };
+
+    // A base whose first element is not the cables may as well be cut short: the box names no cause
+    // it cannot know.
+    const QString damagedEn
+        = QStringLiteral("The component base file could not be read: it is damaged or has no cable section.");
+    const QString damagedRu
+        = QString::fromUtf8("Не удалось прочитать файл базы компонентов: он повреждён или в нём нет раздела кабелей.");
+    QTest::newRow("unreadable base, Pellmark, en")
+        << "pk_en"
+        << "Pellmark" << QStringList { "Document base Cables is not opening!" } << QStringList { damagedEn };
+    QTest::newRow("unreadable base, Pellmark, ru")
+        << "pk_ru"
+        << "Pellmark" << QStringList { "Document base Cables is not opening!" } << QStringList { damagedRu };
+    QTest::newRow("unreadable base, panel, en")
+        << "vyx_en"
+        << "CurrentTileParam" << QStringList { "Document base with cables is not opening!" }
+        << QStringList { damagedEn };
+    QTest::newRow("unreadable base, panel, ru")
+        << "vyx_ru"
+        << "CurrentTileParam" << QStringList { "Document base with cables is not opening!" }
+        << QStringList { QString::fromUtf8("Не удаётся прочитать кабели из базы!") };
+    QTest::newRow("unreadable base, controller dialog, en")
+        << "vyx_en"
+        << "AddVyxDialog" << QStringList { "Document base cables is not opening!" } << QStringList { damagedEn };
+    QTest::newRow("unreadable base, address unit dialog, en")
+        << "vyx_en"
+        << "AddSensorDialog" << QStringList { "Document base with address units is not opening!" }
+        << QStringList { "The component base file could not be read: it is damaged or has no cable or address unit "
+                         "section." };
+}
+
+void TestTexts::shownTextsSayWhatIsMeant()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, context);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, shown);
+
+    QTranslator translator;
+    QVERIFY(translator.load(appDir() + QLatin1Char('/') + file + QStringLiteral(".qm")));
+    for (int i = 0; i < sources.size(); ++i) {
+        QString text = translator.translate(context.toUtf8().constData(), sources.at(i).toUtf8().constData());
+        if (text.isEmpty())
+            text = sources.at(i);
+        QCOMPARE(text, shown.at(i));
+    }
+}
+
+void TestTexts::unfinishedEntriesCarryNoGuess_data()
+{
+    QTest::addColumn<QString>("file");
+
+    for (const char *file : { "vyx_en", "vyx_ru", "pk_en", "pk_ru", "limereport_ru" })
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+void TestTexts::unfinishedEntriesCarryNoGuess()
+{
+    QFETCH(QString, file);
+
+    // The translation compiler takes unfinished entries as they stand: a text the update tool guessed
+    // from a similar source would be shown as if it had been written for this one.
+    QFile ts(QStringLiteral(VORN_TS_DIR "/") + file + QStringLiteral(".ts"));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&ts);
+    QString context;
+    QString source;
+    QStringList guesses;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("source")) {
+            source = reader.readElementText();
+        } else if (reader.name() == QLatin1String("translation")) {
+            const bool unfinished = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const QString translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (unfinished && !translation.isEmpty() && translation != source)
+                guesses << context + QStringLiteral(": ") + source + QStringLiteral(" -> ") + translation;
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QVERIFY2(guesses.isEmpty(), qPrintable(guesses.join(QLatin1Char('\n'))));
+}
+
 void TestTexts::reportLabelsNameTheirFigures_data()
 {
     QTest::addColumn<QString>("language");
@@ -307,8 +416,11 @@ void TestTexts::reportLabelsNameTheirFigures_data()
     QTest::addColumn<QString>("wrongName");
 
     // The figure is the factor 1 + α(t - 20)·10⁻³ (1 at 20 °C), not the coefficient α (3.8 for copper).
-    QTest::newRow("temperature factor, ru") << "ru" << "factor_temp" << QString::fromUtf8("коэффициент");
-    QTest::newRow("temperature factor, en") << "en" << "factor_temp" << "coefficient";
+    QTest::newRow("temperature factor, ru") << "ru"
+                                            << "factor_temp" << QString::fromUtf8("коэффициент");
+    QTest::newRow("temperature factor, en") << "en"
+                                            << "factor_temp"
+                                            << "coefficient";
 }
 
 void TestTexts::reportLabelsNameTheirFigures()
