@@ -1,6 +1,7 @@
 #include "xmlfile.h"
 
 #include "attributescan.h"
+#include "xmlreasons.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -30,15 +31,10 @@ void setReason(QString *reason, const QString &text)
         *reason = text;
 }
 
-QString position(const QXmlStreamReader &reader)
+QString located(const QXmlStreamReader &reader)
 {
-    return QStringLiteral("line %1, column %2: ").arg(reader.lineNumber()).arg(reader.columnNumber());
+    return XmlReasons::located(reader.lineNumber(), reader.columnNumber(), reader.errorString());
 }
-
-// A document type declaration can declare entities whose expansion has no bound; none of our
-// files has one, so any is refused.
-const QString kNoDoctype = QStringLiteral("a document type declaration is not accepted");
-const QString kTooDeep = QStringLiteral("elements nested deeper than %1").arg(XmlFile::MaxDepth);
 
 // Moves the reader to the root element's start tag, refusing what the prolog must not hold.
 bool readProlog(QXmlStreamReader &reader)
@@ -48,7 +44,9 @@ bool readProlog(QXmlStreamReader &reader)
         case QXmlStreamReader::StartElement:
             return true;
         case QXmlStreamReader::DTD:
-            reader.raiseError(kNoDoctype);
+            // A document type declaration can declare entities whose expansion has no bound; none
+            // of our files has one, so any is refused.
+            reader.raiseError(XmlReasons::documentType());
             return false;
         default:
             break;
@@ -70,7 +68,7 @@ void readRest(QXmlStreamReader &reader, int depth)
             --depth;
             break;
         case QXmlStreamReader::DTD:
-            reader.raiseError(kNoDoctype);
+            reader.raiseError(XmlReasons::documentType());
             break;
         case QXmlStreamReader::EntityReference:
             // Only a declared entity is reported so; without a DTD none can be.
@@ -117,7 +115,7 @@ bool readFile(const QString &path, QByteArray &bytes, QString *reason)
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        setReason(reason, QStringLiteral("not a regular file"));
+        setReason(reason, XmlReasons::notRegularFile());
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -128,7 +126,7 @@ bool readFile(const QString &path, QByteArray &bytes, QString *reason)
     }
 #else
     if (!QFileInfo(path).isFile()) {
-        setReason(reason, QStringLiteral("not a regular file"));
+        setReason(reason, XmlReasons::notRegularFile());
         return false;
     }
     file.setFileName(path);
@@ -156,7 +154,7 @@ bool checkStrict(const QByteArray &bytes, QString *reason)
         readRest(reader, 1);
     if (!reader.hasError())
         return true;
-    setReason(reason, position(reader) + reader.errorString());
+    setReason(reason, located(reader));
     return false;
 }
 
@@ -171,7 +169,7 @@ bool parseDocument(const QByteArray &bytes, QDomDocument &document, QString *rea
     int column = 0;
     if (document.setContent(bytes, false, &message, &line, &column))
         return true;
-    setReason(reason, QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(message));
+    setReason(reason, XmlReasons::located(line, column, message));
     return false;
 }
 
@@ -257,7 +255,7 @@ bool readBytes(const QByteArray &bytes, const std::function<void(QXmlStreamReade
     }
     if (!reader.hasError())
         return true;
-    setReason(reason, position(reader) + reader.errorString());
+    setReason(reason, located(reader));
     return false;
 }
 
@@ -281,7 +279,7 @@ bool checkDepth(QXmlStreamReader &reader, int depth)
 {
     if (depth <= MaxDepth)
         return true;
-    reader.raiseError(kTooDeep);
+    reader.raiseError(XmlReasons::nestedTooDeep(MaxDepth));
     return false;
 }
 

@@ -16,14 +16,14 @@ namespace XmlFile {
 // branch; a deeper file is refused rather than overflowing the stack of a recursive reader.
 constexpr int MaxDepth = 1000;
 
-// Reads a regular file whole; refuses FIFOs, devices, directories, missing files. reason: a short English
-// text for the log ("not a regular file", the system's error string, ...).
+// Reads a regular file whole; refuses FIFOs, devices, directories, missing files. reason: a short text
+// in the user's language ("not a regular file", the system's error string, ...).
 bool readFile(const QString &path, QByteArray &bytes, QString *reason = nullptr);
 
 // Accepts only well-formed XML 1.0: no DOCTYPE at all, no entity references beyond the five predefined and
 // character references, no duplicate attributes, no NUL or other characters XML 1.0 forbids, nesting no
 // deeper than MaxDepth, no element with more than AttributeScan::MaxAttributes attributes.
-// reason: English text with line/column for the log.
+// reason: where and why, in the user's language (XmlReasons); the XML reader's own text as it gives it.
 bool checkStrict(const QByteArray &bytes, QString *reason = nullptr);
 
 // checkStrict + DOM parse: the document parser only ever sees bytes that pass the check.
@@ -47,7 +47,7 @@ bool writeStream(const QString &path, const std::function<void(QXmlStreamWriter 
 
 // Reads bytes with the rules of checkStrict (the attributes are counted before) in the same pass
 // as body reads them: body gets the reader on the root element's start tag and reads that element
-// (raiseError() refuses the text). reason: English text with line/column for the log.
+// (raiseError() refuses the text). reason: as for checkStrict.
 bool readBytes(const QByteArray &bytes, const std::function<void(QXmlStreamReader &)> &body, QString *reason = nullptr);
 
 // Reads the file as readBytes does. Returns the texts of read(), with the file name and the reason

@@ -1,5 +1,7 @@
 #include "attributescan.h"
 
+#include "xmlreasons.h"
+
 #include <QRegularExpression>
 #include <QTextCodec>
 
@@ -176,10 +178,7 @@ template<typename Unit> bool checkUnits(const Unit *units, int size, QString *re
         int line = 0;
         int column = 0;
         scanner.locate(flood, line, column);
-        *reason = QStringLiteral("line %1, column %2: an element with more than %3 attributes")
-                      .arg(line)
-                      .arg(column)
-                      .arg(AttributeScan::MaxAttributes);
+        *reason = XmlReasons::located(line, column, XmlReasons::tooManyAttributes(AttributeScan::MaxAttributes));
     }
     return false;
 }

@@ -11,7 +11,7 @@ namespace AttributeScan {
 // Far more than any element of our files carries (fewer than 30).
 constexpr int MaxAttributes = 256;
 
-// False, with "line L, column C: ..." (English, for the log) in reason, when an element carries
+// False, with "line L, column C: ..." in reason (XmlReasons), when an element carries
 // more than MaxAttributes attributes. Takes time in proportion to the size of the bytes, in any
 // encoding the XML readers accept.
 bool check(const QByteArray &bytes, QString *reason = nullptr);

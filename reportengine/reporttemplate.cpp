@@ -1,6 +1,7 @@
 #include "reporttemplate.h"
 
 #include "attributescan.h"
+#include "xmlreasons.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ namespace {
 
 QString located(const QXmlStreamReader &reader, const QString &text)
 {
-    return QStringLiteral("line %1, column %2: %3").arg(reader.lineNumber()).arg(reader.columnNumber()).arg(text);
+    return XmlReasons::located(reader.lineNumber(), reader.columnNumber(), text);
 }
 
 // Only well-formed XML without a DOCTYPE, nesting no deeper than MaxDepth and without an attribute
@@ -28,11 +29,11 @@ bool checkStrict(const QByteArray &bytes, QString *reason)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            reader.raiseError(QStringLiteral("a DOCTYPE is not accepted"));
+            reader.raiseError(XmlReasons::documentType());
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > MaxDepth)
-                reader.raiseError(QStringLiteral("elements nested deeper than %1").arg(MaxDepth));
+                reader.raiseError(XmlReasons::nestedTooDeep(MaxDepth));
             break;
         case QXmlStreamReader::EndElement:
             --depth;

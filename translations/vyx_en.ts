@@ -2149,6 +2149,29 @@
     </message>
 </context>
 <context>
+    <name>XmlReasons</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>elements nested deeper than %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>a document type declaration (DOCTYPE) is not accepted</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>%1 %2

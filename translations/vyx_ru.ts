@@ -2149,6 +2149,29 @@
     </message>
 </context>
 <context>
+    <name>XmlReasons</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>строка %1, столбец %2: %3</translation>
+    </message>
+    <message>
+        <source>an element with more than %1 attributes</source>
+        <translation>элемент с более чем %1 атрибутами</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1</source>
+        <translation>глубина вложенности элементов больше %1</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>a document type declaration (DOCTYPE) is not accepted</source>
+        <translation>объявление типа документа (DOCTYPE) не допускается</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>%1 %2

@@ -19,7 +19,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStandardItemModel>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -387,6 +389,32 @@ void TestComponentBaseEditor::iconBaseMissingListShowsError()
     QVERIFY(!prompter().messages.at(0).text.isEmpty());
     QVERIFY(prompter().messages.at(0).plainText);
     QCOMPARE(picker.selectedIconPath(), QString());
+}
+
+void TestComponentBaseEditor::iconBaseListThatIsNoFileSaysWhy_data()
+{
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("en") << QString() << "not a regular file";
+    QTest::newRow("ru") << "pk_ru.qm" << QString::fromUtf8("это не обычный файл");
+}
+
+void TestComponentBaseEditor::iconBaseListThatIsNoFileSaysWhy()
+{
+    QFETCH(QString, translation);
+    QFETCH(QString, reason);
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(appDir() + QLatin1Char('/') + translation));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString folder = makeAppDir() + QStringLiteral("/Resources/IconAU/");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("IconAUBase.iau")));
+    AddIconAU picker;
+    QCOMPARE(prompter().messages.size(), 1);
+    QCOMPARE(prompter().messages.at(0).text,
+        QDir::toNativeSeparators(folder + QStringLiteral("IconAUBase.iau")) + QLatin1Char('\n') + reason);
 }
 
 void TestComponentBaseEditor::iconBaseLoadSkipsUnsafeNames()

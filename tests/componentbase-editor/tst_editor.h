@@ -74,6 +74,8 @@ private slots:
     void selectIconKeepsIconUnlessChosen_data();
     void selectIconKeepsIconUnlessChosen();
     void iconBaseMissingListShowsError();
+    void iconBaseListThatIsNoFileSaysWhy_data();
+    void iconBaseListThatIsNoFileSaysWhy();
     void iconBaseLoadSkipsUnsafeNames();
     void iconBaseStoresAddedImageAt128();
     void iconBaseSkipsBadImagesAndRefusesBadNames();

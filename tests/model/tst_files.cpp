@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -473,28 +476,69 @@ void TestFiles::snapshotRestoreReplacesContours()
 
 void TestFiles::loadErrors_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("error");
     // What the box adds below the text after the file's path, on a line of its own; "-": no path either.
     QTest::addColumn<QString>("where");
-    QTest::newRow("empty path") << "" << QByteArray() << "File name is empty!"
+    QTest::newRow("empty path") << "en"
+                                << "" << QByteArray() << "File name is empty!"
                                 << "-";
-    QTest::newRow("missing file") << "missing.svorn" << QByteArray() << "File not open!" << QString();
-    QTest::newRow("not xml") << "bad.svorn" << QByteArray("<SolutionVyx>\n<Project") << "Dom document not open!"
+    QTest::newRow("missing file") << "en"
+                                  << "missing.svorn" << QByteArray() << "File not open!" << QString();
+    const QByteArray cut("<SolutionVyx>\n<Project");
+    QTest::newRow("not xml") << "en"
+                             << "bad.svorn" << cut << "Dom document not open!"
                              << "line 2, column 8: Premature end of document.";
     const QByteArray deep
         = "<SolutionVyx>" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000) + "</SolutionVyx>";
-    QTest::newRow("nested too deep") << "deep.svorn" << deep << "Dom document not open!"
+    QTest::newRow("nested too deep") << "en"
+                                     << "deep.svorn" << deep << "Dom document not open!"
                                      << "line 1, column 3013: elements nested deeper than 1000";
+
+    // In Russian the box says where and why in Russian; only the XML reader's own text is Qt's.
+    QTest::newRow("not xml, ru") << "ru"
+                                 << "bad.svorn" << cut << "Dom document not open!"
+                                 << QString::fromUtf8("строка 2, столбец 8: Неожиданный конец документа.");
+    QTest::newRow("nested too deep, ru") << "ru"
+                                         << "deep.svorn" << deep << "Dom document not open!"
+                                         << QString::fromUtf8(
+                                                "строка 1, столбец 3013: глубина вложенности элементов больше 1000");
+    QTest::newRow("document type, ru")
+        << "ru"
+        << "doctype.svorn" << QByteArray("<!DOCTYPE SolutionVyx>\n<SolutionVyx/>") << "Dom document not open!"
+        << QString::fromUtf8("строка 1, столбец 22: объявление типа документа (DOCTYPE) не допускается");
+    QByteArray flood("<SolutionVyx>\n <Project");
+    for (int i = 0; i <= 256; ++i)
+        flood += " a" + QByteArray::number(i) + "=\"\"";
+    flood += "/></SolutionVyx>";
+    QTest::newRow("too many attributes, ru")
+        << "ru"
+        << "flood.svorn" << flood << "Dom document not open!"
+        << QString::fromUtf8("строка 2, столбец 2: элемент с более чем 256 атрибутами");
 }
 
 void TestFiles::loadErrors()
 {
+    QFETCH(QString, language);
     QFETCH(QString, fileName);
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
     QFETCH(QString, where);
+    // The program's translations and Qt's, as Tarrow installs them.
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    if (language == QLatin1String("ru")) {
+        for (const char *file : { "qtbase_ru.qm", "vyx_ru.qm" }) {
+            translators.push_back(std::make_unique<QTranslator>());
+            QVERIFY2(translators.back()->load(appDir() + QLatin1Char('/') + QLatin1String(file)), file);
+            QCoreApplication::installTranslator(translators.back().get());
+        }
+    }
+    const auto removeTranslators = qScopeGuard([&translators] {
+        for (const auto &translator : translators)
+            QCoreApplication::removeTranslator(translator.get());
+    });
     const QString path = fileName.isEmpty() ? QString() : tempPath(fileName);
     if (!content.isEmpty())
         QVERIFY(writeFile(path, content));
@@ -503,8 +547,8 @@ void TestFiles::loadErrors()
     ModelSolution model;
     QVERIFY(!model.loadFromFile(path));
     QCOMPARE(prompter().messages.size(), 1);
-    QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Load from file"));
-    QCOMPARE(prompter().messages.at(0).text, error);
+    QCOMPARE(prompter().messages.at(0).title, QCoreApplication::translate("ModelSolution", "Load from file"));
+    QCOMPARE(prompter().messages.at(0).text, QCoreApplication::translate("QObject", error.toUtf8().constData()));
     QCOMPARE(prompter().messages.at(0).icon, Prompter::Icon::Warning);
     QStringList informative;
     if (where != QLatin1String("-"))
