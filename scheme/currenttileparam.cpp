@@ -402,6 +402,20 @@ void CurrentTileParam::clear()
         m_browser->update();
 }
 
+void CurrentTileParam::showChangesOf(const QModelIndex &item)
+{
+    if (m_selection.size() != 1 || !m_selection.first().isValid() || !item.isValid())
+        return;
+    // The same item may come through another model than the one it is shown from.
+    const QModelIndex shown = m_selection.first();
+    if (shown.internalPointer() != item.internalPointer())
+        return;
+    if (kindOf(shown) == TreeItem::VyxItem)
+        updatePropertyFromBrowser(shown);
+    else
+        currentTile(shown);
+}
+
 void CurrentTileParam::itemChanged(QtProperty *property, const QVariant &value)
 {
     if (!property || !property->hasValue() || m_selection.size() != 1 || !m_selection.first().isValid())

@@ -67,6 +67,9 @@ public slots:
     void updatePropertyFromBrowser(const QModelIndex &index);
     void itemChanged(QtProperty *property, const QVariant &value);
     void clear();
+    // The item was changed elsewhere (the line-controller dialog): when it is the one shown, its
+    // rows show what it holds now.
+    void showChangesOf(const QModelIndex &item);
 
 private:
     // Shows a group built from rows filled from the item at index.

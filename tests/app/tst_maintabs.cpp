@@ -2,9 +2,11 @@
 #include "mainwindowfixture.h"
 #include "testfiles.h"
 
+#include "addvyxdialog.h"
 #include "apppaths.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
+#include "qtile.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "receiver.h"
@@ -26,7 +28,9 @@
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -41,6 +45,8 @@ private slots:
     void removalsCloseTheirTabs();
     void closingTheSolutionClosesTheTabs();
     void panelFollowsTheTabs();
+    void panelShowsTheModelAfterChanges_data();
+    void panelShowsTheModelAfterChanges();
     void orderReplacementIsAStepOfItsTab();
     void calculateModeBelongsToTheCurrentTab();
     void autosaveCopiesTheEditedProject_data();
@@ -225,6 +231,118 @@ void TestMainTabs::panelFollowsTheTabs()
     QCOMPARE(controller(1).data(VyxRole::SumResistance).toDouble(), 250.0);
     QVERIFY(m_window->solutionManager()->isModified());
     QCOMPARE(prompter().messages.size(), 0);
+}
+
+void TestMainTabs::panelShowsTheModelAfterChanges_data()
+{
+    QTest::addColumn<QStringList>("steps");
+
+    // North wing: channel 0 holds a line of 15 m, its controller a maximum of 127 addresses.
+    QTest::newRow("controller dialog") << QStringList { "select controller", "F2" };
+    QTest::newRow("controller dialog, its tab open") << QStringList { "open", "select controller", "F2" };
+    QTest::newRow("Apply to all scheme, a line shown") << QStringList { "open", "click line", "apply" };
+    QTest::newRow("Apply to all scheme, the controller shown") << QStringList { "open", "apply" };
+    QTest::newRow("undo, a line shown") << QStringList { "open", "click line", "length", "undo" };
+    QTest::newRow("redo, a line shown") << QStringList { "open", "click line", "length", "undo", "redo" };
+    // The limit is written without a step; the undo brings back the one of the snapshot.
+    QTest::newRow("undo, the controller shown")
+        << QStringList { "open", "click line", "length", "select controller", "limit", "undo" };
+    QTest::newRow("redo, the controller shown")
+        << QStringList { "open", "click line", "length", "undo", "select controller", "limit", "redo" };
+}
+
+void TestMainTabs::panelShowsTheModelAfterChanges()
+{
+    QFETCH(QStringList, steps);
+    openTwoLines();
+    Ui_VyxCalcClass *form = m_window->form();
+    const auto firstLine = [this]() -> QModelIndex {
+        TileViewWidget *view = m_window->currentView();
+        if (!view)
+            return QModelIndex();
+        const QModelIndex root = view->model()->index(0, 0);
+        return view->model()->index(0, 0, view->model()->index(0, 0, root));
+    };
+
+    for (const QString &operation : qAsConst(steps)) {
+        if (operation == QLatin1String("open")) {
+            doubleClick(controller(0));
+        } else if (operation == QLatin1String("select controller")) {
+            TreeViewSolutionExplorer *explorer = m_window->explorer();
+            QTest::mouseClick(explorer->viewport(), Qt::LeftButton, {}, explorer->visualRect(controller(0)).center());
+        } else if (operation == QLatin1String("F2")) {
+            // The user opens "Extra", lowers the maximum of addresses and saves.
+            m_window->setDialogRunner([](QDialog *dialog) {
+                auto *edit = qobject_cast<AddVyxDialog *>(dialog);
+                if (!edit)
+                    return int(QDialog::Rejected);
+                QTest::mouseClick(child<QPushButton>(edit, "extraPushButton"), Qt::LeftButton);
+                child<QSpinBox>(edit, "maxAddressCountlineEdit")->setValue(25);
+                QTest::mouseClick(child<QPushButton>(edit, "addPushButton"), Qt::LeftButton);
+                return edit->result();
+            });
+            QTest::keyClick(m_window->explorer(), Qt::Key_F2);
+            rejectDialogs();
+            QCOMPARE(controller(0).data(VyxRole::MaxCountAddress).toInt(), 25);
+        } else if (operation == QLatin1String("click line")) {
+            TileViewWidget *view = m_window->currentView();
+            QTile *cell = view ? view->cellFor(firstLine()) : nullptr;
+            QVERIFY(cell);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(cell->pos() + QPointF(64, 64)));
+            QCOMPARE(m_window->panel()->shownGroup()->propertyName(), QStringLiteral("Line param"));
+        } else if (operation == QLatin1String("length")) {
+            QtVariantProperty *length = shownProperty(QStringLiteral("Length, m"));
+            QVERIFY(length);
+            length->setValue(42.0);
+        } else if (operation == QLatin1String("limit")) {
+            QtVariantProperty *resistance = shownProperty(QStringLiteral("Max total resistance VORN (R), Ohm"));
+            QVERIFY(resistance);
+            resistance->setValue(250.0);
+        } else if (operation == QLatin1String("apply")) {
+            m_window->setDialogRunner([this](QDialog *dialog) { return applyFirstCable(dialog); });
+            form->actionOutLay->trigger();
+            rejectDialogs();
+        } else if (operation == QLatin1String("undo")) {
+            form->actionUndo->trigger();
+        } else if (operation == QLatin1String("redo")) {
+            form->actionRedo->trigger();
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + operation));
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("at step ") + operation));
+    }
+
+    QtProperty *group = m_window->panel()->shownGroup();
+    if (!group)
+        return;
+    // Each shown row holds what the model holds for its role, whichever of the two the panel shows.
+    const bool line = group->propertyName() == QLatin1String("Line param");
+    if (!line)
+        QCOMPARE(group->propertyName(), QStringLiteral("VORN param"));
+    const QModelIndex item = line ? firstLine() : controller(0);
+    QVERIFY(item.isValid());
+    const QVector<QPair<QString, int>> rows = line
+        ? QVector<QPair<QString, int>> { { "Cable model", TileRole::NameCable }, { "Size, mm", TileRole::Size },
+              { "Resistance, Ohm/km", TileRole::Resistance }, { "Capacity, nF", TileRole::Capacity },
+              { "Length, m", TileRole::Length } }
+        : QVector<QPair<QString, int>> { { "Name", VyxRole::Name },
+              { "Max number of addresses in the Vyx (n), pcs", VyxRole::MaxCountAddress },
+              { "Max voltage drop across VORN (U), V", VyxRole::VoltageDown },
+              { "Max total capacity VORN (C), uF", VyxRole::Capacity },
+              { "Max total resistance VORN (R), Ohm", VyxRole::SumResistance },
+              { "Max total consumption VORN (I), mA", VyxRole::SumConsumption } };
+    for (const auto &[label, role] : rows) {
+        QtVariantProperty *property = shownProperty(label);
+        QVERIFY2(property, qPrintable(label));
+        const QVariant model = item.data(role);
+        if (model.userType() == QMetaType::QString)
+            QCOMPARE(property->value().toString(), model.toString());
+        else
+            QVERIFY2(qAbs(property->value().toDouble() - model.toDouble()) < 1e-9,
+                qPrintable(label + QStringLiteral(": ") + property->value().toString() + QStringLiteral(" shown, ")
+                    + model.toString() + QStringLiteral(" in the model")));
+    }
 }
 
 void TestMainTabs::orderReplacementIsAStepOfItsTab()
