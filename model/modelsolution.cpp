@@ -43,7 +43,11 @@ RecentElement ModelSolution::recentElement() const
 
 bool ModelSolution::loadFromFile(const QString &path)
 {
+    // The whole tree is read at once: views bound to the empty model before (the explorer, while
+    // the file dialog was open) lay it out anew instead of keeping an empty root.
+    beginResetModel();
     const QString error = m_solution->load(path);
+    endResetModel();
     if (!error.isEmpty()) {
         Prompter::Message message;
         message.icon = Prompter::Icon::Warning;

@@ -25,9 +25,11 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -46,6 +48,18 @@ QStringList texts(const QList<QAction *> &actions)
         list << (action->isSeparator() ? QStringLiteral("|") : action->text());
     return list;
 }
+
+// A file dialog that, as the real one, runs the event loop while it is open: the window lays out
+// what it shows meanwhile.
+class DialogLoopPrompter : public FakePrompter
+{
+public:
+    QString openFileName(const FileRequest &request) override
+    {
+        QCoreApplication::processEvents();
+        return FakePrompter::openFileName(request);
+    }
+};
 
 QStringList controllerNames(const ModelSolution &model, const QModelIndex &project)
 {
@@ -75,6 +89,8 @@ private slots:
     void dialogsRunThroughTheRunner();
     void openFile_data();
     void openFile();
+    void explorerShowsTheOpenedSolution_data();
+    void explorerShowsTheOpenedSolution();
     void switchesLanguage();
     void autosaveStepsFollowTheSettings_data();
     void autosaveStepsFollowTheSettings();
@@ -431,6 +447,53 @@ void TestMainWindow::openFile()
         QCOMPARE(prompter().messages.size(), 1);
         QCOMPARE(prompter().messages.first().text, QStringLiteral("This file format is not supported"));
     }
+}
+
+void TestMainWindow::explorerShowsTheOpenedSolution_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File, Open") << "menu";
+    QTest::newRow("Ctrl+O") << "keys";
+    QTest::newRow("recent list") << "recent";
+    QTest::newRow("command line") << "command line";
+}
+
+void TestMainWindow::explorerShowsTheOpenedSolution()
+{
+    QFETCH(QString, way);
+    makeWindow();
+    QVERIFY(showActive());
+    createSolution();
+    m_window->form()->actionCloseSolution->trigger();
+    QCOMPARE(m_window->model()->rowCount(m_window->model()->index(0, 0)), 0);
+
+    DialogLoopPrompter dialogs;
+    Prompter::install(&dialogs);
+    const auto restore = qScopeGuard([this] { Prompter::install(&prompter()); });
+    const QString path = solutionFolder() + QStringLiteral("/Solution 1.svorn");
+    dialogs.fileAnswers.enqueue(path);
+    if (way == QLatin1String("menu")) {
+        m_window->form()->actionOpenSolution->trigger();
+    } else if (way == QLatin1String("keys")) {
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    } else if (way == QLatin1String("recent")) {
+        ListViewRecent *recent = m_window->startPage()->recentList();
+        QCOMPARE(recent->model()->index(0, 0).data(ListViewRecent::PathRole).toString(), path);
+        emit recent->clickOpenSolution(recent->model()->index(0, 0));
+    } else {
+        m_window->openFile(path);
+    }
+    QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.value(0).text));
+    QCOMPARE(dialogs.fileRequests.size(), way == QLatin1String("menu") || way == QLatin1String("keys") ? 1 : 0);
+
+    // Once the window has drawn again, the root shows its whole name, and the tree below it.
+    QCoreApplication::processEvents();
+    TreeViewSolutionExplorer *explorer = m_window->explorer();
+    const QModelIndex root = m_window->model()->index(0, 0);
+    QCOMPARE(root.data(SolutionRole::Name).toString(), QStringLiteral("Solution 1"));
+    const int textWidth = explorer->fontMetrics().horizontalAdvance(root.data(Qt::DisplayRole).toString());
+    QVERIFY2(explorer->columnWidth(0) > textWidth,
+        qPrintable(QStringLiteral("%1 < %2").arg(explorer->columnWidth(0)).arg(textWidth)));
 }
 
 void TestMainWindow::switchesLanguage()
