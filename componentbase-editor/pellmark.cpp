@@ -147,6 +147,9 @@ void Pellmark::setupSensorTab()
 void Pellmark::setupTable(QTableView *table)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab go on to the buttons, so the window can be used from the keyboard alone; the
+    // arrow keys move the selection.
+    table->setTabKeyNavigation(false);
     // Edited numbers are held as numbers: show them with a decimal point, as the file's texts are.
     table->setLocale(QLocale::c());
     // The name takes the width the numbers leave, so a long one is cut short with "..." (its tooltip

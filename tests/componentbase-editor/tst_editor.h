@@ -44,6 +44,8 @@ private slots:
     void editAndRemoveNeedCurrentRow();
     void removeRows();
     void panelsFollowSelection();
+    void keyboardReachesEveryButton_data();
+    void keyboardReachesEveryButton();
     void kindWithoutValidTypeShowsEmptyType();
     void headerClickSorts();
     void numberColumnsSortAsNumbers_data();

@@ -15,6 +15,7 @@
 
 #include "qtvariantproperty.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -512,6 +513,64 @@ void TestComponentBaseEditor::removeRows()
     QCOMPARE(window.sensorModel()->rowCount(), 3);
     QVERIFY(window.isModified());
     QVERIFY(prompter().messages.isEmpty());
+}
+
+void TestComponentBaseEditor::keyboardReachesEveryButton_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("buttons");
+
+    const QStringList sensorButtons { "newSensor_pushButton", "editSensor_pushButton", "removeSensor_pushButton",
+        "save_pushButton", "cancel_pushButton" };
+    const QStringList cableButtons { "newCable_pushButton", "editCable_pushButton", "removeCable_pushButton",
+        "save_pushButton", "cancel_pushButton" };
+    QTest::newRow("address units, Tab") << 0 << int(Qt::Key_Tab) << sensorButtons;
+    QTest::newRow("address units, Shift+Tab") << 0 << int(Qt::Key_Backtab) << sensorButtons;
+    QTest::newRow("cables, Tab") << 1 << int(Qt::Key_Tab) << cableButtons;
+    QTest::newRow("cables, Shift+Tab") << 1 << int(Qt::Key_Backtab) << cableButtons;
+}
+
+void TestComponentBaseEditor::keyboardReachesEveryButton()
+{
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(QStringList, buttons);
+    writeBase(kSampleBase);
+    Pellmark window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.findChild<QTabWidget *>(QStringLiteral("componentTab"))->setCurrentIndex(tab);
+    QTableView *table = tab == 0 ? window.sensorTable() : window.cableTable();
+    QAbstractItemModel *model = table->model();
+    table->setFocus();
+    table->selectRow(0);
+    QVERIFY(table->hasFocus());
+    // The arrow keys move the selection.
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentIndex().row(), 1);
+
+    // The keys go round the window's controls and back to the table, the selected row left as it was.
+    QStringList reached;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        if (QApplication::focusWidget() == table)
+            break;
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->currentIndex().row(), 1);
+    for (const QString &button : qAsConst(buttons))
+        QVERIFY2(reached.contains(button), qPrintable(reached.join(QStringLiteral(", "))));
+
+    // A button reached so is pressed with the space bar.
+    const int rows = model->rowCount();
+    const QString remove = buttons.at(2);
+    while (QApplication::focusWidget()->objectName() != remove)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(model->rowCount(), rows - 1);
 }
 
 void TestComponentBaseEditor::panelsFollowSelection()
