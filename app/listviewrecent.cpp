@@ -66,15 +66,16 @@ QList<QStandardItem *> ListViewRecent::makeRow(const QString &name, const QStrin
 
 bool ListViewRecent::moveToTop(const RecentElement &element)
 {
+    // One row per file, however its path was written.
+    const QString file = QDir::cleanPath(element.path);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex index = m_model->index(row, 0);
-        if (index.data().toString() != element.name || index.data(PathRole).toString() != element.path)
+        if (QDir::cleanPath(index.data(PathRole).toString()) != file)
             continue;
         const QString name = index.data().toString();
-        const QString path = index.data(PathRole).toString();
         const bool pinned = index.data(PinnedRole).toBool();
         m_model->removeRow(row);
-        m_model->insertRow(0, makeRow(name, path, pinned));
+        m_model->insertRow(0, makeRow(name, file, pinned));
         return true;
     }
     return false;
@@ -84,7 +85,7 @@ void ListViewRecent::addRecentElement(ListViewRecent::RecentElement element)
 {
     if (moveToTop(element))
         return;
-    const QList<QStandardItem *> row = makeRow(element.name, element.path, element.pinned);
+    const QList<QStandardItem *> row = makeRow(element.name, QDir::cleanPath(element.path), element.pinned);
     if (m_model->rowCount() < MaximumRows) {
         m_model->insertRow(0, row);
         return;

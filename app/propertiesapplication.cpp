@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QHash>
 #include <QSettings>
 #include <QStandardItemModel>
 
@@ -97,17 +98,27 @@ void PropertiesApplication::loadRecentSolutions()
     m_recentModel->setRowCount(0);
     const int size = m_settings->beginReadArray(RecentKey);
     if (size <= m_savedCount) {
+        // A file listed twice under two spellings of its path is one entry, at the place of the
+        // newer, pinned when either was.
+        QHash<QString, QStandardItem *> listed;
         for (int i = 0; i < size; ++i) {
             m_settings->setArrayIndex(i);
             const QString name = m_settings->value(RecentNameKey).toString();
-            const QString path = m_settings->value(RecentPathKey).toString();
+            const QString path = QDir::cleanPath(m_settings->value(RecentPathKey).toString());
+            const bool pinned = m_settings->value(RecentPinnedKey).toBool();
             // An entry the array counts but does not hold.
             if (name.isEmpty() && path.isEmpty())
                 continue;
+            if (QStandardItem *newer = listed.value(path)) {
+                if (pinned)
+                    newer->setData(true, RecentPinnedRole);
+                continue;
+            }
             auto *item = new QStandardItem(name);
             item->setData(path, RecentPathRole);
-            item->setData(m_settings->value(RecentPinnedKey).toBool(), RecentPinnedRole);
+            item->setData(pinned, RecentPinnedRole);
             m_recentModel->appendRow(item);
+            listed.insert(path, item);
         }
     }
     m_settings->endArray();

@@ -243,7 +243,7 @@ void SolutionManager::applyWizardResult(const WizardRecord &result)
         m_modified = true;
     }
     if (m_settings) {
-        m_settings->setValue(LastPathKey, result.location);
+        m_settings->setValue(LastPathKey, QDir::cleanPath(result.location));
         m_settings->sync();
     }
 }

@@ -36,9 +36,11 @@ namespace WizardTargets {
 
 QString folder(const WizardRecord &record)
 {
+    // A location typed or stored with a trailing "/" would give paths with "//", which name the same
+    // files as the clean ones but compare unequal: the recent list would show a solution twice.
     if (record.mode == WizardRecord::NewSolution && record.createFolder)
-        return record.location + QLatin1Char('/') + record.solutionName;
-    return record.location;
+        return QDir::cleanPath(record.location + QLatin1Char('/') + record.solutionName);
+    return QDir::cleanPath(record.location);
 }
 
 QString solutionFile(const WizardRecord &record)

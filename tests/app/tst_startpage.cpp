@@ -85,6 +85,8 @@ private slots:
     void openContainingFolder_data();
     void openContainingFolder();
     void recentListSurvivesRestart();
+    void storedListHasOneEntryPerFile_data();
+    void storedListHasOneEntryPerFile();
     void startPageTabIsNeverDoubled();
     void startUpOptionsWrittenWhenHidden();
 
@@ -133,19 +135,33 @@ void TestStartPage::addRecentElement_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<quint32>("pinnedRows");
     QTest::addColumn<QString>("name");
+    // The new element's path as it comes; empty: "/solutions/NAME/NAME.svorn".
+    QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<quint32>("expectedPinned");
 
-    QTest::newRow("new one on top") << 2 << 0u << "N" << QStringList { "N", "S0", "S1" } << 0u;
-    QTest::newRow("known one moved up with its pin") << 3 << 0x4u << "S2" << QStringList { "S2", "S0", "S1" } << 0x1u;
+    QTest::newRow("new one on top") << 2 << 0u << "N" << QString() << QStringList { "N", "S0", "S1" } << 0u;
+    QTest::newRow("known one moved up with its pin")
+        << 3 << 0x4u << "S2" << QString() << QStringList { "S2", "S0", "S1" } << 0x1u;
     QTest::newRow("full: last unpinned row makes room")
-        << 10 << 0x3FEu - 0x200u << "N" << QStringList { "N", "S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8" }
-        << 0x3FCu;
+        << 10 << 0x3FEu - 0x200u << "N" << QString()
+        << QStringList { "N", "S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8" } << 0x3FCu;
     QTest::newRow("full: rows 1 to 9 pinned, new one dropped")
-        << 10 << 0x3FEu << "N" << QStringList { "S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9" } << 0x3FEu;
+        << 10 << 0x3FEu << "N" << QString()
+        << QStringList { "S0", "S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9" } << 0x3FEu;
     QTest::newRow("full: row 0 never makes room")
-        << 10 << 0x3FEu - 0x2u << "N" << QStringList { "N", "S0", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9" }
-        << 0x3FCu;
+        << 10 << 0x3FEu - 0x2u << "N" << QString()
+        << QStringList { "N", "S0", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9" } << 0x3FCu;
+    // The same file, however its path is spelled, is one row; a new one is kept by its clean path.
+    QTest::newRow("known one by a path with a doubled slash")
+        << 3 << 0x4u << "S2"
+        << "/solutions//S2/S2.svorn" << QStringList { "S2", "S0", "S1" } << 0x1u;
+    QTest::newRow("known one by a path through \".\"")
+        << 3 << 0x4u << "S2"
+        << "/solutions/./S2//S2.svorn" << QStringList { "S2", "S0", "S1" } << 0x1u;
+    QTest::newRow("new one by a path with a doubled slash")
+        << 2 << 0u << "N"
+        << "/solutions//N/N.svorn" << QStringList { "N", "S0", "S1" } << 0u;
 }
 
 void TestStartPage::addRecentElement()
@@ -153,6 +169,7 @@ void TestStartPage::addRecentElement()
     QFETCH(int, rows);
     QFETCH(quint32, pinnedRows);
     QFETCH(QString, name);
+    QFETCH(QString, path);
     QFETCH(QStringList, expected);
     QFETCH(quint32, expectedPinned);
 
@@ -160,7 +177,9 @@ void TestStartPage::addRecentElement()
     fill(list, rows, pinnedRows);
     RecentElement element;
     element.name = name;
-    element.path = QStringLiteral("/solutions/") + name + QLatin1Char('/') + name + QStringLiteral(".svorn");
+    element.path = path.isEmpty()
+        ? QStringLiteral("/solutions/") + name + QLatin1Char('/') + name + QStringLiteral(".svorn")
+        : path;
     list.addRecentElement(element);
 
     QCOMPARE(namesOf(list.viewModel()), expected);
@@ -376,6 +395,46 @@ void TestStartPage::recentListSurvivesRestart()
     QCOMPARE(loaded.size(), 1);
     QCOMPARE(rowsOf(list->viewModel()).size(), 1);
     QVERIFY(prompter().messages.isEmpty());
+}
+
+void TestStartPage::storedListHasOneEntryPerFile_data()
+{
+    // Entries as "name|path|pinned", newest first.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("shown");
+
+    const QString doubled = QStringLiteral("Building C|/s/School//Building C/Building C.svorn");
+    const QString clean = QStringLiteral("Building C|/s/School/Building C/Building C.svorn");
+    const QString other = QStringLiteral("School|/s/School/School.svorn|0");
+    QTest::newRow("a doubled slash") << QStringList { doubled + "|0", clean + "|0", other }
+                                     << QStringList { clean + "|0", other };
+    QTest::newRow("the older one pinned")
+        << QStringList { other, clean + "|0", doubled + "|1" } << QStringList { other, clean + "|1" };
+    QTest::newRow("a dot segment") << QStringList { "S|/s/./S/S.svorn|0", "S|/s/S/S.svorn|0" }
+                                   << QStringList { "S|/s/S/S.svorn|0" };
+}
+
+void TestStartPage::storedListHasOneEntryPerFile()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, shown);
+    {
+        QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+        settings.beginWriteArray(QStringLiteral("Startup/RecentProjects"));
+        for (int i = 0; i < stored.size(); ++i) {
+            const QStringList fields = stored.at(i).split(QLatin1Char('|'));
+            settings.setArrayIndex(i);
+            settings.setValue(QStringLiteral("Name Solution"), fields.at(0));
+            settings.setValue(QStringLiteral("Path Solution"), fields.at(1));
+            settings.setValue(QStringLiteral("Check Solution"), fields.at(2) == QLatin1String("1"));
+        }
+        settings.endArray();
+    }
+    makeWindow();
+    QStringList rows;
+    for (const Row &row : rowsOf(m_window->startPage()->recentList()->viewModel()))
+        rows << row.name + QLatin1Char('|') + row.path + QLatin1Char('|') + QLatin1Char(row.pinned ? '1' : '0');
+    QCOMPARE(rows, shown);
 }
 
 void TestStartPage::startPageTabIsNeverDoubled()

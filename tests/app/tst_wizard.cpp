@@ -141,6 +141,8 @@ private slots:
     void refusesInput_data();
     void refusesInput();
     void cancelCreatesNothing();
+    void pathsAreStoredClean_data();
+    void pathsAreStoredClean();
     void defaultLocation_data();
     void defaultLocation();
     void browseFillsTheLocation();
@@ -262,6 +264,58 @@ void TestWizard::createsThroughItsPage()
         const QString solutionFile = tempPath(QStringLiteral("loc/Solution 1/Solution 1.svorn"));
         QVERIFY(readFile(solutionFile).contains("projectPath=\"./Second.pvorn\""));
     }
+}
+
+void TestWizard::pathsAreStoredClean_data()
+{
+    QTest::addColumn<int>("mode");
+    // The location as the wizard shows it, after the temporary folder.
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("new solution, trailing slash") << 0 << "/loc/";
+    QTest::newRow("new solution, doubled slash") << 0 << "//loc//";
+    QTest::newRow("new solution, dot segment") << 0 << "/./loc";
+    // The open solution's folder is shown with its trailing slash.
+    QTest::newRow("project added to the open solution") << 1 << "/loc/Solution 1/";
+}
+
+void TestWizard::pathsAreStoredClean()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, typed);
+    QVERIFY(QDir().mkpath(tempPath(QStringLiteral("loc"))));
+    Session session(tempPath(QStringLiteral("settings.ini")), tempPath(QStringLiteral("loc")));
+    QStringList recent;
+    QObject::connect(&session.manager, &SolutionManager::recentProj,
+        [&recent](const RecentElement &element) { recent << element.path; });
+    if (mode == WizardRecord::AddToSolution)
+        session.manager.createProjectWizard();
+    recent.clear();
+
+    session.page = [&](MagicWizard *wizard) {
+        auto *location = child<QLineEdit>(wizard, "locationLine");
+        if (mode == WizardRecord::AddToSolution) {
+            auto *modes = child<QComboBox>(wizard, "changeInToSolutionComboBox");
+            modes->setFocus();
+            QTest::keyClick(modes, Qt::Key_Down);
+        } else {
+            typeInto(location, tempPath() + typed);
+        }
+        QCOMPARE(location->text(), tempPath() + typed);
+        typeInto(child<QLineEdit>(wizard, "nameProjectLine"), QStringLiteral("Second"));
+        if (mode == WizardRecord::NewSolution)
+            typeInto(child<QLineEdit>(wizard, "solutionNameLine"), QStringLiteral("Solution 1"));
+    };
+    session.manager.createProjectWizard();
+
+    const QString folder = tempPath(QStringLiteral("loc/Solution 1"));
+    QCOMPARE(session.top().data(SolutionRole::Folder).toString(), folder + QLatin1Char('/'));
+    QCOMPARE(recent,
+        mode == WizardRecord::NewSolution ? QStringList { folder + QStringLiteral("/Solution 1.svorn") }
+                                          : QStringList());
+    session.settings.sync();
+    QCOMPARE(session.settings.value(QStringLiteral("MagicWizard/LastPathMagicWizard")).toString(),
+        mode == WizardRecord::NewSolution ? tempPath(QStringLiteral("loc")) : folder);
 }
 
 void TestWizard::refusesInput_data()
