@@ -40,6 +40,51 @@
 
 #include <memory>
 
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+// The messages of a shipped .ts file, in file order; ok is false when it cannot be read whole.
+QVector<Message> messagesOf(const QString &file, bool &ok)
+{
+    QVector<Message> messages;
+    QFile ts(QStringLiteral(VORN_TS_DIR "/") + file + QStringLiteral(".ts"));
+    ok = ts.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&ts);
+    QString context;
+    while (ok && !reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("source")) {
+            messages.append({ context, reader.readElementText() });
+        } else if (reader.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().unfinished
+                = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            messages.last().translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+    }
+    ok = ok && !reader.hasError();
+    return messages;
+}
+
+// What a user reads for a source text: its translation, or the source where there is none.
+QString shownText(const QTranslator &translator, const QString &context, const QString &source)
+{
+    const QString shown = translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
+    return shown.isEmpty() ? source : shown;
+}
+
+} // namespace
+
 class TestTexts : public TestFixture
 {
     Q_OBJECT
@@ -282,26 +327,14 @@ void TestTexts::shownTextsHaveNoSourceTypo()
         { QStringLiteral("vyx_en"), QStringLiteral("pk_en"), QStringLiteral("vyx_ru"), QStringLiteral("pk_ru") }) {
         QTranslator translator;
         QVERIFY(translator.load(appDir() + QLatin1Char('/') + file + QStringLiteral(".qm")));
-        QFile ts(QStringLiteral(VORN_TS_DIR "/") + file + QStringLiteral(".ts"));
-        QVERIFY(ts.open(QIODevice::ReadOnly));
-        QXmlStreamReader reader(&ts);
-        QString context;
-        while (!reader.atEnd()) {
-            reader.readNext();
-            if (!reader.isStartElement())
-                continue;
-            if (reader.name() == QLatin1String("name")) {
-                context = reader.readElementText();
-            } else if (reader.name() == QLatin1String("source")) {
-                const QString source = reader.readElementText();
-                QString shown = translator.translate(context.toUtf8().constData(), source.toUtf8().constData());
-                if (shown.isEmpty())
-                    shown = source;
-                QVERIFY2(!pattern.match(shown).hasMatch(),
-                    qPrintable(file + QLatin1Char(' ') + context + QStringLiteral(": ") + shown));
-            }
+        bool ok = false;
+        const QVector<Message> messages = messagesOf(file, ok);
+        QVERIFY(ok);
+        for (const Message &message : messages) {
+            const QString shown = shownText(translator, message.context, message.source);
+            QVERIFY2(!pattern.match(shown).hasMatch(),
+                qPrintable(file + QLatin1Char(' ') + message.context + QStringLiteral(": ") + shown));
         }
-        QVERIFY(!reader.hasError());
     }
 }
 
@@ -361,12 +394,8 @@ void TestTexts::shownTextsSayWhatIsMeant()
 
     QTranslator translator;
     QVERIFY(translator.load(appDir() + QLatin1Char('/') + file + QStringLiteral(".qm")));
-    for (int i = 0; i < sources.size(); ++i) {
-        QString text = translator.translate(context.toUtf8().constData(), sources.at(i).toUtf8().constData());
-        if (text.isEmpty())
-            text = sources.at(i);
-        QCOMPARE(text, shown.at(i));
-    }
+    for (int i = 0; i < sources.size(); ++i)
+        QCOMPARE(shownText(translator, context, sources.at(i)), shown.at(i));
 }
 
 void TestTexts::unfinishedEntriesCarryNoGuess_data()
@@ -383,28 +412,15 @@ void TestTexts::unfinishedEntriesCarryNoGuess()
 
     // The translation compiler takes unfinished entries as they stand: a text the update tool guessed
     // from a similar source would be shown as if it had been written for this one.
-    QFile ts(QStringLiteral(VORN_TS_DIR "/") + file + QStringLiteral(".ts"));
-    QVERIFY(ts.open(QIODevice::ReadOnly));
-    QXmlStreamReader reader(&ts);
-    QString context;
-    QString source;
+    bool ok = false;
+    const QVector<Message> messages = messagesOf(file, ok);
+    QVERIFY(ok);
     QStringList guesses;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (!reader.isStartElement())
-            continue;
-        if (reader.name() == QLatin1String("name")) {
-            context = reader.readElementText();
-        } else if (reader.name() == QLatin1String("source")) {
-            source = reader.readElementText();
-        } else if (reader.name() == QLatin1String("translation")) {
-            const bool unfinished = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            const QString translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-            if (unfinished && !translation.isEmpty() && translation != source)
-                guesses << context + QStringLiteral(": ") + source + QStringLiteral(" -> ") + translation;
-        }
+    for (const Message &message : messages) {
+        if (message.unfinished && !message.translation.isEmpty() && message.translation != message.source)
+            guesses << message.context + QStringLiteral(": ") + message.source + QStringLiteral(" -> ")
+                    + message.translation;
     }
-    QVERIFY(!reader.hasError());
     QVERIFY2(guesses.isEmpty(), qPrintable(guesses.join(QLatin1Char('\n'))));
 }
 
