@@ -65,7 +65,7 @@ QVector<Message> messagesOf(const QString &file, bool &ok)
         if (reader.name() == QLatin1String("name")) {
             context = reader.readElementText();
         } else if (reader.name() == QLatin1String("source")) {
-            messages.append({ context, reader.readElementText() });
+            messages.append({ context, reader.readElementText(), QString(), false });
         } else if (reader.name() == QLatin1String("translation") && !messages.isEmpty()) {
             messages.last().unfinished
                 = reader.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
