@@ -36,9 +36,20 @@ ComponentBaseFile::FailureTexts baseTexts()
         AddVyxDialog::tr("Error"), AddVyxDialog::tr("Ok"), lineIcon() };
 }
 
-// The shortest text that reads back as the same number.
+// The shortest text that reads back as the same number. A controller's cable figures come from its
+// project file in single precision: a figure that is a float is shown as the float it was read as
+// ("0.8", not "0.800000011920929").
 QString numberText(double value)
 {
+    const auto single = static_cast<float>(value);
+    if (std::isfinite(value) && static_cast<double>(single) == value) {
+        for (int digits = 1; digits < 9; ++digits) {
+            // Rounded to the fewest digits that still read back as that float, then written plainly.
+            const QString text = QString::number(value, 'g', digits);
+            if (text.toFloat() == single)
+                return QString::number(text.toDouble(), 'g', QLocale::FloatingPointShortest);
+        }
+    }
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

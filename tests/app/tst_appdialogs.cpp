@@ -224,15 +224,21 @@ void TestAppDialogs::storedCableKeptThroughEdit_data()
     QTest::addColumn<bool>("withBase");
     QTest::addColumn<TileItem::DataLineStruct>("stored");
     QTest::addColumn<int>("boxItems");
+    QTest::addColumn<QString>("shown");
 
-    // Not the first base cable, so that falling back to the first one shows.
+    // Not the first base cable, so that falling back to the first one shows. A cable the base does
+    // not hold is shown with the figures the file holds, not with their single-precision noise.
     QTest::newRow("base cable read back at single precision")
-        << true << cable(BaseCables.at(1).name, 0.8, 35.7, 85) << BaseCables.size();
+        << true << cable(BaseCables.at(1).name, 0.8, 35.7, 85) << BaseCables.size()
+        << QStringLiteral("Dravik KL 1x2x0.8 0.8mm( R: 35.7ohm/km, C:85nF/km)");
     QTest::newRow("cable no longer in the base")
-        << true << cable(QStringLiteral("Ulvar Twin 2x1.13"), 1.13, 17.9, 70) << BaseCables.size() + 1;
+        << true << cable(QStringLiteral("Ulvar Twin 2x1.13"), 1.13, 17.9, 70) << BaseCables.size() + 1
+        << QStringLiteral("Ulvar Twin 2x1.13 1.13mm( R: 17.9ohm/km, C:70nF/km)");
     QTest::newRow("cable named like a base cable with other figures")
-        << true << cable(BaseCables.at(2).name, 0.9, 28.3, 80) << BaseCables.size() + 1;
-    QTest::newRow("no base") << false << cable(BaseCables.at(1).name, 0.8, 35.7, 85) << 1;
+        << true << cable(BaseCables.at(2).name, 0.9, 28.3, 80) << BaseCables.size() + 1
+        << QStringLiteral("Mesklan Loop 2x0.9 0.9mm( R: 28.3ohm/km, C:80nF/km)");
+    QTest::newRow("no base") << false << cable(BaseCables.at(1).name, 0.8, 35.7, 85) << 1
+                             << QStringLiteral("Dravik KL 1x2x0.8 0.8mm( R: 35.7ohm/km, C:85nF/km)");
 }
 
 // Edit and Save without touching the cable must leave the controller's default cable as it was,
@@ -242,6 +248,7 @@ void TestAppDialogs::storedCableKeptThroughEdit()
     QFETCH(bool, withBase);
     QFETCH(TileItem::DataLineStruct, stored);
     QFETCH(int, boxItems);
+    QFETCH(QString, shown);
     if (withBase)
         writeBase();
     else
@@ -264,14 +271,17 @@ void TestAppDialogs::storedCableKeptThroughEdit()
     manager.setMainTreeModel(&model);
     int shownItems = -1;
     QString title;
+    QString shownText;
     manager.setControllerRunner(AddVyxDialog::runner([&](QDialog *dialog) {
         shownItems = ui<QComboBox>(dialog, "defaultCableComboBox")->count();
+        shownText = ui<QComboBox>(dialog, "defaultCableComboBox")->currentText();
         title = dialog->windowTitle();
         return int(QDialog::Accepted);
     }));
     manager.editParamVyx(vyx);
     QCOMPARE(title, QStringLiteral("Edit VORN"));
     QCOMPARE(shownItems, boxItems);
+    QCOMPARE(shownText, shown);
 
     const auto saved = vyx.data(VyxRole::DefaultLineData).value<TileItem::DataLineStruct>();
     QCOMPARE(saved.nameCable, stored.nameCable);
