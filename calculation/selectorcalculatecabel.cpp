@@ -1,5 +1,6 @@
 #include "selectorcalculatecabel.h"
 
+#include "linecable.h"
 #include "prompter.h"
 #include "treeitem.h"
 
@@ -81,11 +82,7 @@ void SelectorCalculateCabel::applyCable(const QModelIndex &index)
         } else if (kind == TileItem::TileAddressUnit && m_model->data(index, TileRole::Count).toInt() != 1) {
             // A single unit has no segments to cable; a group of 0 units still takes the cable.
             m_cable.length = m_model->data(index, TileRole::Length).toDouble();
-            m_model->setData(index, m_cable.nameCable, TileRole::NameCable);
-            m_model->setData(index, m_cable.size, TileRole::Size);
-            m_model->setData(index, m_cable.resistance, TileRole::Resistance);
-            m_model->setData(index, m_cable.capacity, TileRole::Capacity);
-            m_model->setData(index, m_cable.length, TileRole::LengthUnclamped);
+            LineCable::write(m_model, index, m_cable, TileRole::LengthUnclamped);
         }
     }
     const int rows = m_model->rowCount(index);
