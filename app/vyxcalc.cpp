@@ -252,14 +252,9 @@ void VyxCalc::openFile(const QString &path)
 void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
 {
     if (!noQuestion) {
-        Prompter::Message message;
-        message.icon = Prompter::Icon::Question;
-        message.parent = this;
-        message.title = tr("Remove VORN");
-        message.text = tr("VORN item will be deleted, continue?");
-        message.buttons = QStringList { tr("Yes"), tr("No") };
-        message.escapeButton = 1;
-        if (Prompter::current()->ask(message) != 0)
+        const Prompter::Message question = Prompter::question(Prompter::Icon::Question, this, tr("Remove VORN"),
+            tr("VORN item will be deleted, continue?"), { tr("Yes"), tr("No") });
+        if (Prompter::current()->ask(question) != 0)
             return;
     }
     if (!index.isValid())
@@ -277,15 +272,10 @@ void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
 
 void VyxCalc::closeVORNFromProjectIndex(const QModelIndex &projectIndex)
 {
-    Prompter::Message message;
-    message.icon = Prompter::Icon::Question;
-    message.parent = this;
-    message.title = tr("Remove project");
-    message.text = tr("Removal project entails the removal of the project file, continue?");
-    message.windowIcon = AppPaths::resolve(QStringLiteral("./Resources/IconWindow/remove_tile_action.png"));
-    message.buttons = QStringList { tr("Yes"), tr("Cancel") };
-    message.escapeButton = 1;
-    if (Prompter::current()->ask(message) != 0 || !projectIndex.isValid())
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Question, this, tr("Remove project"),
+        tr("Removal project entails the removal of the project file, continue?"), { tr("Yes"), tr("Cancel") },
+        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/remove_tile_action.png")));
+    if (Prompter::current()->ask(question) != 0 || !projectIndex.isValid())
         return;
     m_panel->clear();
     const QPersistentModelIndex project = projectIndex;

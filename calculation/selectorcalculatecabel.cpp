@@ -51,13 +51,8 @@ void SelectorCalculateCabel::currentSelectedCable()
     m_cable.resistance = cell(2).toDouble();
     m_cable.capacity = cell(3).toDouble();
 
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Warning;
-    question.title = tr("Warning");
-    question.text = tr("ALL cables in the scheme will be replaced by the selected brand, continue?");
-    question.buttons = QStringList { tr("Yes"), tr("No") };
-    question.defaultButton = 0;
-    question.escapeButton = 1;
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Warning, nullptr, tr("Warning"),
+        tr("ALL cables in the scheme will be replaced by the selected brand, continue?"), { tr("Yes"), tr("No") });
     if (Prompter::current()->ask(question) == 0) {
         const QModelIndex root = m_root;
         applyCable(root);

@@ -225,11 +225,10 @@ bool ActionManager::insertUnits(const QPersistentModelIndex &anchor, PlaceOnSche
         anyGroup = anyGroup || unit.count > 1;
     bool grouped = false;
     if (anyGroup) {
-        Prompter::Message question;
-        question.icon = Prompter::Icon::Question;
-        question.title = tr("Select several AU");
-        question.text = tr("Select several items. Add more sensors to the circuit or to group?");
-        question.buttons = QStringList { tr("Several AU"), tr("To group") };
+        Prompter::Message question = Prompter::question(Prompter::Icon::Question, nullptr, tr("Select several AU"),
+            tr("Select several items. Add more sensors to the circuit or to group?"),
+            { tr("Several AU"), tr("To group") });
+        // Neither button is the answer of a box closed without one.
         question.escapeButton = -1;
         const int answer = Prompter::current()->ask(question);
         grouped = answer == ToGroup;
