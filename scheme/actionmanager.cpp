@@ -34,9 +34,6 @@ int tileKind(const QModelIndex &index)
 // Yes is the first button, so the answer 0 means Yes.
 const int Yes = 0;
 
-// A graphic kind that no cell of the scheme is drawn with: pasting onto it is warned about.
-constexpr int UnknownCellKind = 8;
-
 // The scheme editor's questions come in a box of a fixed size.
 int ask(Prompter::Icon icon, const QString &title, const QString &text, const QStringList &buttons,
     const QString &windowIcon = QString())
@@ -357,7 +354,7 @@ QModelIndex ActionManager::insertPasteElem(QTile *tile)
     case QTile::CornerLeft:
     case QTile::CornerRight:
         return insertTileRow(index, 0);
-    case UnknownCellKind:
+    case QTile::Unknown:
         ask(Prompter::Icon::Warning, tr("Warning"), tr("Uknow element!"), { tr("Ok") });
         break;
     default:
