@@ -2,12 +2,12 @@
 
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "linecable.h"
 #include "menuplusclick.h"
 #include "menurightclicktile.h"
 
 #include "apppaths.h"
 #include "calculatevyx.h"
+#include "linecable.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "vornviewmodel.h"

@@ -4,12 +4,12 @@
 
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "linecable.h"
 
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "basereading.h"
 #include "componentbasefile.h"
+#include "linecable.h"
 #include "prompter.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
