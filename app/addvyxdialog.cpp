@@ -5,6 +5,7 @@
 #include "apppaths.h"
 #include "basecablelist.h"
 #include "componentbasefile.h"
+#include "linecable.h"
 #include "prompter.h"
 
 #include <QIcon>
@@ -65,12 +66,6 @@ bool sameCable(const TileItem::DataLineStruct &stored, const TileItem::DataLineS
     return stored.nameCable == base.nameCable && sameFigure(stored.size, base.size)
         && sameFigure(stored.resistance, base.resistance) && sameFigure(stored.capacity, base.capacity)
         && sameFigure(stored.length, base.length);
-}
-
-bool isEmptyCable(const TileItem::DataLineStruct &cable)
-{
-    return cable.nameCable.isEmpty() && cable.size == 0.0 && cable.resistance == 0.0 && cable.capacity == 0.0
-        && cable.length == 0.0;
 }
 
 } // namespace
@@ -210,7 +205,7 @@ void AddVyxDialog::selectCable(const TileItem::DataLineStruct &cable)
     }
     // A cable the base no longer holds (or no base at all) stays the controller's cable until the
     // user picks another one.
-    if (!found && !isEmptyCable(cable)) {
+    if (!found && !LineCable::isEmpty(cable)) {
         box->addItem(cableText(cable), QVariant::fromValue(cable));
         m_storedCableItem = box->count() - 1;
         box->setCurrentIndex(m_storedCableItem);

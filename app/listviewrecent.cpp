@@ -121,13 +121,8 @@ void ListViewRecent::openContainingFolder(const QModelIndex &index)
     const QString folder = slash < 0 ? QString() : path.left(slash);
 
     if (folder.isEmpty() || !QDir(folder).exists()) {
-        Prompter::Message question;
-        question.icon = Prompter::Icon::Question;
-        question.title = tr("Calculation VORN");
-        question.text = tr("A specified path does not exist, remove solution from list?");
-        question.buttons = QStringList { tr("Yes"), tr("No") };
-        question.defaultButton = 0;
-        question.escapeButton = 1;
+        const Prompter::Message question = Prompter::question(Prompter::Icon::Question, nullptr, tr("Calculation VORN"),
+            tr("A specified path does not exist, remove solution from list?"), { tr("Yes"), tr("No") });
         if (Prompter::current()->ask(question) == 0 && row.isValid())
             m_model->removeRow(row.row());
         return;

@@ -151,13 +151,8 @@ void PropertiesApplication::checkNewSettings()
         || m_settings->value(ShowGridKey).toBool() != m_form->checkShowGrid->isChecked();
     if (!changed)
         return;
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Information;
-    question.title = tr("Close settings");
-    question.text = tr("The settings have been changed but not saved, save?");
-    question.buttons = QStringList { tr("Yes"), tr("No") };
-    question.defaultButton = 0;
-    question.escapeButton = 1;
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Information, nullptr, tr("Close settings"),
+        tr("The settings have been changed but not saved, save?"), { tr("Yes"), tr("No") });
     if (Prompter::current()->ask(question) != 0)
         return;
     savePropertyToFile();

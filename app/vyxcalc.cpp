@@ -33,12 +33,16 @@
 #include <QItemSelectionModel>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -59,23 +63,23 @@ VyxCalc::VyxCalc(QWidget *parent, const QString &baseChangedKey)
     setupFormExtras(*m_form);
     setWindowIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconWindow/vyx_calc_icon.ico"))));
 
-    m_model = new ModelSolution;
+    m_model.reset(new ModelSolution);
     m_explorer = new TreeViewSolutionExplorer;
     m_form->dockWidgetContents->addWidget(m_explorer);
-    m_explorer->setModel(m_model);
+    m_explorer->setModel(m_model.get());
     m_explorer->setFrameShape(QFrame::NoFrame);
     m_form->tabWidget->setTabsClosable(true);
 
-    m_panel = new CurrentTileParam;
+    m_panel.reset(new CurrentTileParam);
     m_form->propertiesDockWidget->setWidget(m_panel->propertyBrowser());
     QToolButton *selectButton = m_form->buttonSelectOpenedVORN;
     selectButton->setIcon(QIcon(AppPaths::resolve(QStringLiteral("./Resources/IconAction/iconSelectOpenedVORN.png"))));
     selectButton->setIconSize(selectButton->size());
-    m_panel->setModel(m_model);
+    m_panel->setModel(m_model.get());
     m_form->dockWidgetCalculateView->hide();
 
     m_manager = new SolutionManager(this);
-    m_manager->setMainTreeModel(m_model);
+    m_manager->setMainTreeModel(m_model.get());
     // Read at the time of each run, so that a runner set later also drives these dialogs.
     const DialogRunner run = [this](QDialog *dialog) { return m_dialogRunner(dialog); };
     m_manager->setWizardRunner(MagicWizard::runner(run));
@@ -108,17 +112,11 @@ VyxCalc::~VyxCalc()
     qDebug("~VyxCalc() and savePropertyToFile()");
     // The views show line models over items of the solution model.
     closeAllTabs();
-    // The panel's browser sits in a dock, which goes with the window's children.
-    delete m_panel;
-    m_panel = nullptr;
-    delete m_manager;
-    m_manager = nullptr;
-    delete m_model;
 }
 
 void VyxCalc::makeConnections()
 {
-    Ui_VyxCalcClass *form = m_form.data();
+    Ui_VyxCalcClass *form = m_form.get();
     connect(m_explorer, &TreeViewSolutionExplorer::createSolution, m_manager, &SolutionManager::createProjectWizard);
     connect(m_explorer, &TreeViewSolutionExplorer::saveSolution, m_manager, &SolutionManager::saveAll);
     connect(
@@ -130,7 +128,7 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::limitsEdited);
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, m_panel, &CurrentTileParam::showChangesOf);
     connect(m_explorer, &TreeViewSolutionExplorer::addProject, m_manager, &SolutionManager::createProjectWizard);
-    connect(m_explorer, &QAbstractItemView::clicked, m_panel,
+    connect(m_explorer, &QAbstractItemView::clicked, m_panel.get(),
         QOverload<const QModelIndex &>::of(&CurrentTileParam::updatePropertyFromBrowser));
     connect(m_explorer, &TreeViewSolutionExplorer::removeProject, this, &VyxCalc::closeVORNFromProjectIndex);
     connect(m_explorer, &TreeViewSolutionExplorer::removeVORN, this,
@@ -138,11 +136,11 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &QAbstractItemView::doubleClicked, this, &VyxCalc::viewTab);
     connect(m_explorer, &QAbstractItemView::clicked, this, &VyxCalc::viewTabWithCheck);
     // Limits typed into the panel are written into the model at once.
-    connect(m_panel, &CurrentTileParam::controllerEdited, m_manager,
+    connect(m_panel.get(), &CurrentTileParam::controllerEdited, m_manager,
         [this](const QModelIndex &controller) { m_manager->vyxEdited(controller); });
-    connect(m_panel, &CurrentTileParam::controllerEdited, this, &VyxCalc::limitsEdited);
+    connect(m_panel.get(), &CurrentTileParam::controllerEdited, this, &VyxCalc::limitsEdited);
 
-    connect(m_panel, &CurrentTileParam::addCommandChangeParam, this, &VyxCalc::checkUpdateParamVORN);
+    connect(m_panel.get(), &CurrentTileParam::addCommandChangeParam, this, &VyxCalc::checkUpdateParamVORN);
 
     connect(m_manager, &SolutionManager::solutionIsClose, this, &VyxCalc::resetModel);
     connect(m_manager, &SolutionManager::viewTab, this, &VyxCalc::viewTab);
@@ -253,14 +251,9 @@ void VyxCalc::openFile(const QString &path)
 void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
 {
     if (!noQuestion) {
-        Prompter::Message message;
-        message.icon = Prompter::Icon::Question;
-        message.parent = this;
-        message.title = tr("Remove VORN");
-        message.text = tr("VORN item will be deleted, continue?");
-        message.buttons = QStringList { tr("Yes"), tr("No") };
-        message.escapeButton = 1;
-        if (Prompter::current()->ask(message) != 0)
+        const Prompter::Message question = Prompter::question(Prompter::Icon::Question, this, tr("Remove VORN"),
+            tr("VORN item will be deleted, continue?"), { tr("Yes"), tr("No") });
+        if (Prompter::current()->ask(question) != 0)
             return;
     }
     if (!index.isValid())
@@ -278,15 +271,10 @@ void VyxCalc::closeVORNTabFromIndex(const QModelIndex &index, bool noQuestion)
 
 void VyxCalc::closeVORNFromProjectIndex(const QModelIndex &projectIndex)
 {
-    Prompter::Message message;
-    message.icon = Prompter::Icon::Question;
-    message.parent = this;
-    message.title = tr("Remove project");
-    message.text = tr("Removal project entails the removal of the project file, continue?");
-    message.windowIcon = AppPaths::resolve(QStringLiteral("./Resources/IconWindow/remove_tile_action.png"));
-    message.buttons = QStringList { tr("Yes"), tr("Cancel") };
-    message.escapeButton = 1;
-    if (Prompter::current()->ask(message) != 0 || !projectIndex.isValid())
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Question, this, tr("Remove project"),
+        tr("Removal project entails the removal of the project file, continue?"), { tr("Yes"), tr("Cancel") },
+        AppPaths::resolve(QStringLiteral("./Resources/IconWindow/remove_tile_action.png")));
+    if (Prompter::current()->ask(question) != 0 || !projectIndex.isValid())
         return;
     m_panel->clear();
     const QPersistentModelIndex project = projectIndex;
@@ -302,17 +290,16 @@ void VyxCalc::resetModel()
     m_currentLine = QPersistentModelIndex();
     // The panel holds indexes of the old model.
     m_panel->clear();
-    ModelSolution *old = m_model;
-    m_model = new ModelSolution;
+    std::unique_ptr<ModelSolution> old = std::exchange(m_model, std::make_unique<ModelSolution>());
     // The view makes a selection model for each model and leaves the old one to its caller.
     QItemSelectionModel *oldSelection = m_explorer->selectionModel();
-    m_explorer->setModel(m_model);
+    m_explorer->setModel(m_model.get());
     if (oldSelection)
         oldSelection->deleteLater();
-    m_panel->setModel(m_model);
-    m_manager->setMainTreeModel(m_model);
+    m_panel->setModel(m_model.get());
+    m_manager->setMainTreeModel(m_model.get());
     m_panel->clear();
-    delete old;
+    old.reset();
     if (m_settings->value(ShowStartPageKey).toBool())
         addStartPageToTab();
 }
@@ -364,7 +351,7 @@ QModelIndex VyxCalc::explorerController() const
 void VyxCalc::runOutLay()
 {
     QScopedPointer<OutlayWidget> dialog(new OutlayWidget);
-    dialog->connectCableSignals(m_model);
+    dialog->connectCableSignals(m_model.get());
     const QModelIndex controller = m_currentLine.isValid() ? QModelIndex(m_currentLine) : explorerController();
     if (controller.isValid())
         dialog->setCurrentIndex(controller);
@@ -384,7 +371,7 @@ void VyxCalc::createAndViewReport()
 {
     LimeReportWorker worker;
     worker.setSettings(m_settings);
-    worker.setModel(m_model);
+    worker.setModel(m_model.get());
     worker.setDialogRunner(m_dialogRunner);
     worker.runReport();
 }
@@ -437,10 +424,12 @@ void VyxCalc::viewTab(const QModelIndex &index)
 
     OpenTabRecord record;
     record.line = index;
-    record.model = new VORNViewModel(index);
     record.view = new TileViewWidget;
     TileViewWidget *view = record.view;
-    view->setModel(record.model);
+    auto *lineModel = new VORNViewModel(index);
+    view->setModel(lineModel);
+    // Owned by the view, as its last child: its parts that use the model are deleted before it.
+    lineModel->setParent(view);
     view->setSettings(m_settings);
     view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
     view->setClipboard(m_clipboard);
@@ -456,11 +445,11 @@ void VyxCalc::viewTab(const QModelIndex &index)
         updateCurrentFromTab(m_form->tabWidget->currentIndex());
     });
     connect(view, &TileViewWidget::rebuilt, this, [this, view] { viewRebuilt(view); });
-    connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel, &CurrentTileParam::currentIndex);
+    connect(view, &TileViewWidget::selectCurrentIndexTile, m_panel.get(), &CurrentTileParam::currentIndex);
     const QPersistentModelIndex line = record.line;
     connect(view, &TileViewWidget::edited, m_manager, [this, line](bool flag) { m_manager->vyxEdited(line, flag); });
-    connect(view, &TileViewWidget::resetCurrentTile, m_panel, &CurrentTileParam::clear);
-    connect(m_panel, &CurrentTileParam::newValue, view, &TileViewWidget::updateLabel);
+    connect(view, &TileViewWidget::resetCurrentTile, m_panel.get(), &CurrentTileParam::clear);
+    connect(m_panel.get(), &CurrentTileParam::newValue, view, &TileViewWidget::updateLabel);
 }
 
 void VyxCalc::viewTabWithCheck(const QModelIndex &index)
@@ -474,7 +463,7 @@ void VyxCalc::closeRecord(int record)
     const OpenTabRecord closing = m_records.takeAt(record);
     // Nothing the view still emits may reach the window, the panel or the solution manager.
     closing.view->disconnect(this);
-    closing.view->disconnect(m_panel);
+    closing.view->disconnect(m_panel.get());
     closing.view->disconnect(m_manager);
     m_panel->disconnect(closing.view);
     // The panel may show a tile of the line model that goes with the tab.
@@ -484,7 +473,6 @@ void VyxCalc::closeRecord(int record)
     if (tab >= 0)
         tabs->removeTab(tab);
     delete closing.view;
-    delete closing.model;
 }
 
 void VyxCalc::closeTab(int tab)

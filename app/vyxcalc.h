@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPersistentModelIndex>
-#include <QScopedPointer>
 #include <QTranslator>
 #include <QVector>
 
@@ -24,7 +23,6 @@ class QSettings;
 class SolutionManager;
 class StartPageWidget;
 class TreeViewSolutionExplorer;
-class VORNViewModel;
 struct VyxCalcResult;
 
 namespace Ui {
@@ -43,10 +41,10 @@ public:
     // preview): exec() unless a test sets another.
     void setDialogRunner(const DialogRunner &runner) { m_dialogRunner = runner; }
 
-    Ui::VyxCalcClass *form() const { return m_form.data(); }
-    ModelSolution *model() const { return m_model; }
+    Ui::VyxCalcClass *form() const { return m_form.get(); }
+    ModelSolution *model() const { return m_model.get(); }
     TreeViewSolutionExplorer *explorer() const { return m_explorer; }
-    CurrentTileParam *panel() const { return m_panel; }
+    CurrentTileParam *panel() const { return m_panel.get(); }
     SolutionManager *solutionManager() const { return m_manager; }
     PropertiesApplication *options() const { return m_options.get(); }
     AboutWindow *aboutWindow() const { return m_about.get(); }
@@ -111,14 +109,13 @@ private:
     struct OpenTabRecord
     {
         QPersistentModelIndex line;
+        // Owns the line model it shows.
         TileViewWidget *view = nullptr;
-        // Shown by the view, so deleted after it.
-        VORNViewModel *model = nullptr;
         bool calculateMode = false;
     };
     int recordOfView(const QWidget *view) const;
     int recordOfController(const QModelIndex &controller) const;
-    // Takes the record's tab away and deletes its view, then its model.
+    // Takes the record's tab away and deletes its view, with its line model.
     void closeRecord(int record);
     void closeAllTabs();
     // The controller's scheme was changed in place: its tab redraws it and keeps it as a step.
@@ -129,13 +126,15 @@ private:
     // calculation the scene was drawn from.
     void viewRebuilt(TileViewWidget *view);
 
-    QScopedPointer<Ui::VyxCalcClass> m_form;
-    ModelSolution *m_model = nullptr;
+    // Ownership: what has a Qt parent is left to Qt; the rest is a std::unique_ptr declared before its users.
+    std::unique_ptr<Ui::VyxCalcClass> m_form;
+    std::unique_ptr<ModelSolution> m_model;
     // The line controller of the current tab.
     QPersistentModelIndex m_currentLine;
     QTranslator m_translator;
     TreeViewSolutionExplorer *m_explorer = nullptr;
-    CurrentTileParam *m_panel = nullptr;
+    // Without a parent: its browser is what sits in the dock.
+    std::unique_ptr<CurrentTileParam> m_panel;
     SolutionManager *m_manager = nullptr;
     std::unique_ptr<PropertiesApplication> m_options;
     // Owned by the options dialog.

@@ -47,7 +47,7 @@ void VyxCalc::userCancelCalculateMode()
 
 void VyxCalc::updateCurrentFromTab(int tab)
 {
-    Ui_VyxCalcClass *form = m_form.data();
+    Ui_VyxCalcClass *form = m_form.get();
     const int record = recordOfView(form->tabWidget->widget(tab));
     if (record < 0) {
         form->actionView_Voltage_Down->setChecked(false);
@@ -111,7 +111,7 @@ void VyxCalc::changeInformationType(int page)
 
 void VyxCalc::showCalculateResult(const VyxCalcResult &result)
 {
-    Ui_VyxCalcClass *form = m_form.data();
+    Ui_VyxCalcClass *form = m_form.get();
     const bool empty = result.capacitanceUf == 0 && result.resistanceOhm == 0 && result.consumptionMa == 0
         && result.unitCount == 0 && result.message.isEmpty();
     if (empty || !m_currentLine.isValid()) {

@@ -1,5 +1,6 @@
 #include "selectorcalculatecabel.h"
 
+#include "linecable.h"
 #include "prompter.h"
 #include "treeitem.h"
 
@@ -50,13 +51,8 @@ void SelectorCalculateCabel::currentSelectedCable()
     m_cable.resistance = cell(2).toDouble();
     m_cable.capacity = cell(3).toDouble();
 
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Warning;
-    question.title = tr("Warning");
-    question.text = tr("ALL cables in the scheme will be replaced by the selected brand, continue?");
-    question.buttons = QStringList { tr("Yes"), tr("No") };
-    question.defaultButton = 0;
-    question.escapeButton = 1;
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Warning, nullptr, tr("Warning"),
+        tr("ALL cables in the scheme will be replaced by the selected brand, continue?"), { tr("Yes"), tr("No") });
     if (Prompter::current()->ask(question) == 0) {
         const QModelIndex root = m_root;
         applyCable(root);
@@ -81,11 +77,7 @@ void SelectorCalculateCabel::applyCable(const QModelIndex &index)
         } else if (kind == TileItem::TileAddressUnit && m_model->data(index, TileRole::Count).toInt() != 1) {
             // A single unit has no segments to cable; a group of 0 units still takes the cable.
             m_cable.length = m_model->data(index, TileRole::Length).toDouble();
-            m_model->setData(index, m_cable.nameCable, TileRole::NameCable);
-            m_model->setData(index, m_cable.size, TileRole::Size);
-            m_model->setData(index, m_cable.resistance, TileRole::Resistance);
-            m_model->setData(index, m_cable.capacity, TileRole::Capacity);
-            m_model->setData(index, m_cable.length, TileRole::LengthUnclamped);
+            LineCable::write(m_model, index, m_cable, TileRole::LengthUnclamped);
         }
     }
     const int rows = m_model->rowCount(index);

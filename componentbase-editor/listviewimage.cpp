@@ -64,13 +64,10 @@ void ListViewImage::removeAllImages()
 {
     if (!model() || model()->rowCount() == 0)
         return;
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Question;
-    question.title = tr("Remove All");
-    question.text = tr("Are you sure?");
-    question.buttons = QStringList { tr("Yes"), tr("No") };
+    Prompter::Message question = Prompter::question(
+        Prompter::Icon::Question, nullptr, tr("Remove All"), tr("Are you sure?"), { tr("Yes"), tr("No") });
+    // Removing every image is not what a stray Return should do.
     question.defaultButton = 1;
-    question.escapeButton = 1;
     if (Prompter::current()->ask(question) != 0)
         return;
     model()->removeRows(0, model()->rowCount());

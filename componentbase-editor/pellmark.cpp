@@ -295,9 +295,10 @@ bool Pellmark::mayOverwrite(const QString &path)
     const bool damaged = known && m_baseDamaged;
     if (!changed && !damaged)
         return true;
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Warning;
-    question.title = tr("Save model to file");
+    Prompter::Message question = Prompter::question(Prompter::Icon::Warning, nullptr, tr("Save model to file"),
+        QString(), { tr("Replace"), tr("Cancel") }, EditorResources::windowIconPath());
+    // Replacing a base on disk is not what a stray Return should do.
+    question.defaultButton = 1;
     const QString file = QDir::toNativeSeparators(path);
     if (changed) {
         question.text = tr("The component base %1 has been changed since Pellmark read it, perhaps by another "
@@ -312,10 +313,6 @@ bool Pellmark::mayOverwrite(const QString &path)
                            "Replace it with the base shown here?")
                             .arg(file, QDir::toNativeSeparators(m_damagedCopy));
     }
-    question.buttons = QStringList { tr("Replace"), tr("Cancel") };
-    question.defaultButton = 1;
-    question.escapeButton = 1;
-    question.windowIcon = EditorResources::windowIconPath();
     return Prompter::current()->ask(question) == 0;
 }
 
@@ -495,14 +492,9 @@ void Pellmark::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    Prompter::Message question;
-    question.icon = Prompter::Icon::Question;
-    question.title = tr("Close pellmark");
-    question.text = tr("Manager will be closed, save base component?");
-    question.buttons = QStringList { tr("Save"), tr("Not save"), tr("Cancel") };
-    question.defaultButton = 0;
-    question.escapeButton = 2;
-    question.windowIcon = EditorResources::windowIconPath();
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Question, nullptr, tr("Close pellmark"),
+        tr("Manager will be closed, save base component?"), { tr("Save"), tr("Not save"), tr("Cancel") },
+        EditorResources::windowIconPath());
     switch (Prompter::current()->ask(question)) {
     case 0:
         // A failed save keeps the window open, so that no edit is lost.

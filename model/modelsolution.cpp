@@ -49,12 +49,8 @@ bool ModelSolution::loadFromFile(const QString &path)
     const QString error = m_solution->load(path);
     endResetModel();
     if (!error.isEmpty()) {
-        Prompter::Message message;
-        message.icon = Prompter::Icon::Warning;
-        message.title = tr("Load from file");
-        message.text = error;
-        message.buttons = QStringList { tr("Ok") };
-        message.escapeButton = 0;
+        Prompter::Message message
+            = Prompter::question(Prompter::Icon::Warning, nullptr, tr("Load from file"), error, { tr("Ok") });
         // The user must know which file would not do, and where a broken one breaks.
         if (!path.isEmpty()) {
             message.informativeText = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());

@@ -92,16 +92,11 @@ int SolutionManager::closeSolutionWithQuestion()
         return Discard;
     }
 
-    Prompter::Message message;
-    message.icon = Prompter::Icon::Question;
-    message.windowIcon = AppPaths::resolve(QStringLiteral("Resources/IconWindow/actionSaveAll.png"));
-    message.title = tr("Calculation VORN");
-    message.text = tr("The solution has been modified.");
-    message.informativeText = tr("Do you want to save your changes?");
-    message.buttons = QStringList { tr("Save"), tr("Discard"), tr("Cancel") };
-    message.defaultButton = 0;
     // A box closed without a choice keeps the solution, as Cancel does.
-    message.escapeButton = 2;
+    Prompter::Message message = Prompter::question(Prompter::Icon::Question, nullptr, tr("Calculation VORN"),
+        tr("The solution has been modified."), { tr("Save"), tr("Discard"), tr("Cancel") },
+        AppPaths::resolve(QStringLiteral("Resources/IconWindow/actionSaveAll.png")));
+    message.informativeText = tr("Do you want to save your changes?");
     const int answer = Prompter::current()->ask(message);
     if (answer == 0) {
         // On failure the model has shown why, and the changes exist only in this solution now.

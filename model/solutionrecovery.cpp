@@ -127,15 +127,11 @@ SolutionRecovery::Result SolutionRecovery::checkRecover()
     const QString backup = backupSolutionFile();
     if (backup.isEmpty() || !QFileInfo(backup).isFile())
         return Result::NotRestored;
-    Prompter::Message message;
-    message.icon = Prompter::Icon::Question;
-    message.title = tr("Recover Solution");
-    message.text = tr("By location solutions found files recovery after completion of critical applications. "
-                      "Restore solution?");
-    message.buttons = QStringList { tr("Yes"), tr("No") };
-    message.defaultButton = 0;
-    message.escapeButton = 1;
-    if (Prompter::current()->ask(message) != 0) {
+    const Prompter::Message question = Prompter::question(Prompter::Icon::Question, nullptr, tr("Recover Solution"),
+        tr("By location solutions found files recovery after completion of critical applications. "
+           "Restore solution?"),
+        { tr("Yes"), tr("No") });
+    if (Prompter::current()->ask(question) != 0) {
         const QStringList copies
             = SolutionBackup::listedCopies(backup, SolutionBackup::ownFiles(*m_model->solutionItem()), nullptr);
         removeListed(backup, copies);

@@ -47,16 +47,23 @@ void Prompter::install(Prompter *prompter)
     g_current = prompter;
 }
 
-void Prompter::show(Icon icon, QWidget *parent, const QString &title, const QString &text, const QString &okCaption,
-    const QString &windowIcon)
+Prompter::Message Prompter::question(Icon icon, QWidget *parent, const QString &title, const QString &text,
+    const QStringList &buttons, const QString &windowIcon)
 {
     Message m;
     m.icon = icon;
     m.parent = parent;
     m.title = title;
     m.text = text;
-    m.buttons = QStringList { okCaption };
-    m.escapeButton = 0;
+    m.buttons = buttons;
+    m.defaultButton = 0;
+    m.escapeButton = buttons.size() - 1;
     m.windowIcon = windowIcon;
-    current()->ask(m);
+    return m;
+}
+
+void Prompter::show(Icon icon, QWidget *parent, const QString &title, const QString &text, const QString &okCaption,
+    const QString &windowIcon)
+{
+    current()->ask(question(icon, parent, title, text, { okCaption }, windowIcon));
 }

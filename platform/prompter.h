@@ -66,6 +66,11 @@ public:
     static Prompter *current();
     static void install(Prompter *prompter);
 
+    // A question: the buttons left to right, the first the default and the last the answer of a box
+    // closed without a button. Callers set what else the box needs, then ask() it.
+    static Message question(Icon icon, QWidget *parent, const QString &title, const QString &text,
+        const QStringList &buttons, const QString &windowIcon = QString());
+
     // Shorthands for one-button boxes; the caption is the translated "Ok".
     static void show(Icon icon, QWidget *parent, const QString &title, const QString &text, const QString &okCaption,
         const QString &windowIcon = QString());

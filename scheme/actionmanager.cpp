@@ -2,12 +2,12 @@
 
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "linecable.h"
 #include "menuplusclick.h"
 #include "menurightclicktile.h"
 
 #include "apppaths.h"
 #include "calculatevyx.h"
+#include "linecable.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "vornviewmodel.h"
@@ -34,19 +34,11 @@ int tileKind(const QModelIndex &index)
 // Yes is the first button, so the answer 0 means Yes.
 const int Yes = 0;
 
-// A graphic kind that no cell of the scheme is drawn with: pasting onto it is warned about.
-constexpr int UnknownCellKind = 8;
-
+// The scheme editor's questions come in a box of a fixed size.
 int ask(Prompter::Icon icon, const QString &title, const QString &text, const QStringList &buttons,
     const QString &windowIcon = QString())
 {
-    Prompter::Message message;
-    message.icon = icon;
-    message.title = title;
-    message.text = text;
-    message.buttons = buttons;
-    message.escapeButton = buttons.size() - 1;
-    message.windowIcon = windowIcon;
+    Prompter::Message message = Prompter::question(icon, nullptr, title, text, buttons, windowIcon);
     message.fixedSizeDialog = true;
     return Prompter::current()->ask(message);
 }
@@ -236,14 +228,10 @@ bool ActionManager::checkAddressLimit(const QModelIndex &, int added, int remove
     const int maximum = top.data(VyxRole::MaxCountAddress).toInt();
     if (maximum >= total)
         return true;
-    Prompter::Message message;
-    message.icon = Prompter::Icon::Critical;
-    message.title = tr("Create Item");
-    message.text = tr("Attempt to introduce an element of ") + QString::number(total) + tr(" exceeds the value of ")
-        + QString::number(maximum) + tr(". Remove unnecessary elements and add necessary ");
-    message.buttons = QStringList { tr("Ok") };
-    message.escapeButton = 0;
-    Prompter::current()->ask(message);
+    Prompter::show(Prompter::Icon::Critical, nullptr, tr("Create Item"),
+        tr("Attempt to introduce an element of ") + QString::number(total) + tr(" exceeds the value of ")
+            + QString::number(maximum) + tr(". Remove unnecessary elements and add necessary "),
+        tr("Ok"));
     return false;
 }
 
@@ -366,7 +354,7 @@ QModelIndex ActionManager::insertPasteElem(QTile *tile)
     case QTile::CornerLeft:
     case QTile::CornerRight:
         return insertTileRow(index, 0);
-    case UnknownCellKind:
+    case QTile::Unknown:
         ask(Prompter::Icon::Warning, tr("Warning"), tr("Uknow element!"), { tr("Ok") });
         break;
     default:

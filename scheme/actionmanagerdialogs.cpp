@@ -4,12 +4,12 @@
 
 #include "addcabledialog.h"
 #include "addsensordialog.h"
-#include "linecable.h"
 
 #include "apppaths.h"
 #include "basecablelist.h"
-#include "componentbasefile.h"
 #include "basereading.h"
+#include "componentbasefile.h"
+#include "linecable.h"
 #include "prompter.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -139,13 +139,20 @@ TileItem::DataAddressUnitStruct unitRecord(const AddSensorDialog::SelectedUnit &
     return unit;
 }
 
-// The kind of a unit: what single tiles and groups share.
-void writeUnitKind(QAbstractItemModel *model, const QModelIndex &tile, const TileItem::DataAddressUnitStruct &unit)
+// A unit's record, one role each, as single tiles and groups both take it; a group's label and
+// cable are written after it.
+void writeUnit(QAbstractItemModel *model, const QModelIndex &tile, const TileItem::DataAddressUnitStruct &unit)
 {
     model->setData(tile, int(TileItem::TileAddressUnit), TileRole::TypeTile);
     model->setData(tile, unit.name, TileRole::Name);
     model->setData(tile, unit.icon, TileRole::Icon);
     model->setData(tile, unit.consumption, TileRole::Consumption);
+    model->setData(tile, unit.count, TileRole::Count);
+    model->setData(tile, unit.countBusyAddress, TileRole::CountBusyAddress);
+    model->setData(tile, unit.hasInsulator, TileRole::HasInsulator);
+    model->setData(tile, unit.show, TileRole::Show);
+    model->setData(tile, unit.busyAddressesStr, TileRole::BusyAddressesStr);
+    model->setData(tile, unit.typeAU, TileRole::TypeAU);
 }
 
 // The records chosen in the dialog, and the addresses they take together: units times
@@ -218,11 +225,10 @@ bool ActionManager::insertUnits(const QPersistentModelIndex &anchor, PlaceOnSche
         anyGroup = anyGroup || unit.count > 1;
     bool grouped = false;
     if (anyGroup) {
-        Prompter::Message question;
-        question.icon = Prompter::Icon::Question;
-        question.title = tr("Select several AU");
-        question.text = tr("Select several items. Add more sensors to the circuit or to group?");
-        question.buttons = QStringList { tr("Several AU"), tr("To group") };
+        Prompter::Message question = Prompter::question(Prompter::Icon::Question, nullptr, tr("Select several AU"),
+            tr("Select several items. Add more sensors to the circuit or to group?"),
+            { tr("Several AU"), tr("To group") });
+        // Neither button is the answer of a box closed without one.
         question.escapeButton = -1;
         const int answer = Prompter::current()->ask(question);
         grouped = answer == ToGroup;
@@ -244,13 +250,7 @@ bool ActionManager::insertUnits(const QPersistentModelIndex &anchor, PlaceOnSche
                     Prompter::Icon::Critical, nullptr, tr("Error"), tr("New index is not create."), tr("Ok"));
                 continue;
             }
-            writeUnitKind(m_model, tile, unit);
-            m_model->setData(tile, unit.count, TileRole::Count);
-            m_model->setData(tile, unit.countBusyAddress, TileRole::CountBusyAddress);
-            m_model->setData(tile, unit.hasInsulator, TileRole::HasInsulator);
-            m_model->setData(tile, unit.show, TileRole::Show);
-            m_model->setData(tile, unit.busyAddressesStr, TileRole::BusyAddressesStr);
-            m_model->setData(tile, unit.typeAU, TileRole::TypeAU);
+            writeUnit(m_model, tile, unit);
             if (!unit.label.isEmpty())
                 m_model->setData(tile, unit.label, TileRole::Label);
             else
@@ -265,6 +265,8 @@ bool ActionManager::insertUnits(const QPersistentModelIndex &anchor, PlaceOnSche
     // One tile per unit, each right after the one before, so record and unit order are kept.
     QModelIndex previous;
     for (const TileItem::DataAddressUnitStruct &unit : units) {
+        TileItem::DataAddressUnitStruct single = unit;
+        single.count = 1;
         for (int n = 0; n < unit.count; ++n) {
             const QModelIndex tile = previous.isValid() ? insertTileRow(previous.parent(), previous.row() + 1)
                                                         : insertByPlace(QModelIndex(anchor), place);
@@ -273,13 +275,7 @@ bool ActionManager::insertUnits(const QPersistentModelIndex &anchor, PlaceOnSche
                     Prompter::Icon::Critical, nullptr, tr("Error"), tr("New index is not create."), tr("Ok"));
                 return true;
             }
-            writeUnitKind(m_model, tile, unit);
-            m_model->setData(tile, unit.countBusyAddress, TileRole::CountBusyAddress);
-            m_model->setData(tile, unit.hasInsulator, TileRole::HasInsulator);
-            m_model->setData(tile, unit.show, TileRole::Show);
-            m_model->setData(tile, unit.typeAU, TileRole::TypeAU);
-            m_model->setData(tile, unit.busyAddressesStr, TileRole::BusyAddressesStr);
-            m_model->setData(tile, 1, TileRole::Count);
+            writeUnit(m_model, tile, single);
             made.append(QPersistentModelIndex(tile));
             previous = tile;
         }

@@ -1,6 +1,5 @@
 #include "addcabledialog.h"
 
-#include "linecable.h"
 #include "ui_addcableform.h"
 
 #include "columnsinsight.h"
@@ -9,6 +8,7 @@
 #include "basecablelist.h"
 #include "basegenerations.h"
 #include "componentbasefile.h"
+#include "linecable.h"
 #include "prompter.h"
 
 #include <QHeaderView>

@@ -97,11 +97,8 @@ bool DragAndDropMulti::isLoop() const
 bool DragAndDropMulti::execute()
 {
     if (isLoop()) {
-        Prompter::Message message;
-        message.icon = Prompter::Icon::Warning;
-        message.title = tr("Drag and drop");
-        message.text = tr("Error, lopped child and parent.");
-        message.buttons = QStringList { tr("Ok") };
+        Prompter::Message message = Prompter::question(
+            Prompter::Icon::Warning, nullptr, tr("Drag and drop"), tr("Error, lopped child and parent."), { tr("Ok") });
         message.fixedSizeDialog = true;
         Prompter::current()->ask(message);
         return false;

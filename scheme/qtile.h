@@ -21,6 +21,8 @@ public:
         CornerLeft = 4,
         CornerRight = 5,
         AddressUnit = 6,
+        // No cell is drawn with it, and it keys no image: pasting onto it is warned about.
+        Unknown = 8,
     };
 
     explicit QTile(int kind);

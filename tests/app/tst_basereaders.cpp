@@ -7,11 +7,13 @@
 #include "apppaths.h"
 #include "calculatevyx.h"
 #include "currenttileparam.h"
+#include "modelsolution.h"
 #include "qstandarditemmodelproxycheck.h"
+#include "testfiles.h"
 #include "testfixture.h"
+#include "vyxitem.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -28,13 +30,6 @@ const char *const kGoodBase = R"(<ComponentsBase>
     </Sensors>
 </ComponentsBase>
 )";
-
-void writeFile(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), qint64(text.size()));
-}
 
 // The names a reader offers after it has read the base.
 QStringList readNames(const QString &reader)
@@ -56,10 +51,17 @@ QStringList readNames(const QString &reader)
     if (reader == QLatin1String("CurrentTileParam"))
         return CurrentTileParam().cableNames();
     if (reader == QLatin1String("CalculateVyx")) {
-        QStandardItemModel model;
+        // An empty scheme under roomy limits: every cable of the base fits it.
+        ModelSolution model;
+        model.insertRows(0, 1, model.index(0, 0));
+        const QModelIndex project = model.index(0, 0, model.index(0, 0));
+        model.insertRows(0, 1, project);
+        const QModelIndex controller = model.index(0, 0, project);
+        model.insertRows(0, 2, controller);
+        for (int limit : { VyxRole::VoltageDown, VyxRole::Capacity, VyxRole::SumResistance, VyxRole::SumConsumption })
+            model.setData(controller, 100.0, limit);
         CalculateVyx calc(&model);
-        calc.suitableCables(QModelIndex());
-        return QStringList();
+        return column(calc.suitableCables(controller));
     }
     qFatal("unknown reader");
     return QStringList();
@@ -103,8 +105,7 @@ void TestBaseReaders::oneBoxAndTheStarterBase_data()
         { "AddVyxDialog", QStringLiteral("Document base cables is not opening!"),
             QStringLiteral("Resources/IconWindow/line_icon.png"), starterCable },
         { "CurrentTileParam", cables, calcIcon, starterCable },
-        // The engine lists only the cables that fit a controller; here it only reads.
-        { "CalculateVyx", cables, calcIcon, {} },
+        { "CalculateVyx", cables, calcIcon, starterCable },
     };
     for (const Reader &reader : readers) {
         QTest::addRow("%s, starter base damaged too", reader.name)
@@ -125,8 +126,8 @@ void TestBaseReaders::oneBoxAndTheStarterBase()
     const QString appDir = tempPath(QStringLiteral("app"));
     QVERIFY(QDir().mkpath(appDir));
     AppPaths::setApplicationDir(appDir);
-    writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<ComponentsBase/>");
-    writeFile(appDir + QStringLiteral("/ComponentBase.cbvyx"), starterGood ? kGoodBase : "<ComponentsBase/>");
+    QVERIFY(writeFile(dataFolder() + QStringLiteral("/ComponentBase.cbvyx"), "<ComponentsBase/>"));
+    QVERIFY(writeFile(appDir + QStringLiteral("/ComponentBase.cbvyx"), starterGood ? kGoodBase : "<ComponentsBase/>"));
 
     QCOMPARE(readNames(reader), names);
 

@@ -354,6 +354,42 @@ private slots:
         QCOMPARE(b.controller().data(VyxRole::Capacity).toDouble(), 0.5);
     }
 
+    // A group's length is the segment between its units, which no line cap bounds: the new cable
+    // must not cut it to a line's longest length.
+    void replacingKeepsLongGroupSegments_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("segmentM");
+        QTest::newRow("group of 5, far beyond a line's cap") << 5 << TileItem::MaxLength * 2.5;
+        QTest::newRow("group of 0, just beyond it") << 0 << TileItem::MaxLength + 0.5;
+    }
+    void replacingKeepsLongGroupSegments()
+    {
+        QFETCH(int, count);
+        QFETCH(double, segmentM);
+        SchemeBuilder b;
+        const RowPath group = b.group({ 0 }, 10, count, 1, false, 50, 100, segmentM);
+        QCOMPARE(b.at(group).data(TileRole::LengthUnclamped).toDouble(), segmentM);
+        QStandardItemModel cables(1, 4);
+        const QStringList row { QStringLiteral("New"), QStringLiteral("1.5"), QStringLiteral("12.5"),
+            QStringLiteral("70") };
+        for (int column = 0; column < row.size(); ++column)
+            cables.setData(cables.index(0, column), row.at(column));
+        QItemSelectionModel selection(&cables);
+        selection.select(cables.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        SelectorCalculateCabel selector(&b.model());
+        selector.setRootIndex(b.controller());
+        selector.setSelectionModel(&selection);
+        prompter().answers.enqueue(0);
+
+        selector.currentSelectedCable();
+
+        const QModelIndex tile = b.at(group);
+        QCOMPARE(tile.data(TileRole::NameCable).toString(), QStringLiteral("New"));
+        QCOMPARE(tile.data(TileRole::Resistance).toDouble(), 12.5);
+        QCOMPARE(tile.data(TileRole::LengthUnclamped).toDouble(), segmentM);
+    }
+
     void resetSelectorDoesNothing()
     {
         SchemeBuilder b;

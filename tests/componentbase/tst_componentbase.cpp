@@ -12,7 +12,11 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace ComponentBaseFile;
@@ -55,6 +59,24 @@ ComponentBase sampleBase()
             << kind(QStringLiteral("Line isolator LI-1"), 0.5, 1, true, 30)
             << kind(QStringLiteral("Address extender AE-8"), 1.2, 8, false, 33);
     return b;
+}
+
+// Leaves a socket file at the name, in the working directory: a file that no one can open, the
+// superuser included.
+bool makeSocketFile(const QString &name)
+{
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address {};
+    if (path.size() >= int(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    qstrcpy(address.sun_path, path.constData());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
 }
 
 QDomElement firstElement(const QByteArray &xml, const QString &tag)
@@ -520,7 +542,8 @@ private slots:
         QTest::addColumn<int>("files");
         QTest::newRow("base is a folder") << "base" << 1;
         QTest::newRow("backup is a folder") << "backup" << 1;
-        QTest::newRow("base not readable") << "permissions" << 2;
+        // Not listed among the files: the backup is the one.
+        QTest::newRow("base cannot be opened") << "socket" << 1;
     }
     void refusedBackupWritesNothing()
     {
@@ -534,22 +557,21 @@ private slots:
             QVERIFY(writeFile(basePath(), good));
             QVERIFY(QDir().mkpath(backupFile()));
         } else {
-            if (::geteuid() == 0)
-                QSKIP("permissions do not bind the superuser");
-            QVERIFY(writeFile(basePath(), good));
             QVERIFY(writeFile(backupFile(), good));
-            QVERIFY(QFile::setPermissions(basePath(), QFileDevice::WriteOwner));
+            QVERIFY(QDir::setCurrent(dataFolder()));
+            QVERIFY(makeSocketFile(QFileInfo(basePath()).fileName()));
         }
 
         const SaveResult saved = save(basePath(), ComponentBase());
-        QFile::setPermissions(basePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QCOMPARE(saved.status, SaveStatus::BackupError);
         QCOMPARE(saved.errorText(), QStringLiteral("Backup error!"));
-        if (blocker == QLatin1String("base")) {
-            QCOMPARE(readFile(backupFile()), good);
-            QVERIFY(QFileInfo(basePath()).isDir());
-        } else {
+        if (blocker == QLatin1String("backup")) {
             QCOMPARE(readFile(basePath()), good);
+        } else {
+            QCOMPARE(readFile(backupFile()), good);
+            // What stands in the base's place stays there.
+            QVERIFY(QFileInfo::exists(basePath()));
+            QVERIFY(!QFileInfo(basePath()).isFile());
         }
         // No half-written temporary files either.
         QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), files);
@@ -565,18 +587,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
-    void unwritableFolderKeepsFile()
+    // States the superuser cannot write through either.
+    void failedWriteKeepsFile_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
-        const QByteArray good = toXml(sampleBase());
-        QVERIFY(writeFile(basePath(), good));
-        QVERIFY(QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const SaveResult saved = save(basePath(), ComponentBase());
-        QFile::setPermissions(dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved.ok());
-        QVERIFY(!saved.errorText().isEmpty());
-        QCOMPARE(readFile(basePath()), good);
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<int>("files");
+        QTest::newRow("folder is a file") << false << 1;
+        // Room for the backup of the old base, not for the larger new one.
+        QTest::newRow("disk full") << true << 2;
+    }
+    void failedWriteKeepsFile()
+    {
+        QFETCH(bool, diskFull);
+        QFETCH(int, files);
+        const QByteArray old = toXml(ComponentBase());
+        QVERIFY(writeFile(basePath(), old));
+        const QString path = diskFull ? basePath() : basePath() + QStringLiteral("/ComponentBase.cbvyx");
+        QVERIFY(toXml(sampleBase()).size() > old.size());
+
+        // Writing past the file size limit fails as a full disk does, for the superuser too.
+        rlimit saved {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        if (diskFull) {
+            rlimit small = saved;
+            small.rlim_cur = rlim_t(old.size());
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const SaveResult result = save(path, sampleBase());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(result.status, SaveStatus::WriteError);
+        QVERIFY(!result.errorText().isEmpty());
+        QCOMPARE(readFile(basePath()), old);
+        if (diskFull)
+            QCOMPARE(readFile(backupFile()), old);
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), files);
     }
 
     void emptyExistingFileKeepsOlderBackup()

@@ -124,15 +124,50 @@ private slots:
         Prompter::install(&prompter());
     }
 
-    void fakePrompterAnswersFromScript()
+    // A question's first button is what Return presses; its last is the answer of a box closed
+    // without a choice, so that closing a save question keeps the user's work as Cancel does. A
+    // program without a prompter answers every question so.
+    void questionAnswers_data()
     {
-        Prompter::Message m;
-        m.buttons = QStringList { QStringLiteral("Yes"), QStringLiteral("No") };
-        m.defaultButton = 1;
-        QCOMPARE(Prompter::current()->ask(m), 1);
-        prompter().answers.enqueue(0);
-        QCOMPARE(Prompter::current()->ask(m), 0);
-        QCOMPARE(prompter().messages.size(), 2);
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("closedAnswer");
+        QTest::newRow("a notice") << QStringList { QStringLiteral("Ok") } << 0;
+        QTest::newRow("yes or no") << QStringList { QStringLiteral("Yes"), QStringLiteral("No") } << 1;
+        QTest::newRow("save, discard or cancel")
+            << QStringList { QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel") } << 2;
+    }
+    void questionAnswers()
+    {
+        QFETCH(QStringList, buttons);
+        QFETCH(int, closedAnswer);
+        const Prompter::Message question = Prompter::question(Prompter::Icon::Warning, nullptr, QStringLiteral("Title"),
+            QStringLiteral("Text"), buttons, QStringLiteral("/icons/box.png"));
+        QCOMPARE(question.icon, Prompter::Icon::Warning);
+        QCOMPARE(question.title, QStringLiteral("Title"));
+        QCOMPARE(question.text, QStringLiteral("Text"));
+        QCOMPARE(question.buttons, buttons);
+        QCOMPARE(question.windowIcon, QStringLiteral("/icons/box.png"));
+        QCOMPARE(question.defaultButton, 0);
+        QCOMPARE(question.escapeButton, closedAnswer);
+
+        Prompter::install(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "No prompter installed: Title - Text");
+        QCOMPARE(Prompter::current()->ask(question), closedAnswer);
+    }
+
+    // A one-button box says its text and is closed by its one button.
+    void noticeReachesThePrompter()
+    {
+        Prompter::show(Prompter::Icon::Critical, nullptr, QStringLiteral("Error"), QStringLiteral("File not open!"),
+            QStringLiteral("Ok"), QStringLiteral("/icons/error.png"));
+        QCOMPARE(prompter().messages.size(), 1);
+        const Prompter::Message &notice = prompter().messages.first();
+        QCOMPARE(notice.icon, Prompter::Icon::Critical);
+        QCOMPARE(notice.title, QStringLiteral("Error"));
+        QCOMPARE(notice.text, QStringLiteral("File not open!"));
+        QCOMPARE(notice.buttons, QStringList { QStringLiteral("Ok") });
+        QCOMPARE(notice.escapeButton, 0);
+        QCOMPARE(notice.windowIcon, QStringLiteral("/icons/error.png"));
     }
 };
 
