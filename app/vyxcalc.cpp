@@ -126,7 +126,7 @@ void VyxCalc::makeConnections()
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::updateNameTab);
     // The dialog may have changed limits the scheme and the panel show.
     connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, this, &VyxCalc::limitsEdited);
-    connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, m_panel, &CurrentTileParam::showChangesOf);
+    connect(m_explorer, &TreeViewSolutionExplorer::editParamsVORN, m_panel.get(), &CurrentTileParam::showChangesOf);
     connect(m_explorer, &TreeViewSolutionExplorer::addProject, m_manager, &SolutionManager::createProjectWizard);
     connect(m_explorer, &QAbstractItemView::clicked, m_panel.get(),
         QOverload<const QModelIndex &>::of(&CurrentTileParam::updatePropertyFromBrowser));
