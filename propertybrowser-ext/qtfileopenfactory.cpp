@@ -1,7 +1,7 @@
 #include "qtfileopenfactory.h"
 
 #include "myfileopenwidget.h"
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 
 #include <QSignalBlocker>
 

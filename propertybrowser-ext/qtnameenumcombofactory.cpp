@@ -1,6 +1,6 @@
 #include "qtnameenumcombofactory.h"
 
-#include "qtcomboeditorfactoryprivate_p.h"
+#include "qtcomboeditorfactoryprivate.h"
 
 #include <QStyle>
 

@@ -1,6 +1,6 @@
 #include "qtnameenumcombopropertymanager.h"
 
-#include "qtenumvalues_p.h"
+#include "qtenumvalues.h"
 
 struct QtNameEnumComboPropertyData
 {

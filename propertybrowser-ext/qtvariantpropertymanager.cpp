@@ -2,7 +2,6 @@
 
 #include "qtfileopenpropertymanager.h"
 #include "qtnameenumcombopropertymanager.h"
-#include "qtproperty_p.h"
 #include "qtpropertymanager.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager_p.h"
@@ -512,7 +511,7 @@ void QtVariantPropertyManager::setProperties(QSet<QtProperty *> properties)
           };
     QList<PropertyCopy> copies;
     for (QtProperty *property : qAsConst(properties)) {
-        if (!property || property->propertyManager() == this || !property->d_func()->m_parentItems.isEmpty())
+        if (!property || property->propertyManager() == this || property->isSubProperty())
             continue;
         auto *manager = qobject_cast<QtVariantPropertyManager *>(property->propertyManager());
         if (const QtVariantProperty *source = manager ? manager->variantProperty(property) : nullptr)

@@ -1,6 +1,6 @@
 #include "qtcheckboxfactory.h"
 
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

@@ -1,6 +1,6 @@
 #include "qtdoublespinboxfactory.h"
 
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 
 #include <QDoubleSpinBox>
 #include <QLocale>

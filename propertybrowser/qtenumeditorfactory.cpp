@@ -1,6 +1,6 @@
 #include "qtenumeditorfactory.h"
 
-#include "qtcomboeditorfactoryprivate_p.h"
+#include "qtcomboeditorfactoryprivate.h"
 
 class QtEnumEditorFactoryPrivate : public ComboEditorFactoryPrivate<QtEnumEditorFactory, QtEnumPropertyManager>
 {

@@ -1,6 +1,6 @@
 #include "qtenumpropertymanager.h"
 
-#include "qtenumvalues_p.h"
+#include "qtenumvalues.h"
 
 struct QtEnumPropertyData
 {

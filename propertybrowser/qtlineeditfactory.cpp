@@ -1,6 +1,6 @@
 #include "qtlineeditfactory.h"
 
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

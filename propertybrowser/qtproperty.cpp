@@ -50,6 +50,11 @@ QList<QtProperty *> QtProperty::subProperties() const
     return d_func()->m_subItems;
 }
 
+bool QtProperty::isSubProperty() const
+{
+    return !d_func()->m_parentItems.isEmpty();
+}
+
 QtAbstractPropertyManager *QtProperty::propertyManager() const
 {
     return d_func()->m_manager;

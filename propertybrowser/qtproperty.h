@@ -18,6 +18,8 @@ public:
     virtual bool compare(QtProperty *other) const;
 
     QList<QtProperty *> subProperties() const;
+    // True while another property holds this one among its sub-properties.
+    bool isSubProperty() const;
     QtAbstractPropertyManager *propertyManager() const;
 
     QString toolTip() const;
@@ -50,7 +52,6 @@ protected:
 
 private:
     friend class QtAbstractPropertyManager;
-    friend class QtVariantPropertyManager;
     QScopedPointer<QtPropertyPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtProperty)
     Q_DISABLE_COPY(QtProperty)

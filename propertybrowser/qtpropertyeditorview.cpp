@@ -155,7 +155,29 @@ bool QtPropertyEditorDelegate::eventFilter(QObject *object, QEvent *event)
     // Switching windows must not end the edit.
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
         return false;
+    if (event->type() == QEvent::KeyPress && object->isWidgetType()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The editor sees the key first, and the edit ends once the event loop runs again. Qt's own filter
+            // would post that end with the bare editor, and by then the editor may be gone with its row or its
+            // factory and its address taken by the next editor; so the end is posted here with a guard instead.
+            // Our editors commit as they are edited: nothing is left to fix up or refuse first.
+            QMetaObject::invokeMethod(
+                this, [this, editor = QPointer<QWidget>(static_cast<QWidget *>(object))] { commitAndClose(editor); },
+                Qt::QueuedConnection);
+            return false;
+        }
+    }
     return QItemDelegate::eventFilter(object, event);
+}
+
+void QtPropertyEditorDelegate::commitAndClose(const QPointer<QWidget> &editor)
+{
+    if (editor)
+        emit commitData(editor);
+    // A listener of the commit may have deleted it.
+    if (editor)
+        emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
 }
 
 void QtPropertyEditorDelegate::closeEditorAt(QTreeWidgetItem *item, bool commit)

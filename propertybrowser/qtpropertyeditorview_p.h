@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QItemDelegate>
+#include <QPointer>
 #include <QTreeWidget>
 
 class QtTreePropertyBrowserPrivate;
@@ -52,6 +53,8 @@ private slots:
     void slotEditorDestroyed(QObject *object);
 
 private:
+    // Ends the edit that Return started, unless the editor has gone meanwhile.
+    void commitAndClose(const QPointer<QWidget> &editor);
     void forget(QObject *editor) const;
 
     QtTreePropertyBrowserPrivate *m_browser;

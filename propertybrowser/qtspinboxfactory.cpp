@@ -1,6 +1,6 @@
 #include "qtspinboxfactory.h"
 
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 
 #include <QLocale>
 #include <QSignalBlocker>

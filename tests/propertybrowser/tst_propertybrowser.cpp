@@ -120,6 +120,12 @@ void TestPropertyBrowser::subPropertiesKeepOrderAndRefuseCycles()
         (QStringList { "inserted b in a after -", "inserted c in a after b", "inserted d in a after -",
             "inserted e in a after b", "inserted e in c after -", "removed b from a" }));
     QVERIFY(!a->hasValue());
+    QVERIFY(!a->isSubProperty());
+    QVERIFY(!b->isSubProperty());
+    a->removeSubProperty(e);
+    QVERIFY(e->isSubProperty()); // still under c
+    c->removeSubProperty(e);
+    QVERIFY(!e->isSubProperty());
 }
 
 void TestPropertyBrowser::destroyedPropertyLeavesParentsAndManager()

@@ -59,6 +59,8 @@ private slots:
     void removalCommitsOpenEditorAndSurvivesListener();
     void factoryDeletedInsideItsEditorsSignal_data();
     void factoryDeletedInsideItsEditorsSignal();
+    void editEndedByReturnSkipsEditorGoneMeanwhile_data();
+    void editEndedByReturnSkipsEditorGoneMeanwhile();
     void editorOfDestroyedPropertyWritesNowhere();
     void replacedFactoryLeavesManager();
 

@@ -10,10 +10,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <new>
 
 using namespace TreeTest;
@@ -275,6 +277,105 @@ void TestPropertyBrowser::factoryDeletedInsideItsEditorsSignal()
         browser->editItem(browser->items(property).value(0));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(elsewhere));
     }
+}
+
+void TestPropertyBrowser::editEndedByReturnSkipsEditorGoneMeanwhile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("meanwhile");
+    const QStringList meanwhiles { "nothing", "row removed", "property deleted", "browser cleared", "editor disabled",
+        "another editor opened", "factory deleted" };
+    for (const int key : { int(Qt::Key_Return), int(Qt::Key_Enter) }) {
+        for (const QString &meanwhile : meanwhiles) {
+            const QString keyName = key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Enter");
+            QTest::newRow(qPrintable(keyName + ", then " + meanwhile)) << key << meanwhile;
+        }
+    }
+}
+
+void TestPropertyBrowser::editEndedByReturnSkipsEditorGoneMeanwhile()
+{
+    QFETCH(int, key);
+    QFETCH(QString, meanwhile);
+    // Every editor opened, and whether the view was ever told to commit or close one already freed. Only the
+    // addresses are compared: a freed editor must not be touched.
+    QList<QPointer<QWidget>> editors;
+    bool endOfFreedEditor = false;
+    const auto checkEnd = [&](QWidget *editor) {
+        const bool open = std::any_of(
+            editors.cbegin(), editors.cend(), [editor](const QPointer<QWidget> &e) { return e == editor; });
+        endOfFreedEditor = endOfFreedEditor || !open;
+    };
+
+    QtStringPropertyManager strings;
+    QPointer<QtLineEditFactory> factory = new QtLineEditFactory;
+    const auto deleteFactory = qScopeGuard([&factory] { delete factory.data(); });
+    QtProperty *a = strings.addProperty("a");
+    QtProperty *b = strings.addProperty("b");
+    QtTreePropertyBrowser browser;
+    browser.setFactoryForManager(&strings, factory.data());
+    browser.addProperty(a);
+    browser.addProperty(b);
+    showBrowser(browser);
+    QTreeWidget *tree = treeOf(browser);
+    // Listens until the browser goes, which ends the edit still open.
+    QObject listener;
+    connect(tree->itemDelegate(), &QAbstractItemDelegate::commitData, &listener, checkEnd);
+    connect(tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, &listener, checkEnd);
+
+    QPointer<QLineEdit> first = clickValue<QLineEdit>(tree, "a");
+    QVERIFY(first);
+    editors << first.data();
+    QTest::keyClicks(first.data(), "x");
+    QTest::keyClick(first.data(), Qt::Key(key));
+    // Before the event loop runs again, the edited row goes, or its property, or its factory, or another edit
+    // begins.
+    if (meanwhile == "row removed") {
+        browser.removeProperty(a);
+    } else if (meanwhile == "property deleted") {
+        delete a;
+        a = nullptr;
+    } else if (meanwhile == "browser cleared") {
+        browser.clear();
+        browser.addProperty(b);
+    } else if (meanwhile == "editor disabled") {
+        a->setEnabled(false);
+    } else if (meanwhile == "another editor opened") {
+        browser.editItem(browser.items(b).value(0));
+    } else if (meanwhile == "factory deleted") {
+        delete factory.data();
+        factory = new QtLineEditFactory;
+        browser.setFactoryForManager(&strings, factory.data());
+    }
+    // The deletions are delivered before the end of the edit that Return posted, as QTest::qWait, the end of
+    // exec() or a listener flushing them would deliver them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(first.isNull(), meanwhile != "nothing");
+
+    if (meanwhile == "nothing") {
+        // Return ends the edit once the event loop runs, and keeps what was typed.
+        QVERIFY(!first->isHidden());
+        QCoreApplication::processEvents();
+        QVERIFY(first->isHidden());
+        QVERIFY(!openEditor<QLineEdit>(tree));
+        QVERIFY(!endOfFreedEditor);
+        QCOMPARE(strings.value(a), QStringLiteral("x"));
+        return;
+    }
+
+    // The next edit is on another row; its editor may take the address of the one just freed.
+    QPointer<QLineEdit> second
+        = meanwhile == "another editor opened" ? openEditor<QLineEdit>(tree) : clickValue<QLineEdit>(tree, "b");
+    QVERIFY(second);
+    editors << second.data();
+    QCoreApplication::processEvents();
+    QVERIFY(!endOfFreedEditor);
+    QVERIFY(second && !second->isHidden());
+    QCOMPARE(openEditor<QLineEdit>(tree), second.data());
+    QTest::keyClicks(second.data(), "y");
+    QCOMPARE(strings.value(b), QStringLiteral("y"));
+    if (a)
+        QCOMPARE(strings.value(a), QStringLiteral("x"));
 }
 
 void TestPropertyBrowser::editorOfDestroyedPropertyWritesNowhere()

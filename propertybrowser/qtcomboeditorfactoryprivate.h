@@ -1,8 +1,9 @@
+// For editor factories built on this library, here and in propertybrowser-ext.
 // The combo-box editors that the enumeration editor factories keep alike: the names with their icons,
 // the chosen index, and the manager's changes followed in every open editor.
 #pragma once
 
-#include "qteditorfactoryprivate_p.h"
+#include "qteditorfactoryprivate.h"
 #include "qticonmap.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,4 @@
+// For editor factories built on this library, here and in propertybrowser-ext.
 // Bookkeeping of the editors a factory has open: property to editors and back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// For property managers built on this library, here and in propertybrowser-ext.
 // The index into a list of names, and the icons of the names, that the enumeration managers keep alike.
 #pragma once
 
