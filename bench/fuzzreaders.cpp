@@ -28,9 +28,9 @@ namespace FuzzReaders {
 
 namespace {
 
-// The tiles of a project file: the "Sensor", "Node" and "Line" elements below a "Channel", or below an
-// element the reader does not know (a misspelt channel or controller still holds the user's tiles), as
-// far as the file is well-formed. Only a regular file is read (a FIFO would wait for ever).
+// The tiles of a project file: every "Sensor", "Node" and "Line" element, wherever it stands (a tile
+// out of place, or below an element the reader does not know, is still the user's), as far as the
+// file is well-formed. Only a regular file is read (a FIFO would wait for ever).
 int tilesIn(const QString &path)
 {
     const QFileInfo info(path);
@@ -39,28 +39,14 @@ int tilesIn(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const auto isTile = [](const QStringRef &name) {
-        return name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line");
-    };
     QXmlStreamReader reader(&file);
     int tiles = 0;
-    // For each open element: whether it holds tiles.
-    QVector<bool> holders;
-    int open = 0;
     while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const bool tile = isTile(name);
-            if (tile && open > 0)
-                ++tiles;
-            const bool known = tile || name == QLatin1String("Project") || name == QLatin1String("VYX");
-            const bool holder = name == QLatin1String("Channel") || (!known && !holders.isEmpty());
-            holders.append(holder);
-            open += holder ? 1 : 0;
-        } else if (reader.isEndElement() && !holders.isEmpty()) {
-            open -= holders.takeLast() ? 1 : 0;
-        }
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line"))
+            ++tiles;
     }
     return tiles;
 }
