@@ -174,7 +174,7 @@ int fuzz(const QStringList &args)
             ++c.hangs;
             findings << QStringLiteral("hang (over %1 s)").arg(TimeoutMs / 1000);
         } else if (run.process->exitStatus() == QProcess::CrashExit || sanitizer
-            || (run.process->exitCode() != 0 && run.process->exitCode() != FuzzReaders::TilesLost)) {
+            || (run.process->exitCode() != 0 && run.process->exitCode() != FuzzReaders::DataLost)) {
             ++c.crashes;
             QString what = run.process->exitStatus() == QProcess::CrashExit
                 ? QStringLiteral("signal")
@@ -187,7 +187,7 @@ int fuzz(const QStringList &args)
             findings << QStringLiteral("crash (%1)").arg(what);
         }
         QStringList lost = differences(run.before, snapshot(run.sandbox, QStringLiteral("out")));
-        if (!hung && run.process->exitCode() == FuzzReaders::TilesLost)
+        if (!hung && run.process->exitCode() == FuzzReaders::DataLost)
             lost << QString::fromUtf8(run.process->readAllStandardOutput()).trimmed();
         if (!lost.isEmpty()) {
             ++c.dataLoss;

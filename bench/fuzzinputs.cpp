@@ -201,7 +201,7 @@ QString mutateBytes(QByteArray &bytes, const Fixture &fixture, QRandomGenerator 
 {
     const int size = bytes.size();
     const int at = size ? int(random.bounded(size)) : 0;
-    const int kind = int(random.bounded(fixture.xml ? 11 : 7));
+    const int kind = int(random.bounded(fixture.xml ? 12 : 7));
     switch (kind) {
     case 0: {
         const int flips = 1 + int(random.bounded(8));
@@ -268,19 +268,24 @@ QString mutateBytes(QByteArray &bytes, const Fixture &fixture, QRandomGenerator 
         }
         return QStringLiteral("huge value of %1 bytes").arg(length);
     }
-    case 9: {
+    case 9:
+    case 10: {
         // An element whose tag the reader does not know, with everything below it kept: a tag
-        // misspelt by hand, or written by a later version.
+        // misspelt by hand, or written by a later version. Or an element moved out of its parent to
+        // stand just before it: a tile beside its channel, a channel beside its controller.
         // The DOM parses by recursion: a file nested deep by an earlier damage would overflow the stack here.
         QDomDocument document;
         if (depthOf(bytes) > 500 || !document.setContent(bytes))
             return mutateBytes(bytes, fixture, random);
+        const bool move = kind == 10;
         QVector<QDomElement> elements;
         QVector<QDomElement> open { document.documentElement() };
         while (!open.isEmpty()) {
             const QDomElement element = open.takeLast();
             for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-                elements.append(child);
+                // Moved before a child of the document, an element would stand outside the root.
+                if (!move || element != document.documentElement())
+                    elements.append(child);
                 open.append(child);
             }
         }
@@ -288,6 +293,12 @@ QString mutateBytes(QByteArray &bytes, const Fixture &fixture, QRandomGenerator 
             return mutateBytes(bytes, fixture, random);
         QDomElement chosen = elements.at(int(random.bounded(elements.size())));
         const QString was = chosen.tagName();
+        if (move) {
+            QDomNode parent = chosen.parentNode();
+            parent.parentNode().insertBefore(chosen, parent);
+            bytes = document.toByteArray(1);
+            return QStringLiteral("%1 moved before its parent %2").arg(was, parent.toElement().tagName());
+        }
         chosen.setTagName(QStringLiteral("Unknown"));
         bytes = document.toByteArray(1);
         return QStringLiteral("%1 renamed Unknown").arg(was);

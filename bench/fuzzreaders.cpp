@@ -4,6 +4,7 @@
 #include "apppaths.h"
 #include "benchsolution.h"
 #include "componentbasefile.h"
+#include "componentbaselocation.h"
 #include "kindicon.h"
 #include "limereportworker.h"
 #include "modelsolution.h"
@@ -28,9 +29,9 @@ namespace FuzzReaders {
 
 namespace {
 
-// The tiles of a project file: the "Sensor", "Node" and "Line" elements below a "Channel", or below an
-// element the reader does not know (a misspelt channel or controller still holds the user's tiles), as
-// far as the file is well-formed. Only a regular file is read (a FIFO would wait for ever).
+// The tiles of a project file: every "Sensor", "Node" and "Line" element, wherever it stands (a tile
+// out of place, or below an element the reader does not know, is still the user's), as far as the
+// file is well-formed. Only a regular file is read (a FIFO would wait for ever).
 int tilesIn(const QString &path)
 {
     const QFileInfo info(path);
@@ -39,28 +40,14 @@ int tilesIn(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    const auto isTile = [](const QStringRef &name) {
-        return name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line");
-    };
     QXmlStreamReader reader(&file);
     int tiles = 0;
-    // For each open element: whether it holds tiles.
-    QVector<bool> holders;
-    int open = 0;
     while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const bool tile = isTile(name);
-            if (tile && open > 0)
-                ++tiles;
-            const bool known = tile || name == QLatin1String("Project") || name == QLatin1String("VYX");
-            const bool holder = name == QLatin1String("Channel") || (!known && !holders.isEmpty());
-            holders.append(holder);
-            open += holder ? 1 : 0;
-        } else if (reader.isEndElement() && !holders.isEmpty()) {
-            open -= holders.takeLast() ? 1 : 0;
-        }
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringRef name = reader.name();
+        if (name == QLatin1String("Sensor") || name == QLatin1String("Node") || name == QLatin1String("Line"))
+            ++tiles;
     }
     return tiles;
 }
@@ -87,10 +74,63 @@ int solutionRoundTrip(const QString &in, const QString &out)
         if (after < before) {
             QTextStream(stdout) << QDir(out).relativeFilePath(path) << ": " << before << " tiles read, " << after
                                 << " written\n";
-            code = TilesLost;
+            code = DataLost;
         }
     }
     return code;
+}
+
+// Each record of a base as one line, as the file keeps it (numbers at the file's precision, or the
+// texts of a record read as invalid), with whether it is invalid; sorted, as the editor sorts its cables.
+QStringList recordsOf(const ComponentBaseFile::ReadResult &read, bool withKinds)
+{
+    using ComponentBaseFile::formatNumber;
+    QStringList records;
+    for (int i = 0; i < read.base.cables.size(); ++i) {
+        const CableRecord &c = read.base.cables.at(i);
+        records << QStringList { QStringLiteral("cable"), c.name, c.sizeText,
+            c.keepsTexts ? c.resistanceText : formatNumber(c.resistanceOhmPerKm),
+            c.keepsTexts ? c.capacityText : formatNumber(c.capacityNfPerKm),
+            read.invalidCables.contains(i) ? QStringLiteral("invalid") : QStringLiteral("valid") }
+                       .join(QLatin1Char('|'));
+    }
+    for (int i = 0; withKinds && i < read.base.kinds.size(); ++i) {
+        const AddressUnitKind &k = read.base.kinds.at(i);
+        records << QStringList { QStringLiteral("kind"), k.name,
+            k.keepsTexts ? k.consumptionText : formatNumber(k.consumptionMa),
+            k.keepsTexts ? k.maxAddressCountText : QString::number(k.maxAddressCount),
+            QString::number(int(k.hasInsulator)), k.iconPath, QString::number(k.typeCode),
+            read.invalidKinds.contains(i) ? QStringLiteral("invalid") : QStringLiteral("valid") }
+                       .join(QLatin1Char('|'));
+    }
+    records.sort();
+    return records;
+}
+
+// The base the editor read at input, against the one it saved at output: a record lost, changed, or
+// turned from invalid to valid is data lost.
+int baseRoundTrip(const QString &input, const QString &output)
+{
+    using ComponentBaseFile::ReadStatus;
+    const ComponentBaseFile::ReadResult read = ComponentBaseFile::load(input);
+    // The editor keeps the cables of a base without kinds, and nothing of one it could not read.
+    const bool withKinds = read.status == ReadStatus::Ok;
+    if ((!withKinds && read.status != ReadStatus::NoSensors) || !QFileInfo(output).isFile())
+        return 0;
+    const QStringList before = recordsOf(read, withKinds);
+    const QStringList after = recordsOf(ComponentBaseFile::load(output), withKinds);
+    if (after == before)
+        return 0;
+    QTextStream out(stdout);
+    for (const QString &record : before) {
+        if (!after.contains(record))
+            out << "read, not saved: " << record.left(200) << '\n';
+    }
+    for (const QString &record : after) {
+        if (!before.contains(record))
+            out << "saved, not read: " << record.left(200) << '\n';
+    }
+    return DataLost;
 }
 
 } // namespace
@@ -124,7 +164,8 @@ int run(const QString &reader, const QString &sandbox)
         // none yet) and saves into Tarrow's folder.
         Pellmark window;
         window.setBaseChangedKey(QStringLiteral("VornFuzz-%1").arg(QCoreApplication::applicationPid()));
-        window.saveAllBase();
+        if (window.saveAllBase())
+            code = baseRoundTrip(ComponentBaseLocation::starterFilePath(), ComponentBaseLocation::writerFilePath());
     } else if (reader == QLatin1String("iconlist") || reader == QLatin1String("iconimage")) {
         AddIconAU picker;
         picker.setSelectedIconPath(QStringLiteral("./Resources/IconAU/smoke.png"));

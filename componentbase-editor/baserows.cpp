@@ -63,17 +63,25 @@ int typeCodeOf(const QString &typeText)
 
 QList<QStandardItem *> cableRow(const CableRecord &cable)
 {
-    return { textItem(cable.name), numberItem(cable.sizeText), numberItem(plainNumber(cable.resistanceOhmPerKm)),
-        numberItem(plainNumber(cable.capacityNfPerKm)) };
+    QList<QStandardItem *> row { textItem(cable.name), numberItem(cable.sizeText),
+        numberItem(cable.keepsTexts ? cable.resistanceText : plainNumber(cable.resistanceOhmPerKm)),
+        numberItem(cable.keepsTexts ? cable.capacityText : plainNumber(cable.capacityNfPerKm)) };
+    if (cable.keepsTexts)
+        row.at(CableName)->setData(true, KeepsTextsRole);
+    return row;
 }
 
 QList<QStandardItem *> sensorRow(const AddressUnitKind &kind)
 {
-    return { nameItem(sensorIcon(kind.iconPath, kind.typeCode), kind.name), numberItem(plainNumber(kind.consumptionMa)),
-        numberItem(QString::number(kind.maxAddressCount)),
+    QList<QStandardItem *> row { nameItem(sensorIcon(kind.iconPath, kind.typeCode), kind.name),
+        numberItem(kind.keepsTexts ? kind.consumptionText : plainNumber(kind.consumptionMa)),
+        numberItem(kind.keepsTexts ? kind.maxAddressCountText : QString::number(kind.maxAddressCount)),
         textItem(kind.hasInsulator ? QStringLiteral("1") : QStringLiteral("0")), textItem(kind.iconPath),
         // A kind without a valid type gets an empty type, never a neighbour's.
         textItem(AddressUnitTypes::caption(kind.typeCode)) };
+    if (kind.keepsTexts)
+        row.at(SensorName)->setData(true, KeepsTextsRole);
+    return row;
 }
 
 QList<QStandardItem *> appendedCableRow(const CableRecord &data)
@@ -94,6 +102,7 @@ QList<QStandardItem *> appendedSensorRow(const NewSensorWizard::SensorData &data
 void writeCableRow(QStandardItemModel *model, int row, const CableRecord &data)
 {
     model->setData(model->index(row, CableName), data.name, Qt::DisplayRole);
+    model->setData(model->index(row, CableName), QVariant(), KeepsTextsRole);
     model->setData(model->index(row, CableSize), data.sizeMm, Qt::DisplayRole);
     model->setData(model->index(row, CableResistance), data.resistanceOhmPerKm, Qt::DisplayRole);
     model->setData(model->index(row, CableCapacity), data.capacityNfPerKm, Qt::DisplayRole);
@@ -104,6 +113,7 @@ void writeSensorRow(QStandardItemModel *model, int row, const NewSensorWizard::S
     const QModelIndex name = model->index(row, SensorName);
     model->setData(name, data.name, Qt::DisplayRole);
     model->setData(name, sensorIcon(data.iconPath, data.typeIndex), Qt::DecorationRole);
+    model->setData(name, QVariant(), KeepsTextsRole);
     // The number as the file keeps it: double(0.15f) would show as 0.150000006.
     model->setData(model->index(row, SensorConsumption), ComponentBaseFile::formatNumber(data.consumptionMa).toDouble(),
         Qt::DisplayRole);
@@ -134,6 +144,11 @@ CableRecord cableRecord(const QStandardItemModel *model, int row)
     cable.sizeMm = cellValue(model, row, CableSize).toDouble();
     cable.resistanceOhmPerKm = cellValue(model, row, CableResistance).toDouble();
     cable.capacityNfPerKm = cellValue(model, row, CableCapacity).toDouble();
+    if (model->index(row, CableName).data(KeepsTextsRole).toBool()) {
+        cable.keepsTexts = true;
+        cable.resistanceText = cell(model, row, CableResistance);
+        cable.capacityText = cell(model, row, CableCapacity);
+    }
     return cable;
 }
 
@@ -146,6 +161,11 @@ AddressUnitKind kindRecord(const QStandardItemModel *model, int row)
     kind.hasInsulator = cellValue(model, row, SensorInsulator).toInt() != 0;
     kind.iconPath = cell(model, row, SensorIconPath);
     kind.typeCode = typeCodeOf(cell(model, row, SensorType));
+    if (model->index(row, SensorName).data(KeepsTextsRole).toBool()) {
+        kind.keepsTexts = true;
+        kind.consumptionText = cell(model, row, SensorConsumption);
+        kind.maxAddressCountText = cell(model, row, SensorAddressCount);
+    }
     return kind;
 }
 

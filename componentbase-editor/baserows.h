@@ -24,6 +24,10 @@ enum SensorColumn {
     SensorColumnCount
 };
 
+// Set on the name cell of a row read with an invalid number: its number cells hold the file's texts,
+// which the file gets back until the row is edited.
+constexpr int KeepsTextsRole = Qt::UserRole + 10;
+
 // A row as the file holds it: texts.
 QList<QStandardItem *> cableRow(const CableRecord &cable);
 QList<QStandardItem *> sensorRow(const AddressUnitKind &kind);

@@ -16,6 +16,10 @@ struct AddressUnitKind
     QString iconPath;
     // 0..35, or NoType; the reader never yields anything else.
     int typeCode = NoType;
+    // As for a cable: a kind read with an invalid number is written back with the texts it was read with.
+    bool keepsTexts = false;
+    QString consumptionText {};
+    QString maxAddressCountText {};
 
     bool hasType() const;
 
@@ -27,7 +31,9 @@ struct AddressUnitKind
     bool operator==(const AddressUnitKind &other) const
     {
         return name == other.name && consumptionMa == other.consumptionMa && maxAddressCount == other.maxAddressCount
-            && hasInsulator == other.hasInsulator && iconPath == other.iconPath && typeCode == other.typeCode;
+            && hasInsulator == other.hasInsulator && iconPath == other.iconPath && typeCode == other.typeCode
+            && keepsTexts == other.keepsTexts && consumptionText == other.consumptionText
+            && maxAddressCountText == other.maxAddressCountText;
     }
     bool operator!=(const AddressUnitKind &other) const { return !(*this == other); }
 };

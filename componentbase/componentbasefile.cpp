@@ -88,7 +88,8 @@ void reportInvalid(ComponentBaseFile::ReadResult &result, QVector<int> &position
     if (bad.isEmpty())
         return;
     positions.append(position);
-    result.invalidRecords.append(QCoreApplication::translate(kContext, text).arg(shown(name), bad.join(QStringLiteral(", "))));
+    result.invalidRecords.append(
+        QCoreApplication::translate(kContext, text).arg(shown(name), bad.join(QStringLiteral(", "))));
 }
 
 CableRecord cableFrom(const QDomElement &e, QStringList &bad)
@@ -101,6 +102,11 @@ CableRecord cableFrom(const QDomElement &e, QStringList &bad)
     c.resistanceOhmPerKm = numbers.number(QStringLiteral("Resistance"));
     c.capacityNfPerKm = numbers.number(QStringLiteral("Capacity"));
     bad = numbers.bad();
+    if (!bad.isEmpty()) {
+        c.keepsTexts = true;
+        c.resistanceText = e.attribute(QStringLiteral("Resistance"));
+        c.capacityText = e.attribute(QStringLiteral("Capacity"));
+    }
     return c;
 }
 
@@ -125,6 +131,11 @@ AddressUnitKind kindFrom(const QDomElement &e, QStringList &bad)
     k.iconPath = e.attribute(QStringLiteral("PathIcon"));
     k.typeCode = typeCodeFrom(e);
     bad = numbers.bad();
+    if (!bad.isEmpty()) {
+        k.keepsTexts = true;
+        k.consumptionText = e.attribute(QStringLiteral("Consumption"));
+        k.maxAddressCountText = e.attribute(QStringLiteral("MaxCountAddress"));
+    }
     return k;
 }
 
@@ -303,16 +314,19 @@ QByteArray toXml(const ComponentBase &base)
             w.writeEmptyElement(QStringLiteral("Cable"));
             writeText(w, QStringLiteral("Name"), c.name);
             writeText(w, QStringLiteral("Size"), c.sizeText);
-            writeText(w, QStringLiteral("Resistance"), formatNumber(c.resistanceOhmPerKm));
-            writeText(w, QStringLiteral("Capacity"), formatNumber(c.capacityNfPerKm));
+            writeText(
+                w, QStringLiteral("Resistance"), c.keepsTexts ? c.resistanceText : formatNumber(c.resistanceOhmPerKm));
+            writeText(w, QStringLiteral("Capacity"), c.keepsTexts ? c.capacityText : formatNumber(c.capacityNfPerKm));
         }
         w.writeEndElement();
         w.writeStartElement(QStringLiteral("Sensors"));
         for (const AddressUnitKind &k : base.kinds) {
             w.writeEmptyElement(QStringLiteral("Sensor"));
             writeText(w, QStringLiteral("Name"), k.name);
-            writeText(w, QStringLiteral("Consumption"), formatNumber(k.consumptionMa));
-            writeText(w, QStringLiteral("MaxCountAddress"), QString::number(k.maxAddressCount));
+            writeText(
+                w, QStringLiteral("Consumption"), k.keepsTexts ? k.consumptionText : formatNumber(k.consumptionMa));
+            writeText(w, QStringLiteral("MaxCountAddress"),
+                k.keepsTexts ? k.maxAddressCountText : QString::number(k.maxAddressCount));
             writeText(w, QStringLiteral("HasInsulator"), k.hasInsulator ? QStringLiteral("1") : QStringLiteral("0"));
             writeText(w, QStringLiteral("PathIcon"), k.iconPath);
             writeText(

@@ -96,7 +96,8 @@ SaveResult save(const QString &path, const ComponentBase &base);
 QString backupPath(const QString &path);
 
 // The file's text: root element first, no declaration, 4 spaces of indentation, UTF-8, the
-// attributes of each record always in the same order, so the same base gives the same bytes.
+// attributes of each record always in the same order, so the same base gives the same bytes. A
+// record that keeps its texts gets its numbers as it was read with them.
 QByteArray toXml(const ComponentBase &base);
 
 // The general 6-significant-digit form of a single-precision number ("0.1", "12.5", "2.5e+06"),

@@ -8,6 +8,7 @@
 #include "xmlfile.h"
 #include "xmlio.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -39,7 +40,7 @@ bool acceptTile(QXmlStreamReader &reader)
     const QStringRef tag = reader.name();
     if (tag == QLatin1String("Sensor") || tag == QLatin1String("Node") || tag == QLatin1String("Line"))
         return true;
-    reader.raiseError(QStringLiteral("<%1> is no tile").arg(tag.toString()));
+    reader.raiseError(QCoreApplication::translate("QObject", "<%1> is no tile").arg(tag.toString()));
     return false;
 }
 

@@ -52,8 +52,9 @@ public:
     // that file is read and saved until the stored path is set again, whatever appears on disk
     // meanwhile. A path holding a control character names no file: an error text then.
     QString setEntry(const QString &projectPath);
-    // Reads the file that setEntry() resolved.
-    QString loadFile();
+    // Reads the file that setEntry() resolved. For a file that is not well-formed or holds a part
+    // of the scheme out of place, parseError (when given) gets where and why.
+    QString loadFile(QString *parseError = nullptr);
 
     // The error when a line controller holds more levels of tiles than a project file can be
     // read back with; empty otherwise.

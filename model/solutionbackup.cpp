@@ -40,8 +40,20 @@ QSet<QString> ownFiles(const SolutionItem &solution)
 }
 
 QString write(const SolutionItem &solution, const QSet<const TreeItem *> &changed, QSet<const TreeItem *> &copied,
-    QStringList &written)
+    QStringList &written, QVector<Blocked> &blocked)
 {
+    blocked.clear();
+    // Only a file that this autosave wrote may be written again: any other of a copy's name may be
+    // the only record of someone's work.
+    const auto mayReplace = [&written](const QString &copy) {
+        const QFileInfo info(copy);
+        return written.contains(copy) || !(info.exists() || info.isSymLink());
+    };
+    const QString solutionCopy = solution.filePath(prefix());
+    if (!mayReplace(solutionCopy)) {
+        blocked.append({ solutionCopy, nullptr });
+        return QString();
+    }
     const QSet<QString> own = ownFiles(solution);
     QSet<QString> copies;
     for (int row = 0; row < solution.childCount(); ++row) {
@@ -51,8 +63,13 @@ QString write(const SolutionItem &solution, const QSet<const TreeItem *> &change
             continue;
         const QString copy = project->filePath(prefix());
         const QString key = fileKey(copy);
-        if (key.isEmpty() || own.contains(key) || copies.contains(key))
+        if (key.isEmpty() || copies.contains(key))
             return QCoreApplication::translate("QObject", "Two projects of the solution use the file %1").arg(copy);
+        if (own.contains(key) || !mayReplace(copy)) {
+            blocked.append({ copy, project });
+            copied.remove(project);
+            continue;
+        }
         copies.insert(key);
         const QString error = project->save(prefix());
         if (!error.isEmpty())
@@ -74,8 +91,7 @@ QString write(const SolutionItem &solution, const QSet<const TreeItem *> &change
         else
             entries.append(project->data(ProjectRole::SolutionEntry).toString());
     }
-    const QString copy = solution.filePath(prefix());
-    const bool saved = XmlFile::writeStream(copy, [&](QXmlStreamWriter &writer) {
+    const bool saved = XmlFile::writeStream(solutionCopy, [&](QXmlStreamWriter &writer) {
         writer.writeProcessingInstruction(QStringLiteral("svorn"), QStringLiteral("version=\"1.0\""));
         StreamSink sink(writer);
         sink.startElement(QStringLiteral("SolutionVyx"));
@@ -89,9 +105,9 @@ QString write(const SolutionItem &solution, const QSet<const TreeItem *> &change
     });
     if (!saved)
         return QStringLiteral("File not open!");
-    markHidden(copy);
-    if (!written.contains(copy))
-        written.append(copy);
+    markHidden(solutionCopy);
+    if (!written.contains(solutionCopy))
+        written.append(solutionCopy);
     return QString();
 }
 

@@ -94,28 +94,31 @@ QString ProjectItem::setEntry(const QString &projectPath)
     return refused ? QCoreApplication::translate("QObject", "The project path holds a control character") : QString();
 }
 
-QString ProjectItem::loadFile()
+QString ProjectItem::loadFile(QString *parseError)
 {
     const QString file = data(ProjectRole::FilePath).toString();
     // Controllers are collected first and kept only when the whole file is well-formed.
     QVector<QSharedPointer<TreeItem>> controllers;
     int nonFinite = 0;
-    const QString error = XmlFile::readStream(file, [&](QXmlStreamReader &reader) {
-        // Another document under a project's name is not ours to read, nor to overwrite.
-        if (reader.name() != QLatin1String("Project")) {
-            reader.raiseError(QStringLiteral("not a project"));
-            return;
-        }
-        while (reader.readNextStartElement()) {
-            if (reader.name() != QLatin1String("VYX")) {
-                XmlFile::skipElementWithoutScheme(reader, 2);
-                continue;
+    const QString error = XmlFile::readStream(
+        file,
+        [&](QXmlStreamReader &reader) {
+            // Another document under a project's name is not ours to read, nor to overwrite.
+            if (reader.name() != QLatin1String("Project")) {
+                reader.raiseError(QCoreApplication::translate("QObject", "the root element is not <Project>"));
+                return;
             }
-            QSharedPointer<TreeItem> vyx = createChild();
-            static_cast<::VyxItem *>(vyx.data())->readFrom(reader, 2, &nonFinite);
-            controllers.append(vyx);
-        }
-    });
+            while (reader.readNextStartElement()) {
+                if (reader.name() != QLatin1String("VYX")) {
+                    XmlFile::skipElementWithoutScheme(reader, 2);
+                    continue;
+                }
+                QSharedPointer<TreeItem> vyx = createChild();
+                static_cast<::VyxItem *>(vyx.data())->readFrom(reader, 2, &nonFinite);
+                controllers.append(vyx);
+            }
+        },
+        parseError);
     if (!error.isEmpty()) {
         m_loadFailed = true;
         return error;
@@ -236,12 +239,16 @@ QString SolutionItem::load(const QString &path)
             projectError = QCoreApplication::translate("QObject", "The file is already a project of the solution");
         } else {
             files.insert(key);
-            projectError = project->loadFile();
+            QString where;
+            projectError = project->loadFile(&where);
             if (projectError.isEmpty() && !isInside(file, m_folder)) {
                 const QString target = QFileInfo(file).canonicalFilePath();
                 m_outsideProjects.append(
                     target.isEmpty() || target == file ? file : file + QStringLiteral(" -> ") + target);
             }
+            // Where the file breaks, and which element it holds out of place.
+            if (!where.isEmpty())
+                projectError += QStringLiteral(" (") + where + QLatin1Char(')');
         }
         if (!projectError.isEmpty()) {
             // The file that was read, and the entry too when the entry alone would not lead to it.

@@ -7,6 +7,7 @@
 #include "solutionitem.h"
 #include "solutionmanager.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -38,6 +39,7 @@ void SolutionRecovery::setModel(ModelSolution *model)
     m_model = model;
     m_changed.clear();
     m_copied.clear();
+    m_told.clear();
 }
 
 void SolutionRecovery::setSettings(QSettings *settings)
@@ -71,13 +73,42 @@ void SolutionRecovery::autosaveStep()
     // The copies are written under their own names; the model, which views and the user's save
     // work on, keeps its names throughout. A project unchanged since the last autosave keeps the
     // copy written then, or is read from its own file.
-    const QString error = SolutionBackup::write(*solution, m_changed, m_copied, m_written);
+    QVector<SolutionBackup::Blocked> blocked;
+    const QString error = SolutionBackup::write(*solution, m_changed, m_copied, m_written, blocked);
     if (!error.isEmpty()) {
         Prompter::show(Prompter::Icon::Warning, nullptr, QCoreApplication::translate("ModelSolution", "Save"), error,
             QCoreApplication::translate("ModelSolution", "Ok"));
         return;
     }
-    m_changed.clear();
+    // What could not be copied is tried again at the next autosave, once the file in the way is gone.
+    QSet<const TreeItem *> pending;
+    for (const SolutionBackup::Blocked &copy : qAsConst(blocked)) {
+        if (!copy.project) {
+            pending = m_changed;
+            break;
+        }
+        pending.insert(copy.project);
+    }
+    m_changed = pending;
+    tellBlocked(blocked);
+}
+
+void SolutionRecovery::tellBlocked(const QVector<SolutionBackup::Blocked> &blocked)
+{
+    for (const SolutionBackup::Blocked &copy : blocked) {
+        if (m_told.contains(copy.file))
+            continue;
+        m_told.insert(copy.file);
+        const QString file = QDir::toNativeSeparators(copy.file);
+        const QString text = copy.project
+            ? tr("The file %1 was not written by this autosave and is left as it is. The edits of the project "
+                 "\"%2\" are not autosaved until that file is recovered or removed.")
+                  .arg(file, copy.project->data(ProjectRole::Name).toString())
+            : tr("The file %1 was not written by this autosave and is left as it is. The edits of this solution "
+                 "are not autosaved until that file is recovered or removed.")
+                  .arg(file);
+        Prompter::show(Prompter::Icon::Warning, nullptr, tr("Autosave"), text, tr("Ok"));
+    }
 }
 
 void SolutionRecovery::reset()

@@ -1,10 +1,13 @@
 // Autosave of the open solution under "~" names every few edits, and its recovery on opening.
 #pragma once
 
+#include "solutionbackup.h"
+
 #include <QCoreApplication>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class ModelSolution;
 class QModelIndex;
@@ -28,7 +31,8 @@ public:
     // changed: the next autosave writes its copy.
     void markChanged(const QModelIndex &index);
     // Counts one edit; every N-th writes the copies of the projects changed since the last one,
-    // and the copy of the solution file.
+    // and the copy of the solution file. A file of a copy's name that this object did not write is
+    // left alone: the user is told once, and that copy is tried again at the next autosave.
     void autosaveStep();
     // Counts from 0 again and deletes the backups.
     void reset();
@@ -57,6 +61,8 @@ private:
     // Deletes the copies that the backup solution file lists, then that file.
     static void removeListed(const QString &backupPath, const QStringList &copies);
     void refuseRestore();
+    // Tells the user, once for each file, which copies an autosave leaves alone.
+    void tellBlocked(const QVector<SolutionBackup::Blocked> &blocked);
 
     int m_counter = 0;
     int m_steps = 0;
@@ -69,4 +75,6 @@ private:
     QSet<const TreeItem *> m_copied;
     // What the autosave wrote since the last reset.
     QStringList m_written;
+    // The files in the way of a copy that the user has been told of, for the open solution.
+    QSet<QString> m_told;
 };

@@ -285,11 +285,21 @@ bool checkDepth(QXmlStreamReader &reader, int depth)
 
 namespace {
 
-// Reads to the end of the element the reader is on. With refuseScheme, an element below it that
-// holds a controller, a channel or a tile raises an error instead of being passed over.
+bool isSchemeElement(const QStringRef &name)
+{
+    return name == QLatin1String("VYX") || name == QLatin1String("Channel") || name == QLatin1String("Sensor")
+        || name == QLatin1String("Node") || name == QLatin1String("Line");
+}
+
+// Reads to the end of the element the reader is on. With refuseScheme, that element or one below
+// it that is a controller, a channel or a tile raises an error instead of being passed over.
 void skipTo(QXmlStreamReader &reader, int depth, bool refuseScheme)
 {
     const QString skipped = refuseScheme ? reader.name().toString() : QString();
+    if (refuseScheme && isSchemeElement(reader.name())) {
+        reader.raiseError(QCoreApplication::translate("QObject", "<%1> is out of place").arg(skipped));
+        return;
+    }
     const int start = depth;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -297,9 +307,7 @@ void skipTo(QXmlStreamReader &reader, int depth, bool refuseScheme)
             if (!checkDepth(reader, ++depth))
                 return;
             const QStringRef name = reader.name();
-            if (refuseScheme
-                && (name == QLatin1String("VYX") || name == QLatin1String("Channel") || name == QLatin1String("Sensor")
-                    || name == QLatin1String("Node") || name == QLatin1String("Line"))) {
+            if (refuseScheme && isSchemeElement(name)) {
                 reader.raiseError(QStringLiteral("<%1> holds <%2>").arg(skipped, name.toString()));
                 return;
             }

@@ -63,9 +63,9 @@ bool checkDepth(QXmlStreamReader &reader, int depth);
 // Skips the element whose start tag the reader is on, depth elements deep in the document
 // (the root is 1), refusing nesting deeper than MaxDepth as checkStrict does.
 void skipElement(QXmlStreamReader &reader, int depth);
-// skipElement for an element of a project file that the reader does not know: one that holds a
-// controller, a channel or a tile is an error instead, since skipping it would drop that part of
-// the scheme and the next save would lose it for good.
+// skipElement for an element of a project file that the reader does not take where it stands: one
+// that is or holds a controller, a channel or a tile is an error instead, since skipping it would
+// drop that part of the scheme and the next save would lose it for good.
 void skipElementWithoutScheme(QXmlStreamReader &reader, int depth);
 
 // Numbers in C's general notation with up to 16 significant digits (17 where 16 would read back

@@ -1473,6 +1473,18 @@
         <source>Capacity</source>
         <translation>Ёмкость</translation>
     </message>
+    <message>
+        <source>&lt;%1&gt; is no tile</source>
+        <translation>&lt;%1&gt; — не плитка схемы</translation>
+    </message>
+    <message>
+        <source>the root element is not &lt;Project&gt;</source>
+        <translation>корневой элемент — не &lt;Project&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is out of place</source>
+        <translation>&lt;%1&gt; стоит не на своём месте</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -1688,6 +1700,18 @@
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The file %1 was not written by this autosave and is left as it is. The edits of the project "%2" are not autosaved until that file is recovered or removed.</source>
+        <translation>Файл %1 записан не этим автосохранением и оставлен как есть. Изменения проекта «%2» не сохраняются автоматически, пока этот файл не будет восстановлен или удалён.</translation>
+    </message>
+    <message>
+        <source>The file %1 was not written by this autosave and is left as it is. The edits of this solution are not autosaved until that file is recovered or removed.</source>
+        <translation>Файл %1 записан не этим автосохранением и оставлен как есть. Изменения этого решения не сохраняются автоматически, пока этот файл не будет восстановлен или удалён.</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Автосохранение</translation>
     </message>
 </context>
 <context>

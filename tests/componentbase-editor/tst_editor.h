@@ -59,6 +59,8 @@ private slots:
     void twoCopiesAskBeforeOverwriting_data();
     void twoCopiesAskBeforeOverwriting();
     void invalidRecordsAreShownOnLoad();
+    void invalidRecordsKeepTheirTexts_data();
+    void invalidRecordsKeepTheirTexts();
     void closeAsksWhenModified_data();
     void closeAsksWhenModified();
 

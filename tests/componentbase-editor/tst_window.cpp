@@ -962,6 +962,87 @@ void TestComponentBaseEditor::invalidRecordsAreShownOnLoad()
     QCOMPARE(window.sensorModel()->rowCount(), 1);
 }
 
+void TestComponentBaseEditor::invalidRecordsKeepTheirTexts_data()
+{
+    QTest::addColumn<bool>("isCable");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("text");
+    // The user changes the record in its dialog before the save.
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("resistance that single precision makes 0")
+        << true << QStringLiteral("Resistance") << QStringLiteral("4.9e-324") << false;
+    QTest::newRow("resistance below single precision")
+        << true << QStringLiteral("Resistance") << QStringLiteral("1e-46") << false;
+    QTest::newRow("capacity beyond single precision")
+        << true << QStringLiteral("Capacity") << QStringLiteral("1e39") << false;
+    QTest::newRow("capacity no number") << true << QStringLiteral("Capacity") << QStringLiteral("fifty") << false;
+    QTest::newRow("size no number") << true << QStringLiteral("Size") << QStringLiteral("0,8") << false;
+    QTest::newRow("consumption that single precision makes 0")
+        << false << QStringLiteral("Consumption") << QStringLiteral("1e-50") << false;
+    QTest::newRow("address count no number")
+        << false << QStringLiteral("MaxCountAddress") << QStringLiteral("one") << false;
+    QTest::newRow("address count beyond an int")
+        << false << QStringLiteral("MaxCountAddress") << QStringLiteral("99999999999") << false;
+    QTest::newRow("resistance changed by the user")
+        << true << QStringLiteral("Resistance") << QStringLiteral("4.9e-324") << true;
+    QTest::newRow("address count changed by the user")
+        << false << QStringLiteral("MaxCountAddress") << QStringLiteral("one") << true;
+}
+
+// A record read as invalid is saved as it was read, and so stays invalid, until the user changes it.
+void TestComponentBaseEditor::invalidRecordsKeepTheirTexts()
+{
+    QFETCH(bool, isCable);
+    QFETCH(QString, attribute);
+    QFETCH(QString, text);
+    QFETCH(bool, edited);
+    const QString goodCable = QStringLiteral("Size=\"1\" Resistance=\"18\" Capacity=\"50\"");
+    const QString goodSensor
+        = QStringLiteral("Consumption=\"0.3\" MaxCountAddress=\"1\" HasInsulator=\"0\" PathIcon=\"\" TypeAU=\"3\"");
+    const QString bad = QStringLiteral("%1=\"%2\"").arg(attribute, text);
+    QString badCable = goodCable;
+    QString badSensor = goodSensor;
+    (isCable ? badCable : badSensor).replace(QRegularExpression(attribute + QStringLiteral("=\"[^\"]*\"")), bad);
+    writeBase(QStringLiteral("<ComponentsBase><Cables><Cable Name=\"Good\" %1/><Cable Name=\"Bad\" %2/></Cables>"
+                             "<Sensors><Sensor Name=\"Bad\" %3/><Sensor Name=\"Good\" %4/></Sensors></ComponentsBase>")
+                  .arg(goodCable, badCable, badSensor, goodSensor)
+                  .toUtf8());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*invalid values")));
+    Pellmark window;
+    window.setBaseChangedKey(m_flagKey);
+    QTableView *table = isCable ? window.cableTable() : window.sensorTable();
+    const QModelIndexList badRows = table->model()->match(
+        table->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("Bad"), 1, Qt::MatchExactly);
+    QCOMPARE(badRows.size(), 1);
+    if (edited) {
+        table->selectRow(badRows.at(0).row());
+        if (isCable) {
+            window.setDialogRunner(enterCable(cable(QStringLiteral("Bad"), 1, 18, 50)));
+            window.editCable();
+        } else {
+            NewSensorWizard::SensorData data;
+            data.name = QStringLiteral("Bad");
+            data.consumptionMa = 0.3f;
+            data.maxAddressCount = 1;
+            data.typeIndex = 3;
+            window.setDialogRunner(enterSensor(data));
+            window.editSensor();
+        }
+    }
+    QVERIFY(window.saveAllBase());
+
+    const QByteArray saved = readFile(basePath());
+    QCOMPARE(saved.contains(bad.toUtf8()), !edited);
+    if (!edited)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Component base .*invalid values")));
+    const ComponentBaseFile::ReadResult read = ComponentBaseFile::load(basePath());
+    QCOMPARE(read.invalidRecords.size(), edited ? 0 : 1);
+    QCOMPARE(read.base.cables.size(), 2);
+    QCOMPARE(read.base.kinds.size(), 2);
+    if (!edited)
+        QVERIFY2(read.invalidRecords.at(0).contains(QStringLiteral("\"Bad\"")), qPrintable(read.invalidRecords.at(0)));
+}
+
 void TestComponentBaseEditor::closeAsksWhenModified_data()
 {
     QTest::addColumn<bool>("modify");

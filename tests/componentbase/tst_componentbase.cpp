@@ -289,6 +289,11 @@ private slots:
             << QByteArray(goodCable).replace("\"10\"", "\"4.9e-324\"") << QByteArray(goodSensor).replace("0.3", "1e-50")
             << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Resistance=\"4.9e-324\"",
                    "Address unit \"S\" has a negative, unreadable or infinite value: Consumption=\"1e-50\"" };
+        QTest::newRow("capacity below single precision, addresses beyond an int")
+            << QByteArray(goodCable).replace("\"50\"", "\"1e-46\"")
+            << QByteArray(goodSensor).replace("\"1\"", "\"99999999999\"")
+            << QStringList { "Cable \"C\" has a negative, unreadable or infinite value: Capacity=\"1e-46\"",
+                   "Address unit \"S\" has a negative, unreadable or infinite value: MaxCountAddress=\"99999999999\"" };
         // A damaged file may hold megabytes in one attribute: the list shows the start of it.
         QTest::newRow("huge name and value")
             << QByteArray(goodCable)
@@ -340,6 +345,14 @@ private slots:
         QCOMPARE(read.invalidCables, badCable ? QVector<int> { 1 } : QVector<int>());
         QCOMPARE(read.invalidKinds, badKind ? QVector<int> { 1 } : QVector<int>());
         QVERIFY(read.detail.isEmpty());
+
+        // Written back, an invalid record keeps the texts it was read with, so it stays invalid as it was.
+        const QString again = tempPath(QStringLiteral("again.cbvyx"));
+        QVERIFY(save(again, read.base).ok());
+        if (!reported.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("records with invalid values")));
+        const ReadResult reread = load(again);
+        QCOMPARE(reread.invalidRecords, reported);
     }
 
     void savingTheSameBaseGivesTheSameBytes()

@@ -686,49 +686,75 @@ void TestFiles::projectFileReading_data()
     const QByteArray good("<Project Name=\"p\"><VYX name=\"v\"><Channel><Line/></Channel><Channel/></VYX></Project>");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("controllers");
-    QTest::addColumn<bool>("failed");
-    QTest::newRow("plain") << good << 1 << false;
-    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << 1 << false;
+    // What the box names besides the file, where the file is refused; empty for a file that is read.
+    QTest::addColumn<QString>("named");
+    QTest::newRow("plain") << good << 1 << QString();
+    QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + good << 1 << QString();
     QTest::newRow("declaration and comment")
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- x -->" + good << 1 << false;
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- x -->" + good << 1 << QString();
     QTest::newRow("prefixed attribute") << QByteArray("<Project><VYX x:y=\"1\"><Channel/><Channel/></VYX></Project>")
-                                        << 1 << false;
-    QTest::newRow("empty file") << QByteArray() << 0 << true;
-    QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << true;
-    QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0 << true;
+                                        << 1 << QString();
+    QTest::newRow("empty file") << QByteArray() << 0 << "Premature end of document.";
+    QTest::newRow("truncated") << good.left(good.size() - 4) << 0 << "Premature end of document.";
+    QTest::newRow("other root") << QByteArray("<SolutionVyx><VYX name=\"v\"/></SolutionVyx>") << 0
+                                << "the root element is not <Project>";
     // Kept, it would be dropped with its subtree on the next save.
     QTest::newRow("no tile in a channel")
         << QByteArray("<Project><VYX><Channel><Splitter><Line/></Splitter></Channel><Channel/></VYX></Project>") << 0
-        << true;
+        << "<Splitter> is no tile";
     QTest::newRow("no tile below a tile")
         << QByteArray("<Project><VYX><Channel><Node><Line/><Splitter/></Node></Channel><Channel/></VYX></Project>") << 0
-        << true;
-    QTest::newRow("deep branches") << nestedProject(500) << 1 << false;
-    QTest::newRow("branches at the limit") << nestedProject(VyxItem::MaxTileDepth) << 1 << false;
-    QTest::newRow("branches past the limit") << nestedProject(VyxItem::MaxTileDepth + 1) << 0 << true;
-    QTest::newRow("nested too deep") << nestedProject(200000) << 0 << true;
+        << "<Splitter> is no tile";
+    QTest::newRow("deep branches") << nestedProject(500) << 1 << QString();
+    QTest::newRow("branches at the limit") << nestedProject(VyxItem::MaxTileDepth) << 1 << QString();
+    QTest::newRow("branches past the limit")
+        << nestedProject(VyxItem::MaxTileDepth + 1) << 0 << "elements nested deeper than 1000";
+    QTest::newRow("nested too deep") << nestedProject(200000) << 0 << "elements nested deeper than 1000";
     // An element the reader does not know is skipped, unless a part of the scheme stands below it.
     QTest::newRow("unknown element in the project")
         << QByteArray("<Project><Notes><a/></Notes><VYX><Channel><Line/></Channel><Channel/></VYX></Project>") << 1
-        << false;
+        << QString();
     QTest::newRow("unknown element in a controller")
-        << QByteArray("<Project><VYX><Notes/><Channel><Line/></Channel><Channel/></VYX></Project>") << 1 << false;
+        << QByteArray("<Project><VYX><Notes/><Channel><Line/></Channel><Channel/></VYX></Project>") << 1 << QString();
     QTest::newRow("controller under an unknown tag")
-        << QByteArray("<Project><VYX/><Vyx><Channel><Line/></Channel><Channel/></Vyx></Project>") << 0 << true;
+        << QByteArray("<Project><VYX/><Vyx><Channel><Line/></Channel><Channel/></Vyx></Project>") << 0
+        << "<Vyx> holds <Channel>";
     QTest::newRow("channel under an unknown tag")
-        << QByteArray("<Project><VYX><Chanel><Line/></Chanel><Channel/></VYX></Project>") << 0 << true;
+        << QByteArray("<Project><VYX><Chanel><Line/></Chanel><Channel/></VYX></Project>") << 0
+        << "<Chanel> holds <Line>";
     QTest::newRow("tile under an unknown tag in a controller")
-        << QByteArray("<Project><VYX><Channel/><Old><Node><Line/></Node></Old></VYX></Project>") << 0 << true;
+        << QByteArray("<Project><VYX><Channel/><Old><Node><Line/></Node></Old></VYX></Project>") << 0
+        << "<Old> holds <Node>";
+    // Parts of the scheme where the reader takes none: skipped, they would be lost on the next save.
+    QTest::newRow("unit before the first channel") << QByteArray(
+        "<Project><VYX><Sensor name=\"x\" label=\"Room 5\" typeAU=\"2\"/><Channel><Line/></Channel>"
+        "<Channel/></VYX></Project>") << 0 << "line 1, column 58: <Sensor> is out of place";
+    QTest::newRow("leaf node beside the channels")
+        << QByteArray("<Project><VYX><Channel><Line/></Channel><Channel/><Node/></VYX></Project>") << 0
+        << "line 1, column 57: <Node> is out of place";
+    QTest::newRow("line between the channels")
+        << QByteArray("<Project><VYX><Channel/><Line nameCable=\"c\" length=\"5\"/><Channel/></VYX></Project>") << 0
+        << "line 1, column 56: <Line> is out of place";
+    QTest::newRow("unit in the project") << QByteArray(
+        "<Project><Sensor name=\"x\"/><VYX><Channel/><Channel/></VYX></Project>")
+                                         << 0 << "line 1, column 27: <Sensor> is out of place";
+    QTest::newRow("channel in the project")
+        << QByteArray("<Project><VYX><Channel/><Channel/></VYX><Channel name=\"c\"/></Project>") << 0
+        << "line 1, column 59: <Channel> is out of place";
+    QTest::newRow("controller in a controller")
+        << QByteArray("<Project><VYX><Channel/><Channel/><VYX name=\"inner\"/></VYX></Project>") << 0
+        << "line 1, column 53: <VYX> is out of place";
     QTest::newRow("deep in a skipped element") << "<Project><Other>" + QByteArray("<a>").repeated(2000)
             + QByteArray("</a>").repeated(2000)
-            + "</Other></Project>" << 0 << true;
+            + "</Other></Project>" << 0 << "elements nested deeper than 1000";
 }
 
 void TestFiles::projectFileReading()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, controllers);
-    QFETCH(bool, failed);
+    QFETCH(QString, named);
+    const bool failed = !named.isEmpty();
     QVERIFY(writeFile(tempPath(QStringLiteral("p.pvorn")), content));
     QVERIFY(writeFile(tempPath(QStringLiteral("s.svorn")),
         "<SolutionVyx Name=\"s\"><Project projectPath=\"./p.pvorn\"/></SolutionVyx>"));
@@ -738,8 +764,11 @@ void TestFiles::projectFileReading()
     QVERIFY(model.loadFromFile(tempPath(QStringLiteral("s.svorn"))));
     QCOMPARE(model.rowCount(model.index(0, 0, model.index(0, 0))), controllers);
     QCOMPARE(model.failedProjects().size(), failed ? 1 : 0);
-    if (failed)
-        QVERIFY(prompter().messages.value(0).text.contains(tempPath(QStringLiteral("p.pvorn"))));
+    if (failed) {
+        const QString text = prompter().messages.value(0).text;
+        QVERIFY2(text.contains(tempPath(QStringLiteral("p.pvorn"))), qPrintable(text));
+        QVERIFY2(text.contains(named), qPrintable(text));
+    }
     // A file that could not be read is the user's, and saving leaves it as it was.
     QVERIFY(model.save());
     if (failed)

@@ -28,6 +28,8 @@ private slots:
     void autosaveCopiesChangedProjects_data();
     void autosaveCopiesChangedProjects();
     void autosaveKeepsEarlierCopies();
+    void autosaveLeavesCopiesItDidNotWrite_data();
+    void autosaveLeavesCopiesItDidNotWrite();
 
 private:
     QString settingsFile() const { return tempPath(QStringLiteral("settings.ini")); }
@@ -308,6 +310,106 @@ void TestRecovery::autosaveKeepsEarlierCopies()
     QVERIFY(readFile(tempPath(QStringLiteral("s/Q.pvorn"))).contains("edited Q"));
     QCOMPARE(filesBelow(tempPath(QStringLiteral("s"))),
         (QStringList { QStringLiteral("P.pvorn"), QStringLiteral("Q.pvorn"), QStringLiteral("Sol.svorn") }));
+}
+
+void TestRecovery::autosaveLeavesCopiesItDidNotWrite_data()
+{
+    // Who else holds a file named like a copy of the solution A: another solution B listing A's project
+    // P, which crashed with its edit in "~P.pvorn"; a project "~P" of A beside P; a copy of A's solution
+    // file that appears while A is open (another user's program, say).
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QStringList>("projects"); // A's projects; P is the first
+    QTest::addColumn<QString>("kept"); // the file in the way, named in the notice
+    QTest::addColumn<QStringList>("ours"); // the copies A's autosave writes
+    QTest::addColumn<bool>("crash"); // A ends in a crash and declines its recovery; else it discards
+    const QStringList pq { QStringLiteral("P"), QStringLiteral("Q") };
+    const QStringList pAndTilde { QStringLiteral("P"), QStringLiteral("~P") };
+    const QStringList oursQ { QStringLiteral("~Q.pvorn"), QStringLiteral("~Sol.svorn") };
+    const QStringList oursTilde { QStringLiteral("~Sol.svorn"), QStringLiteral("~~P.pvorn") };
+    QTest::newRow("another solution's copy, discarded")
+        << QStringLiteral("solution B") << pq << QStringLiteral("~P.pvorn") << oursQ << false;
+    QTest::newRow("another solution's copy, crashed and declined")
+        << QStringLiteral("solution B") << pq << QStringLiteral("~P.pvorn") << oursQ << true;
+    QTest::newRow("a project named ~P, discarded")
+        << QStringLiteral("project") << pAndTilde << QStringLiteral("~P.pvorn") << oursTilde << false;
+    QTest::newRow("a project named ~P, crashed and declined")
+        << QStringLiteral("project") << pAndTilde << QStringLiteral("~P.pvorn") << oursTilde << true;
+    QTest::newRow("a copy of the solution file")
+        << QStringLiteral("solution copy") << pq << QStringLiteral("~Sol.svorn") << QStringList() << false;
+}
+
+// An autosave never overwrites or deletes a copy it did not write. It says so once, naming the file,
+// and goes on autosaving what it may.
+void TestRecovery::autosaveLeavesCopiesItDidNotWrite()
+{
+    QFETCH(QString, other);
+    QFETCH(QStringList, projects);
+    QFETCH(QString, kept);
+    QFETCH(QStringList, ours);
+    QFETCH(bool, crash);
+    const QString pathA = writeSolution(QStringLiteral("s"), projects);
+    if (other == QLatin1String("solution B")) {
+        const QString pathB = writeSolution(QStringLiteral("s/b"), { QStringLiteral("X") });
+        QVERIFY(writeFile(pathB,
+            QStringLiteral("<?svorn version=\"1.0\"?>\n<SolutionVyx Name=\"Sol\">\n<Project projectPath=\"%1\"/>\n"
+                           "</SolutionVyx>\n")
+                .arg(tempPath(QStringLiteral("s/P.pvorn")))
+                .toUtf8()));
+        Session crashed(settingsFile());
+        QVERIFY(crashed.manager.openSolutionPath(pathB));
+        crashed.edit(QStringLiteral("B's edit"));
+        QVERIFY(readFile(tempPath(QStringLiteral("s/~P.pvorn"))).contains("B's edit"));
+    }
+    const QString folder = tempPath(QStringLiteral("s"));
+    QMap<QString, QByteArray> before;
+    const auto files = [&] {
+        QMap<QString, QByteArray> now;
+        for (const QString &file : filesBelow(folder))
+            now.insert(file, readFile(folder + QLatin1Char('/') + file));
+        return now;
+    };
+    prompter().reset();
+
+    std::unique_ptr<Session> session(new Session(settingsFile()));
+    QVERIFY(session->manager.openSolutionPath(pathA));
+    if (other == QLatin1String("solution copy"))
+        QVERIFY(writeFile(tempPath(QStringLiteral("s/~Sol.svorn")), "someone else's copy"));
+    before = files();
+    session->edit(QStringLiteral("A's edit"));
+    session->edit(QStringLiteral("A's second edit"));
+    session->edit(QStringLiteral("edit of the other project"), 1);
+
+    QCOMPARE(prompter().messages.size(), 1);
+    const Prompter::Message notice = prompter().messages.at(0);
+    QCOMPARE(notice.icon, Prompter::Icon::Warning);
+    QCOMPARE(notice.title, QStringLiteral("Autosave"));
+    QVERIFY2(
+        notice.text.contains(QDir::toNativeSeparators(tempPath(QStringLiteral("s/")) + kept)), qPrintable(notice.text));
+    const QMap<QString, QByteArray> autosaved = files();
+    QStringList written;
+    for (auto it = autosaved.cbegin(); it != autosaved.cend(); ++it) {
+        if (!before.contains(it.key()))
+            written << it.key();
+        else
+            QVERIFY2(it.value() == before.value(it.key()), qPrintable(it.key()));
+    }
+    QCOMPARE(written, ours);
+    QCOMPARE(autosaved.size(), before.size() + ours.size());
+
+    prompter().reset();
+    if (crash) {
+        session.reset();
+        session.reset(new Session(settingsFile()));
+        prompter().answers.enqueue(1);
+        QVERIFY(session->manager.openSolutionPath(pathA));
+        QCOMPARE(prompter().messages.size(), 1);
+        QCOMPARE(prompter().messages.at(0).title, QStringLiteral("Recover Solution"));
+    } else {
+        prompter().answers.enqueue(1);
+        QCOMPARE(session->manager.closeSolutionWithQuestion(), int(SolutionManager::Discard));
+    }
+    // What A wrote is gone; everything else is as it was, byte for byte.
+    QCOMPARE(files(), before);
 }
 
 QTEST_GUILESS_MAIN(TestRecovery)
