@@ -7,8 +7,8 @@
 #include "vyxitem.h"
 #include "xmlfile.h"
 #include "xmlio.h"
+#include "xmlreasons.h"
 
-#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace {
@@ -40,7 +40,7 @@ bool acceptTile(QXmlStreamReader &reader)
     const QStringRef tag = reader.name();
     if (tag == QLatin1String("Sensor") || tag == QLatin1String("Node") || tag == QLatin1String("Line"))
         return true;
-    reader.raiseError(QCoreApplication::translate("QObject", "<%1> is no tile").arg(tag.toString()));
+    reader.raiseError(XmlReasons::notATile(tag.toString()));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "vyxitem.h"
 #include "xmlfile.h"
 #include "xmlio.h"
+#include "xmlreasons.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -105,7 +106,7 @@ QString ProjectItem::loadFile(QString *parseError)
         [&](QXmlStreamReader &reader) {
             // Another document under a project's name is not ours to read, nor to overwrite.
             if (reader.name() != QLatin1String("Project")) {
-                reader.raiseError(QCoreApplication::translate("QObject", "the root element is not <Project>"));
+                reader.raiseError(XmlReasons::wrongRoot(QStringLiteral("Project")));
                 return;
             }
             while (reader.readNextStartElement()) {

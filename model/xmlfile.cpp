@@ -297,7 +297,7 @@ void skipTo(QXmlStreamReader &reader, int depth, bool refuseScheme)
 {
     const QString skipped = refuseScheme ? reader.name().toString() : QString();
     if (refuseScheme && isSchemeElement(reader.name())) {
-        reader.raiseError(QCoreApplication::translate("QObject", "<%1> is out of place").arg(skipped));
+        reader.raiseError(XmlReasons::outOfPlace(skipped));
         return;
     }
     const int start = depth;
@@ -308,7 +308,7 @@ void skipTo(QXmlStreamReader &reader, int depth, bool refuseScheme)
                 return;
             const QStringRef name = reader.name();
             if (refuseScheme && isSchemeElement(name)) {
-                reader.raiseError(QStringLiteral("<%1> holds <%2>").arg(skipped, name.toString()));
+                reader.raiseError(XmlReasons::holds(skipped, name.toString()));
                 return;
             }
             break;

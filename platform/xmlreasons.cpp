@@ -30,4 +30,24 @@ QString notRegularFile()
     return QCoreApplication::translate("XmlReasons", "not a regular file");
 }
 
+QString wrongRoot(const QString &expected)
+{
+    return QCoreApplication::translate("XmlReasons", "the root element is not <%1>").arg(expected);
+}
+
+QString outOfPlace(const QString &element)
+{
+    return QCoreApplication::translate("XmlReasons", "<%1> is out of place").arg(element);
+}
+
+QString holds(const QString &outer, const QString &inner)
+{
+    return QCoreApplication::translate("XmlReasons", "<%1> holds <%2>").arg(outer, inner);
+}
+
+QString notATile(const QString &element)
+{
+    return QCoreApplication::translate("XmlReasons", "<%1> is no tile").arg(element);
+}
+
 } // namespace XmlReasons

@@ -12,5 +12,10 @@ QString tooManyAttributes(int maximum);
 QString nestedTooDeep(int maximum);
 QString documentType();
 QString notRegularFile();
+// Our own files' structure: an element the reader takes from nowhere else.
+QString wrongRoot(const QString &expected);
+QString outOfPlace(const QString &element);
+QString holds(const QString &outer, const QString &inner);
+QString notATile(const QString &element);
 
 } // namespace XmlReasons

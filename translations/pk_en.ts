@@ -630,18 +630,6 @@
         <source>The project path holds a control character</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>&lt;%1&gt; is no tile</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the root element is not &lt;Project&gt;</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;%1&gt; is out of place</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -793,6 +781,18 @@
         <source>Ok</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The file %1 was not written by this autosave and is left as it is. The edits of the project "%2" are not autosaved until that file is recovered or removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The file %1 was not written by this autosave and is left as it is. The edits of this solution are not autosaved until that file is recovered or removed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>XmlReasons</name>
@@ -817,15 +817,19 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The file %1 was not written by this autosave and is left as it is. The edits of the project "%2" are not autosaved until that file is recovered or removed.</source>
+        <source>the root element is not &lt;%1&gt;</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>The file %1 was not written by this autosave and is left as it is. The edits of this solution are not autosaved until that file is recovered or removed.</source>
+        <source>&lt;%1&gt; is out of place</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Autosave</source>
+        <source>&lt;%1&gt; holds &lt;%2&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tile</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -630,18 +630,6 @@
         <source>The project path holds a control character</source>
         <translation>Путь проекта содержит управляющий символ</translation>
     </message>
-    <message>
-        <source>&lt;%1&gt; is no tile</source>
-        <translation>&lt;%1&gt; — не плитка схемы</translation>
-    </message>
-    <message>
-        <source>the root element is not &lt;Project&gt;</source>
-        <translation>корневой элемент — не &lt;Project&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;%1&gt; is out of place</source>
-        <translation>&lt;%1&gt; стоит не на своём месте</translation>
-    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -827,6 +815,22 @@
     <message>
         <source>a document type declaration (DOCTYPE) is not accepted</source>
         <translation>объявление типа документа (DOCTYPE) не допускается</translation>
+    </message>
+    <message>
+        <source>the root element is not &lt;%1&gt;</source>
+        <translation>корневой элемент — не &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is out of place</source>
+        <translation>&lt;%1&gt; стоит не на своём месте</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; содержит &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tile</source>
+        <translation>&lt;%1&gt; — не плитка схемы</translation>
     </message>
 </context>
 </TS>

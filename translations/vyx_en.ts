@@ -1473,18 +1473,6 @@
         <source>Capacity</source>
         <translation type="unfinished" />
     </message>
-    <message>
-        <source>&lt;%1&gt; is no tile</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the root element is not &lt;Project&gt;</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;%1&gt; is out of place</source>
-        <translation type="unfinished" />
-    </message>
 </context>
 <context>
     <name>QtBoolPropertyManager</name>
@@ -2192,6 +2180,22 @@
     </message>
     <message>
         <source>a document type declaration (DOCTYPE) is not accepted</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>the root element is not &lt;%1&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;%1&gt; is out of place</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds &lt;%2&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;%1&gt; is no tile</source>
         <translation type="unfinished" />
     </message>
 </context>
