@@ -137,6 +137,11 @@ void TileViewWidget::mouseMoveEvent(QMouseEvent *event)
     QGraphicsView::mouseMoveEvent(event);
 }
 
+bool TileViewWidget::isOnPlusButton(const QPoint &viewPoint) const
+{
+    return m_plusButton && m_plusButton->isVisible() && items(viewPoint).contains(m_plusButton);
+}
+
 void TileViewWidget::removeHighlights()
 {
     qDeleteAll(m_highlights);
@@ -174,16 +179,21 @@ void TileViewWidget::updatePlusButton(QTile *cell)
             if (dy > HalfCell) {
                 m_plusButton->setPos(x, bottom);
                 m_plusAtBottom = true;
+                m_plusCell = cell;
                 m_plusButton->show();
             }
         }
         return;
     }
+    // On the button the place stays: far out a pixel of it may lie over the other half.
+    const bool onButton = m_plusCell == cell && isOnPlusButton(m_lastMousePoint);
     if (isNodeCell(cell)) {
         if (m_marker->pos() != cell->pos())
             highlightNode(cell);
-        m_plusAtBottom = dy >= HalfCell;
+        if (!onButton)
+            m_plusAtBottom = dy >= HalfCell;
         m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
+        m_plusCell = cell;
         m_plusButton->show();
         m_marker->setPos(cell->pos());
         m_marker->hide();
@@ -194,11 +204,13 @@ void TileViewWidget::updatePlusButton(QTile *cell)
         m_plusAtBottom = true;
         m_marker->hide();
     } else {
-        m_plusAtBottom = dy >= HalfCell;
+        if (!onButton)
+            m_plusAtBottom = dy >= HalfCell;
         m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_marker->setPos(cell->pos());
         m_marker->show();
     }
+    m_plusCell = cell;
     m_plusButton->show();
     removeHighlights();
 }
@@ -248,7 +260,7 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
         dropTile(source, target, selection);
         return;
     }
-    if (!m_plusButton || !m_plusButton->isVisible() || !items(event->pos()).contains(m_plusButton)) {
+    if (!isOnPlusButton(event->pos())) {
         // A click selects anew: an earlier band no longer says what Ctrl+C or the menu act on.
         m_bandRect = QRectF();
         selectTile(source);

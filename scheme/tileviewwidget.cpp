@@ -315,6 +315,7 @@ void TileViewWidget::rebuildScene()
     m_lengthItems.clear();
     m_marker = nullptr;
     m_plusButton = nullptr;
+    m_plusCell = nullptr;
     m_controllerPicture = nullptr;
     m_ghost = nullptr;
     for (auto &mark : m_extentMarks)
@@ -350,7 +351,7 @@ void TileViewWidget::rebuildScene()
     m_scene->addItem(m_marker);
 
     m_plusButton = new QGraphicsPixmapItem(tileImage(ImagePlus));
-    m_plusButton->setScale(1.0 / m_zoom / PlusButtonShrink);
+    m_plusButton->setScale(plusButtonScale());
     m_plusButton->setZValue(TopZ);
     m_plusButton->hide();
     m_scene->addItem(m_plusButton);

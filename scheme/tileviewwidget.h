@@ -162,8 +162,11 @@ protected:
 
 private:
     // The plus button keeps one size on the screen at any zoom: this many times smaller than a
-    // cell's picture at full size.
+    // cell's picture at full size. Far out it would outgrow half a cell and reach into the other
+    // half, where it means the other place: there it keeps to half a cell.
     static constexpr double PlusButtonShrink = 6;
+    static constexpr double MaxPlusButtonScale = 0.5;
+    double plusButtonScale() const;
     // How the scene's items stack: the cells and the extent marks; the picture being dragged; the
     // marks, labels and drawings over the cells; the selection marks; the plus button and the
     // rubber band on top.
@@ -178,6 +181,7 @@ private:
     bool isPlainItem(const QGraphicsItem *item) const;
     bool isEditingLength() const;
     void updatePlusButton(QTile *cell);
+    bool isOnPlusButton(const QPoint &viewPoint) const;
     void highlightNode(QTile *nodeCell);
     void removeHighlights();
     void leftClickRelease(QMouseEvent *event);
@@ -259,6 +263,8 @@ private:
     // Which half of its cell the plus button was put in: zoomed out the button is larger than
     // half a cell, so its position no longer tells.
     bool m_plusAtBottom = false;
+    // The cell the plus button was last put on, until the next rebuild.
+    QTile *m_plusCell = nullptr;
     int m_keyModifiers = 0;
     int m_key = 0;
     QRectF m_bandRect;
