@@ -439,10 +439,14 @@ void VyxCalc::viewTab(const QModelIndex &index)
     record.model = new VORNViewModel(index);
     record.view = new TileViewWidget;
     TileViewWidget *view = record.view;
-    view->setModel(record.model);
-    view->setSettings(m_settings);
-    view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
-    view->setClipboard(m_clipboard);
+    {
+        // The scene is built once, with the settings.
+        const TileViewWidget::BuildHold hold(view);
+        view->setModel(record.model);
+        view->setSettings(m_settings);
+        view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
+        view->setClipboard(m_clipboard);
+    }
     m_records.append(record);
     tabs->addTab(view, index.data(VyxRole::Name).toString());
     tabs->setCurrentWidget(view);

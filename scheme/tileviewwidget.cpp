@@ -159,7 +159,7 @@ void TileViewWidget::setModel(VORNViewModel *model)
     connect(m_receiver, &Receiver::resetCurrentTile, this, [this] { selectTiles({}); });
     connect(this, &TileViewWidget::changeFromTileParam, m_receiver, &Receiver::changeFromTileParam);
     m_selectedIndexes.clear();
-    rebuildScene();
+    requestRebuild();
 }
 
 void TileViewWidget::setSettings(QSettings *settings)
@@ -170,7 +170,7 @@ void TileViewWidget::setSettings(QSettings *settings)
     m_settings = settings;
     // A scene built before would lack the grid the settings ask for.
     if (changed && m_model)
-        rebuildScene();
+        requestRebuild();
 }
 
 void TileViewWidget::setStandardIcons(bool on)
@@ -179,7 +179,7 @@ void TileViewWidget::setStandardIcons(bool on)
         return;
     m_standardIcons = on;
     if (m_model)
-        rebuildScene();
+        requestRebuild();
 }
 
 void TileViewWidget::setClipboard(const TileClipboard &clipboard)
@@ -254,6 +254,26 @@ bool TileViewWidget::leaveCalculateMode()
     return true;
 }
 
+TileViewWidget::BuildHold::BuildHold(TileViewWidget *view)
+    : m_view(view)
+{
+    ++m_view->m_buildHolds;
+}
+
+TileViewWidget::BuildHold::~BuildHold()
+{
+    if (--m_view->m_buildHolds == 0 && m_view->m_buildHeld)
+        m_view->rebuildScene();
+}
+
+void TileViewWidget::requestRebuild()
+{
+    if (m_buildHolds > 0)
+        m_buildHeld = true;
+    else
+        rebuildScene();
+}
+
 void TileViewWidget::queueRebuild()
 {
     if (m_rebuildQueued)
@@ -308,6 +328,7 @@ void TileViewWidget::updateLabel()
 void TileViewWidget::rebuildScene()
 {
     m_rebuildQueued = false;
+    m_buildHeld = false;
     ++m_rebuildCount;
     // Every pointer into the scene dies with clear().
     releaseUnpolishedItems();

@@ -88,6 +88,19 @@ public:
     bool standardIcons() const { return m_standardIcons; }
 
     void rebuildScene();
+    // Holds the view's builds back for a scope: setModel(), setSettings() and setStandardIcons()
+    // within it build the scene once, when it ends, however many of them change what is shown.
+    class BuildHold
+    {
+    public:
+        explicit BuildHold(TileViewWidget *view);
+        ~BuildHold();
+        BuildHold(const BuildHold &) = delete;
+        BuildHold &operator=(const BuildHold &) = delete;
+
+    private:
+        TileViewWidget *m_view;
+    };
     void setDamageMode(int mode);
     int damageMode() const { return m_damageMode; }
     // How many times the scene was built; callers compare it to tell whether a rebuild happened.
@@ -177,6 +190,8 @@ private:
     static constexpr qreal TopZ = 1;
 
     void queueRebuild();
+    // Builds the scene now, or once the last BuildHold ends.
+    void requestRebuild();
     void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;
     bool isEditingLength() const;
@@ -251,6 +266,8 @@ private:
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;
+    int m_buildHolds = 0;
+    bool m_buildHeld = false;
     // Counts the rebuilds, so that code holding cells across a menu can tell they are gone.
     quint64 m_rebuildCount = 0;
 
