@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainterPath>
 
 using namespace TileCells;
 
@@ -33,9 +34,9 @@ const QColor BandBottomColour(181, 181, 255, 30);
 
 bool TileViewWidget::isPlainItem(const QGraphicsItem *item) const
 {
+    // The marks over cells are pictures of their own, never cells.
     return item == m_marker || item == m_plusButton || item == m_ghost || item == m_controllerPicture
-        || item == m_rubberBand || m_highlights.contains(const_cast<QGraphicsItem *>(item))
-        || m_selectionMarks.contains(const_cast<QGraphicsItem *>(item));
+        || item == m_rubberBand;
 }
 
 QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
@@ -51,14 +52,21 @@ QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
 
 QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
 {
-    const QList<QGraphicsItem *> found = sceneRect.width() < GridSize && sceneRect.height() < GridSize
-        ? m_scene->items(sceneRect.center())
-        : m_scene->items(sceneRect, Qt::ContainsItemShape);
+    const bool small = sceneRect.width() < GridSize && sceneRect.height() < GridSize;
+    // The scene looks into a group of cells only where the rectangle meets the group: those wholly
+    // inside are picked from the cells it meets.
+    const QList<QGraphicsItem *> found
+        = small ? m_scene->items(sceneRect.center()) : m_scene->items(sceneRect, Qt::IntersectsItemShape);
+    QPainterPath band;
+    band.addRect(sceneRect);
     QList<QTile *> cells;
     for (QGraphicsItem *item : found) {
         auto *cell = dynamic_cast<QTile *>(item);
-        if (!cell || isConnector(cell) || isCorner(cell) || !cell->index().isValid() || isPlainItem(cell)
-            || !m_cells.contains(cell))
+        if (!cell || isConnector(cell) || isCorner(cell) || !cell->index().isValid() || isPlainItem(cell))
+            continue;
+        if (!small
+            && (!sceneRect.contains(cell->sceneBoundingRect())
+                || !cell->collidesWithPath(cell->mapFromScene(band), Qt::ContainsItemShape)))
             continue;
         cells.append(cell);
     }
@@ -144,23 +152,22 @@ bool TileViewWidget::isOnPlusButton(const QPoint &viewPoint) const
 
 void TileViewWidget::removeHighlights()
 {
-    qDeleteAll(m_highlights);
-    m_highlights.clear();
+    showMarks(m_highlightPool, m_highlights, ImageCurrent, {}, OverlayZ);
 }
 
 void TileViewWidget::highlightNode(QTile *nodeCell)
 {
-    removeHighlights();
-    auto *node = dynamic_cast<NodeTile *>(nodeCell);
-    if (!node)
-        return;
-    for (int i = 0; i < node->connectedCount(); ++i)
-        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), OverlayZ));
+    QVector<QPointF> positions;
+    if (auto *node = dynamic_cast<NodeTile *>(nodeCell)) {
+        for (int i = 0; i < node->connectedCount(); ++i)
+            positions.append(node->connectedAt(i)->pos());
+    }
+    showMarks(m_highlightPool, m_highlights, ImageCurrent, positions, OverlayZ);
 }
 
 void TileViewWidget::updatePlusButton(QTile *cell)
 {
-    if (!m_marker || !m_plusButton || !m_cells.contains(cell))
+    if (!m_marker || !m_plusButton)
         return;
     const qreal dy = mapToScene(m_lastMousePoint).y() - cell->y();
     const qreal s = m_plusButton->scale();
@@ -331,25 +338,20 @@ void TileViewWidget::selectTile(QTile *cell)
 
 void TileViewWidget::selectTiles(const QList<QTile *> &cells)
 {
-    qDeleteAll(m_selectionMarks);
-    m_selectionMarks.clear();
     m_selectedIndexes.clear();
+    QVector<QPointF> marked;
     for (QTile *cell : cells) {
         if (!isTile(cell->index()))
             continue;
         m_selectedIndexes.append(cell->index());
-        QVector<QGraphicsItem *> marked { cell };
+        marked.append(cell->pos());
         // A node's selection covers its branch out to the corner.
         if (auto *node = dynamic_cast<NodeTile *>(cell)) {
             for (int i = 1; i < node->connectedCount(); ++i)
-                marked.append(node->connectedAt(i));
-        }
-        for (QGraphicsItem *item : qAsConst(marked)) {
-            QGraphicsItem *mark = addImage(ImageCurrentSelect, item->pos(), SelectionMarkZ);
-            mark->show();
-            m_selectionMarks.append(mark);
+                marked.append(node->connectedAt(i)->pos());
         }
     }
+    showMarks(m_selectionPool, m_selectionMarks, ImageCurrentSelect, marked, SelectionMarkZ);
     emit selectCurrentIndexTile(selectedIndexes());
 }
 

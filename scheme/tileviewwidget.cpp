@@ -345,7 +345,9 @@ void TileViewWidget::rebuildScene()
         icon = nullptr;
     m_rubberBand = nullptr;
     m_highlights.clear();
+    m_highlightPool.clear();
     m_selectionMarks.clear();
+    m_selectionPool.clear();
     // A band drawn before belongs to cells that are gone.
     m_bandRect = QRectF();
     m_bandStart = QPoint();

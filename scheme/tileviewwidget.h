@@ -26,6 +26,7 @@ class QGraphicsSimpleTextItem;
 class QItemSelectionModel;
 class QSettings;
 class QTile;
+class SceneBlockBuilder;
 class ActionManager;
 class Receiver;
 class VORNViewModel;
@@ -224,6 +225,12 @@ private:
     void drawChannelDamage(bool damageViews);
     void drawGrid();
     QGraphicsItem *addImage(int key, const QPointF &position, qreal z, qreal rotation = 0);
+    // Into the scene, or into the groups being built when a part of the scheme is being made.
+    void placeItem(QGraphicsItem *item);
+    // A picture at each position, made the first time and moved, shown or hidden since, until the
+    // next rebuild: marking a cell then costs nothing of the size of the scene.
+    void showMarks(QVector<QGraphicsItem *> &pool, QList<QGraphicsItem *> &shown, int key,
+        const QVector<QPointF> &positions, qreal z);
     QGraphicsSimpleTextItem *addLabel(const QString &text, const QColor &color, const QPointF &position);
     static QString plainToolTip(const QString &text);
     static QPixmap rotatedPixmap(const QPixmap &pixmap, qreal degrees);
@@ -258,6 +265,9 @@ private:
     QSettings *m_settings = nullptr;
     MyQGraphicsRectItem *m_rubberBand = nullptr;
     QList<QGraphicsItem *> m_highlights;
+    QVector<QGraphicsItem *> m_highlightPool;
+    // The part of the scheme being made goes into these groups, when set.
+    SceneBlockBuilder *m_blocks = nullptr;
     bool m_standardIcons = false;
     QVector<QGraphicsItem *> m_groupLabels;
     QVector<QGraphicsItem *> m_nameLabels;
@@ -285,7 +295,8 @@ private:
     int m_keyModifiers = 0;
     int m_key = 0;
     QRectF m_bandRect;
-    QVector<QGraphicsItem *> m_selectionMarks;
+    QList<QGraphicsItem *> m_selectionMarks;
+    QVector<QGraphicsItem *> m_selectionPool;
     QList<QPersistentModelIndex> m_selectedIndexes;
     TileClipboard m_clipboard;
     bool m_channelWarningShown = false;
