@@ -111,18 +111,6 @@ void mouse(QWidget *viewport, QEvent::Type type, const QPoint &at, Qt::MouseButt
     QApplication::sendEvent(viewport, &event);
 }
 
-QtVariantProperty *panelProperty(const CurrentTileParam *panel, const QString &label)
-{
-    QtProperty *group = panel->shownGroup();
-    if (!group)
-        return nullptr;
-    for (QtProperty *property : group->subProperties()) {
-        if (property->propertyId() == label)
-            return panel->propertyManager()->variantProperty(property);
-    }
-    return nullptr;
-}
-
 // Answers the address-unit dialog with one unit of the first kind it lists.
 int oneUnitOfFirstKind(QDialog *dialog)
 {
@@ -208,35 +196,41 @@ QString timeFile(const QString &path, int repeat, FileTimings &timings)
         = [&](const RowPath &path) { return view->cellFor(RowPaths::indexAt(model, model->index(0, 0), path)); };
     view->centerOn(cellAt(a));
     settle();
+    // The mouse moved over the tile's cell, dy below the cell's top; a null point when the cell
+    // is not on the screen.
+    const auto moveOnto = [&](const RowPath &path, int dy) {
+        QTile *cell = cellAt(path);
+        const QPoint at = cell ? pointIn(*view, cell, dy) : QPoint();
+        if (!at.isNull()) {
+            mouse(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            settle();
+        }
+        return at;
+    };
 
     QMap<QString, QVector<double>> steps;
     double lengthM = 10;
     for (int round = 0; round < qMax(1, repeat); ++round) {
         for (const RowPath &target : { a, b }) {
-            QTile *cell = cellAt(target);
-            const QPoint at = cell ? pointIn(*view, cell, 56) : QPoint();
+            const QPoint at = moveOnto(target, 56);
             if (at.isNull())
                 return QStringLiteral("A group's cell is not on the screen.");
-            mouse(viewport, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-            settle();
             steps[QStringLiteral("click")].append(timed([&] {
                 mouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
                 mouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
             }));
-            const QPoint lower = pointIn(*view, cell, 100);
+            const QPoint lower = pointIn(*view, cellAt(target), 100);
             steps[QStringLiteral("hover")].append(
                 timed([&] { mouse(viewport, QEvent::MouseMove, lower, Qt::NoButton, Qt::NoButton); }));
         }
 
-        QTile *line = cellAt(l);
-        const QPoint onLine = line ? pointIn(*view, line, 56) : QPoint();
+        const QPoint onLine = moveOnto(l, 56);
         if (onLine.isNull())
             return QStringLiteral("The first line's cell is not on the screen.");
-        mouse(viewport, QEvent::MouseMove, onLine, Qt::NoButton, Qt::NoButton);
         mouse(viewport, QEvent::MouseButtonPress, onLine, Qt::LeftButton, Qt::LeftButton);
         mouse(viewport, QEvent::MouseButtonRelease, onLine, Qt::LeftButton, Qt::NoButton);
         settle();
-        QtVariantProperty *length = panelProperty(window->panel(), QStringLiteral("Length, m"));
+        QtVariantProperty *length = window->panel()->shownProperty(QStringLiteral("Length, m"));
         if (!length)
             return QStringLiteral("The panel shows no length for the line.");
         lengthM += 1;
@@ -248,12 +242,8 @@ QString timeFile(const QString &path, int repeat, FileTimings &timings)
         // The first group copied, and pasted with V over its own cell.
         view->clipboard()->clear();
         view->clipboard()->append(RowPaths::indexAt(model, model->index(0, 0), a));
-        QTile *pasteOn = cellAt(a);
-        const QPoint onUnit = pasteOn ? pointIn(*view, pasteOn, 56) : QPoint();
-        if (onUnit.isNull())
+        if (moveOnto(a, 56).isNull())
             return QStringLiteral("A group's cell is not on the screen.");
-        mouse(viewport, QEvent::MouseMove, onUnit, Qt::NoButton, Qt::NoButton);
-        settle();
         steps[QStringLiteral("paste")].append(timed([&] {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
             QApplication::sendEvent(view, &press);
