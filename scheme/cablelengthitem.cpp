@@ -30,6 +30,7 @@ CableLengthItem::CableLengthItem(QGraphicsItem *cell)
     setAcceptDrops(false);
     setData(0, QVariant::fromValue(dynamic_cast<QTile *>(cell)));
     setAcceptHoverEvents(true);
+    measureText();
 }
 
 void CableLengthItem::ensureDocument()
@@ -50,6 +51,7 @@ void CableLengthItem::setPlainText(const QString &text)
     }
     prepareGeometryChange();
     m_text = text;
+    measureText();
     update();
 }
 
@@ -66,6 +68,7 @@ void CableLengthItem::setFont(const QFont &font)
     }
     prepareGeometryChange();
     m_font = font;
+    measureText();
     update();
 }
 
@@ -76,11 +79,16 @@ QFont CableLengthItem::font() const
 
 QRectF CableLengthItem::boundingRect() const
 {
-    if (m_hasDocument)
-        return QGraphicsTextItem::boundingRect();
-    // As the document lays out one line.
+    return m_hasDocument ? QGraphicsTextItem::boundingRect() : m_textRect;
+}
+
+void CableLengthItem::measureText()
+{
+    // As the document lays out one line. The scene asks for the rectangle far more often than
+    // the text changes.
     const QFontMetricsF metrics(m_font);
-    return QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
+    m_textRect
+        = QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
 }
 
 QPainterPath CableLengthItem::shape() const

@@ -25,7 +25,8 @@ QRectF widened(QRectF rect)
 
 } // namespace
 
-SceneBlock::SceneBlock()
+SceneBlock::SceneBlock(bool groups)
+    : m_groups(groups)
 {
     // The scene skips a group, and all its items, where its rectangle is not painted or looked at.
     setFlag(ItemContainsChildrenInShape);
@@ -33,7 +34,12 @@ SceneBlock::SceneBlock()
 
 QRectF SceneBlock::boundingRect() const
 {
-    return childrenBoundingRect();
+    if (!m_groups)
+        return childrenBoundingRect();
+    QRectF rect;
+    for (QGraphicsItem *child : childItems())
+        rect |= child->boundingRect();
+    return rect;
 }
 
 void SceneBlock::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
@@ -97,7 +103,7 @@ void SceneBlockBuilder::add(int level, QGraphicsItem *item, const QRectF &extent
     if (open.block) {
         open.extent = open.extent.united(extent);
     } else {
-        open.block = new SceneBlock;
+        open.block = new SceneBlock(level > 0);
         open.block->setZValue(m_z);
         open.extent = extent;
     }

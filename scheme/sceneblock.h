@@ -13,15 +13,20 @@ class SceneBlock : public QGraphicsItem
 public:
     enum { Type = UserType + 0x5b10 };
 
-    SceneBlock();
+    // groups: whether it holds groups rather than items.
+    explicit SceneBlock(bool groups = false);
 
     int type() const override { return Type; }
-    // Its items' rectangles, kept up to date by the items themselves.
+    // Its items' rectangles, kept up to date by the items themselves; of a group of groups, its
+    // groups' rectangles (the scene would otherwise go down to every item of every group).
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // Where one of its items is: a point or a path between the items is not on the group.
     bool contains(const QPointF &point) const override;
     bool collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const override;
+
+private:
+    bool m_groups;
 };
 
 // Puts items, as they are made, into groups of neighbours, those into larger groups, and so on;
