@@ -1,9 +1,11 @@
 #include "cablelengthitem.h"
 
 #include "qtile.h"
+#include "sceneblock.h"
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -41,6 +43,10 @@ void CableLengthItem::ensureDocument()
     m_hasDocument = true;
     QGraphicsTextItem::setFont(m_font);
     QGraphicsTextItem::setPlainText(m_text);
+    // The text typed may outgrow the rectangle of the group the item is drawn in.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this] { SceneBlock::itemResized(this); });
+    SceneBlock::itemResized(this);
 }
 
 void CableLengthItem::setPlainText(const QString &text)
@@ -84,6 +90,7 @@ QRectF CableLengthItem::boundingRect() const
 
 void CableLengthItem::measureText()
 {
+    SceneBlock::itemResized(this);
     // As the document lays out one line. The scene asks for the rectangle far more often than
     // the text changes.
     const QFontMetricsF metrics(m_font);

@@ -36,10 +36,21 @@ QRectF SceneBlock::boundingRect() const
 {
     if (!m_groups)
         return childrenBoundingRect();
-    QRectF rect;
-    for (QGraphicsItem *child : childItems())
-        rect |= child->boundingRect();
-    return rect;
+    if (!m_rectKnown) {
+        m_rect = QRectF();
+        for (QGraphicsItem *child : childItems())
+            m_rect |= child->boundingRect();
+        m_rectKnown = true;
+    }
+    return m_rect;
+}
+
+void SceneBlock::itemResized(QGraphicsItem *item)
+{
+    for (QGraphicsItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->type() == Type)
+            static_cast<SceneBlock *>(up)->m_rectKnown = false;
+    }
 }
 
 void SceneBlock::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)

@@ -18,15 +18,22 @@ public:
 
     int type() const override { return Type; }
     // Its items' rectangles, kept up to date by the items themselves; of a group of groups, its
-    // groups' rectangles (the scene would otherwise go down to every item of every group).
+    // groups' rectangles, kept until itemResized() (the scene would otherwise go down to every
+    // item of every group each time).
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // Where one of its items is: a point or a path between the items is not on the group.
     bool contains(const QPointF &point) const override;
     bool collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const override;
 
+    // An item changed its size after it was put into a group: the groups of groups above it find
+    // their rectangles again.
+    static void itemResized(QGraphicsItem *item);
+
 private:
     bool m_groups;
+    mutable QRectF m_rect;
+    mutable bool m_rectKnown = false;
 };
 
 // Puts items, as they are made, into groups of neighbours, those into larger groups, and so on;

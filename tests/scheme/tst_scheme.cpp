@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -56,6 +57,8 @@ private slots:
     void thinWiresDrawnFarOut_data();
     void thinWiresDrawnFarOut();
     void largeSchemeKeepsItsItemsInGroups();
+    void groupsHoldTheirItems_data();
+    void groupsHoldTheirItems();
 
 private:
     // An application directory of the test's own: the view's images copied from the build, and
@@ -958,6 +961,61 @@ void TestScheme::largeSchemeKeepsItsItemsInGroups()
     view.selectTiles(many.mid(1));
     QCOMPARE(view.scene()->items().size(), marked);
     QCOMPARE(view.selectedIndexes().size(), many.size() - 1);
+}
+
+namespace {
+
+// Every item lies within the rectangle of each group it is in: the scene skips a group, and
+// all its items, where the group's rectangle is not painted or looked at. An empty text draws
+// nothing and is found nowhere.
+QString itemOutsideItsGroups(const QGraphicsScene *scene)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        const QRectF own = item->sceneBoundingRect();
+        if (own.isNull())
+            continue;
+        for (QGraphicsItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->sceneBoundingRect().contains(own))
+                return textOf(item).isEmpty() ? QStringLiteral("an item") : textOf(item);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestScheme::groupsHoldTheirItems_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("a length set from the panel") << false;
+    QTest::newRow("a length typed") << true;
+}
+
+void TestScheme::groupsHoldTheirItems()
+{
+    QFETCH(bool, typed);
+    SchemeBuilder builder;
+    buildComb(builder, 0);
+    buildComb(builder, 1);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
+
+    // A length grows after its group was made, past the whole scheme.
+    QVERIFY(!view.lengthItems().isEmpty());
+    CableLengthItem *length = view.lengthItems().first();
+    const QString longer(2000, QLatin1Char('8'));
+    if (typed) {
+        length->setEditing(true, false);
+        // The scene looks again while the user types.
+        QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
+        QTextCursor cursor = length->textCursor();
+        cursor.insertText(longer);
+    } else {
+        length->setPlainText(longer + QStringLiteral(" m"));
+    }
+    QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
 }
 
 QTEST_MAIN(TestScheme)
