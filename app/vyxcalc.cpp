@@ -427,12 +427,16 @@ void VyxCalc::viewTab(const QModelIndex &index)
     record.view = new TileViewWidget;
     TileViewWidget *view = record.view;
     auto *lineModel = new VORNViewModel(index);
-    view->setModel(lineModel);
-    // Owned by the view, as its last child: its parts that use the model are deleted before it.
-    lineModel->setParent(view);
-    view->setSettings(m_settings);
-    view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
-    view->setClipboard(m_clipboard);
+    {
+        // The scene is built once, with the settings.
+        const TileViewWidget::BuildHold hold(view);
+        view->setModel(lineModel);
+        // Owned by the view, as its last child: its parts that use the model are deleted before it.
+        lineModel->setParent(view);
+        view->setSettings(m_settings);
+        view->setStandardIcons(m_settings->value(StandardIconKey).toBool());
+        view->setClipboard(m_clipboard);
+    }
     m_records.append(record);
     tabs->addTab(view, index.data(VyxRole::Name).toString());
     tabs->setCurrentWidget(view);

@@ -9,6 +9,7 @@
 #include "reportcommand.h"
 #include "scenecommand.h"
 #include "timing.h"
+#include "windowcommand.h"
 
 #include "actionmanager.h"
 #include "modelsolution.h"
@@ -48,6 +49,7 @@ int usage()
                                "       vornbench orders IN.svorn [--base FILE] [--repeat N]\n"
                                "       vornbench autosave IN.svorn [--repeat N]\n"
                                "       vornbench report IN.svorn [--repeat N]\n"
+                               "       vornbench window IN.svorn... [--repeat N]\n"
                                "       vornbench fuzz [--count N] [--seed S] [--jobs J] [--reader NAME] [--keep DIR]\n"
                                "comb: trunks of nodes one under another, each with a long branch; N nodes on\n"
                                "each channel's trunk (default: one per 8 tiles of the channel).\n"
@@ -61,6 +63,10 @@ int usage()
                                "against its calculation and suitable-cable search alone.\n"
                                "report times the report database without pictures, the pictures alone, and\n"
                                "(once) the whole report written as PDF through the English template.\n"
+                               "window opens each solution's first controller in the main window off screen and\n"
+                               "times opening its tab, a click, a hover, a length typed into the panel, adding a\n"
+                               "unit, a paste, an undo and F5, each with its repaint, against a rebuild; from the\n"
+                               "second file on also against the first file.\n"
                                "fuzz reads N mutated inputs per reader, each in a child process with a 5 s limit, and\n"
                                "prints crashes, hangs and data lost per reader; --keep copies each finding's files."));
 }
@@ -330,6 +336,23 @@ int report(const QStringList &args)
     return error.isEmpty() ? 0 : fail(error);
 }
 
+int window(const QStringList &args)
+{
+    QStringList paths;
+    for (int i = 2; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--repeat")) {
+            ++i;
+            continue;
+        }
+        paths.append(QFileInfo(args.at(i)).absoluteFilePath());
+    }
+    if (paths.isEmpty())
+        return usage();
+    const int repeat = option(args, QStringLiteral("--repeat"), QStringLiteral("5")).toInt();
+    const QString error = printWindowTimings(paths, repeat);
+    return error.isEmpty() ? 0 : fail(error);
+}
+
 int autosave(const QStringList &args)
 {
     if (args.size() < 3)
@@ -355,7 +378,7 @@ int main(int argc, char *argv[])
     // The report draws every scheme and its pages.
     // The fuzzed readers include the editor's windows and the icon picker.
     const bool drawsScenes = command == "scene" || command == "time" || command == "edit" || command == "orders"
-        || command == "report" || command == "fuzz" || command == "fuzz-one";
+        || command == "report" || command == "window" || command == "fuzz" || command == "fuzz-one";
     if (drawsScenes && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
@@ -385,6 +408,8 @@ int main(int argc, char *argv[])
         return autosave(args);
     if (command == "report")
         return report(args);
+    if (command == "window")
+        return window(args);
     if (command == "fuzz")
         return fuzz(args);
     if (command == "fuzz-one")

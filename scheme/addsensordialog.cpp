@@ -202,6 +202,10 @@ void AddSensorDialog::clearSelection()
 
 void AddSensorDialog::setStandardIcons(bool standard)
 {
+    // The rows got the icons of the current choice when they were listed; reading every kind's
+    // picture again would cost as much as drawing the scheme.
+    if (standard == m_standardIcons)
+        return;
     m_standardIcons = standard;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QString path = m_model->index(row, IconColumn).data().toString();

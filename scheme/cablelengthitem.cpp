@@ -1,9 +1,11 @@
 #include "cablelengthitem.h"
 
 #include "qtile.h"
+#include "sceneblock.h"
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -30,6 +32,7 @@ CableLengthItem::CableLengthItem(QGraphicsItem *cell)
     setAcceptDrops(false);
     setData(0, QVariant::fromValue(dynamic_cast<QTile *>(cell)));
     setAcceptHoverEvents(true);
+    measureText();
 }
 
 void CableLengthItem::ensureDocument()
@@ -40,6 +43,10 @@ void CableLengthItem::ensureDocument()
     m_hasDocument = true;
     QGraphicsTextItem::setFont(m_font);
     QGraphicsTextItem::setPlainText(m_text);
+    // The text typed may outgrow the rectangle of the group the item is drawn in.
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+        [this] { SceneBlock::itemResized(this); });
+    SceneBlock::itemResized(this);
 }
 
 void CableLengthItem::setPlainText(const QString &text)
@@ -50,6 +57,7 @@ void CableLengthItem::setPlainText(const QString &text)
     }
     prepareGeometryChange();
     m_text = text;
+    measureText();
     update();
 }
 
@@ -66,6 +74,7 @@ void CableLengthItem::setFont(const QFont &font)
     }
     prepareGeometryChange();
     m_font = font;
+    measureText();
     update();
 }
 
@@ -76,11 +85,17 @@ QFont CableLengthItem::font() const
 
 QRectF CableLengthItem::boundingRect() const
 {
-    if (m_hasDocument)
-        return QGraphicsTextItem::boundingRect();
-    // As the document lays out one line.
+    return m_hasDocument ? QGraphicsTextItem::boundingRect() : m_textRect;
+}
+
+void CableLengthItem::measureText()
+{
+    SceneBlock::itemResized(this);
+    // As the document lays out one line. The scene asks for the rectangle far more often than
+    // the text changes.
     const QFontMetricsF metrics(m_font);
-    return QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
+    m_textRect
+        = QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
 }
 
 QPainterPath CableLengthItem::shape() const

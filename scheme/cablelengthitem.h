@@ -54,6 +54,7 @@ protected:
 private:
     // Builds the text document from the text and font kept so far.
     void ensureDocument();
+    void measureText();
     QString shownText() const;
     // The text read as a length; a text that still shows the value gives the value itself.
     double textValue(const QString &text) const;
@@ -67,4 +68,6 @@ private:
     bool m_hasDocument = false;
     QString m_text;
     QFont m_font;
+    // The text's rectangle while there is no document.
+    QRectF m_textRect;
 };

@@ -190,6 +190,18 @@ QtProperty *CurrentTileParam::shownGroup() const
     return shown.isEmpty() ? nullptr : shown.first();
 }
 
+QtVariantProperty *CurrentTileParam::shownProperty(const QString &label) const
+{
+    QtProperty *group = shownGroup();
+    if (!group)
+        return nullptr;
+    for (QtProperty *property : group->subProperties()) {
+        if (property->propertyId() == label)
+            return m_manager->variantProperty(property);
+    }
+    return nullptr;
+}
+
 bool CurrentTileParam::loadCableBase(const QString &path)
 {
     return BaseCableList::append(path, baseTexts(), m_cableModel, &m_cableNames);

@@ -17,6 +17,7 @@ class QAbstractItemModel;
 class QStandardItemModel;
 class QtProperty;
 class QtTreePropertyBrowser;
+class QtVariantProperty;
 class QtVariantEditorFactory;
 class QtVariantPropertyManager;
 
@@ -47,6 +48,8 @@ public:
     // For tests: the manager and the group shown (null when nothing is shown).
     QtVariantPropertyManager *propertyManager() const { return m_manager; }
     QtProperty *shownGroup() const;
+    // The shown group's row of the given untranslated label, or null.
+    QtVariantProperty *shownProperty(const QString &label) const;
 
 signals:
     void newValue();

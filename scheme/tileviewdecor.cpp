@@ -5,6 +5,7 @@
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
 #include "qtile.h"
+#include "sceneblock.h"
 #include "tileitem.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -58,8 +59,32 @@ QGraphicsItem *TileViewWidget::addImage(int key, const QPointF &position, qreal 
     auto *item = new ShrinkingPixmapItem(image);
     item->setPos(position);
     item->setZValue(z);
-    m_scene->addItem(item);
+    placeItem(item);
     return item;
+}
+
+void TileViewWidget::placeItem(QGraphicsItem *item)
+{
+    if (m_blocks)
+        m_blocks->add(item);
+    else
+        m_scene->addItem(item);
+}
+
+void TileViewWidget::showMarks(
+    QVector<QGraphicsItem *> &pool, QList<QGraphicsItem *> &shown, int key, const QVector<QPointF> &positions, qreal z)
+{
+    for (QGraphicsItem *mark : qAsConst(shown))
+        mark->hide();
+    shown.clear();
+    for (int i = 0; i < positions.size(); ++i) {
+        if (i == pool.size())
+            pool.append(addImage(key, positions.at(i), z));
+        QGraphicsItem *mark = pool.at(i);
+        mark->setPos(positions.at(i));
+        mark->show();
+        shown.append(mark);
+    }
 }
 
 QGraphicsSimpleTextItem *TileViewWidget::addLabel(const QString &text, const QColor &color, const QPointF &position)
@@ -71,7 +96,7 @@ QGraphicsSimpleTextItem *TileViewWidget::addLabel(const QString &text, const QCo
     label->setText(text);
     label->setBrush(color);
     label->setPos(position);
-    m_scene->addItem(label);
+    placeItem(label);
     return label;
 }
 
@@ -109,7 +134,7 @@ void TileViewWidget::drawLengthLabels()
             length->setPlainText(QString::number(index.data(TileRole::Length).toDouble(), 'g', 6) + tr(" m"));
             length->setPos(GridSize * (gx + 1), GridSize * gy);
             connect(length, &CableLengthItem::valueChanged, this, &TileViewWidget::changeValueLengthCable);
-            m_scene->addItem(length);
+            placeItem(length);
             m_lengthItems.append(length);
         }
     }
@@ -146,6 +171,9 @@ void TileViewWidget::resetRectScene()
 
 void TileViewWidget::drawContours()
 {
+    // A loop runs the height of the scheme.
+    SceneBlockBuilder blocks(m_scene, OverlayZ);
+    m_blocks = &blocks;
     const QPair<QModelIndex, QModelIndex> ends = conturePaths();
     QVector<QModelIndex> endIndexes { ends.first };
     if (ends.second != ends.first)
@@ -163,6 +191,7 @@ void TileViewWidget::drawContours()
         drawContourPath(m_contourPoints.at(0), m_contourPoints.at(1));
     }
     m_contourPoints.clear();
+    m_blocks = nullptr;
 }
 
 void TileViewWidget::drawContourPath(const QPoint &first, const QPoint &second)
@@ -208,6 +237,9 @@ void TileViewWidget::drawCalculation()
 
 void TileViewWidget::drawChannelDamage(bool damageViews)
 {
+    // A mark on every line, and the drops beside the tiles.
+    SceneBlockBuilder blocks(m_scene, OverlayZ);
+    m_blocks = &blocks;
     if (damageViews) {
         const qreal captionY = GridSize + GridSize / 2 - DamageCaptionLift;
         m_damageIcons[0]
@@ -270,6 +302,7 @@ void TileViewWidget::drawChannelDamage(bool damageViews)
         const bool normal = damageViews ? (maxDropV > d2 && maxDropV > d1) : ordinary.value() <= maxDropV;
         m_calculateItems.append(addImage(normal ? ImageDropNormal : ImageDropFail, p, OverlayZ));
     }
+    m_blocks = nullptr;
 }
 
 void TileViewWidget::drawGrid()
@@ -284,8 +317,15 @@ void TileViewWidget::drawGrid()
     const int right = left + width;
     const int bottom = top + height;
     const QPen pen { QColor(Qt::lightGray) };
+    SceneBlockBuilder blocks(m_scene, CellZ);
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        auto *item = new QGraphicsLineItem(x1, y1, x2, y2);
+        item->setPen(pen);
+        blocks.add(item);
+        m_gridLines.append(item);
+    };
     for (int x = left; x <= right; x += GridSize)
-        m_gridLines.append(m_scene->addLine(x, top, x, bottom, pen));
+        line(x, top, x, bottom);
     for (int y = top; y <= bottom; y += GridSize)
-        m_gridLines.append(m_scene->addLine(left, y, right, y, pen));
+        line(left, y, right, y);
 }

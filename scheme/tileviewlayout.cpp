@@ -2,6 +2,7 @@
 #include "tileviewwidget.h"
 
 #include "qtile.h"
+#include "sceneblock.h"
 #include "schemelayout.h"
 #include "tileitem.h"
 #include "vornviewmodel.h"
@@ -15,6 +16,9 @@ void TileViewWidget::layoutTiles()
     m_cellsByIndex.clear();
     m_groupLabels.clear();
     m_nameLabels.clear();
+    // The cells and their labels, in groups of neighbours.
+    SceneBlockBuilder blocks(m_scene, CellZ);
+    m_blocks = &blocks;
     const QModelIndex root = rootIndex();
     if (root.isValid()) {
         const int channels = m_model->rowCount(root);
@@ -37,6 +41,7 @@ void TileViewWidget::layoutTiles()
         }
     }
     drawLengthLabels();
+    m_blocks = nullptr;
 }
 
 QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelIndex &index, const QTile *node)
@@ -55,7 +60,7 @@ QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelInde
         cell->setToolTip(plainToolTip(index.data(TileRole::NameCable).toString() + QStringLiteral(" (")
             + index.data(TileRole::Size).toString() + tr(" mm") + QLatin1Char(')')));
     }
-    m_scene->addItem(cell);
+    placeItem(cell);
     m_cells.append(cell);
     m_cellsByIndex.insert(index, cell);
     return cell;

@@ -18,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPainterPath>
 
 using namespace TileCells;
 
@@ -33,9 +34,9 @@ const QColor BandBottomColour(181, 181, 255, 30);
 
 bool TileViewWidget::isPlainItem(const QGraphicsItem *item) const
 {
+    // The marks over cells are pictures of their own, never cells.
     return item == m_marker || item == m_plusButton || item == m_ghost || item == m_controllerPicture
-        || item == m_rubberBand || m_highlights.contains(const_cast<QGraphicsItem *>(item))
-        || m_selectionMarks.contains(const_cast<QGraphicsItem *>(item));
+        || item == m_rubberBand;
 }
 
 QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
@@ -51,14 +52,21 @@ QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
 
 QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
 {
-    const QList<QGraphicsItem *> found = sceneRect.width() < GridSize && sceneRect.height() < GridSize
-        ? m_scene->items(sceneRect.center())
-        : m_scene->items(sceneRect, Qt::ContainsItemShape);
+    const bool small = sceneRect.width() < GridSize && sceneRect.height() < GridSize;
+    // The scene looks into a group of cells only where the rectangle meets the group: those wholly
+    // inside are picked from the cells it meets.
+    const QList<QGraphicsItem *> found
+        = small ? m_scene->items(sceneRect.center()) : m_scene->items(sceneRect, Qt::IntersectsItemShape);
+    QPainterPath band;
+    band.addRect(sceneRect);
     QList<QTile *> cells;
     for (QGraphicsItem *item : found) {
         auto *cell = dynamic_cast<QTile *>(item);
-        if (!cell || isConnector(cell) || isCorner(cell) || !cell->index().isValid() || isPlainItem(cell)
-            || !m_cells.contains(cell))
+        if (!cell || isConnector(cell) || isCorner(cell) || !cell->index().isValid() || isPlainItem(cell))
+            continue;
+        if (!small
+            && (!sceneRect.contains(cell->sceneBoundingRect())
+                || !cell->collidesWithPath(cell->mapFromScene(band), Qt::ContainsItemShape)))
             continue;
         cells.append(cell);
     }
@@ -137,25 +145,29 @@ void TileViewWidget::mouseMoveEvent(QMouseEvent *event)
     QGraphicsView::mouseMoveEvent(event);
 }
 
+bool TileViewWidget::isOnPlusButton(const QPoint &viewPoint) const
+{
+    return m_plusButton && m_plusButton->isVisible() && items(viewPoint).contains(m_plusButton);
+}
+
 void TileViewWidget::removeHighlights()
 {
-    qDeleteAll(m_highlights);
-    m_highlights.clear();
+    showMarks(m_highlightPool, m_highlights, ImageCurrent, {}, OverlayZ);
 }
 
 void TileViewWidget::highlightNode(QTile *nodeCell)
 {
-    removeHighlights();
-    auto *node = dynamic_cast<NodeTile *>(nodeCell);
-    if (!node)
-        return;
-    for (int i = 0; i < node->connectedCount(); ++i)
-        m_highlights.append(addImage(ImageCurrent, node->connectedAt(i)->pos(), OverlayZ));
+    QVector<QPointF> positions;
+    if (auto *node = dynamic_cast<NodeTile *>(nodeCell)) {
+        for (int i = 0; i < node->connectedCount(); ++i)
+            positions.append(node->connectedAt(i)->pos());
+    }
+    showMarks(m_highlightPool, m_highlights, ImageCurrent, positions, OverlayZ);
 }
 
 void TileViewWidget::updatePlusButton(QTile *cell)
 {
-    if (!m_marker || !m_plusButton || !m_cells.contains(cell))
+    if (!m_marker || !m_plusButton)
         return;
     const qreal dy = mapToScene(m_lastMousePoint).y() - cell->y();
     const qreal s = m_plusButton->scale();
@@ -174,16 +186,21 @@ void TileViewWidget::updatePlusButton(QTile *cell)
             if (dy > HalfCell) {
                 m_plusButton->setPos(x, bottom);
                 m_plusAtBottom = true;
+                m_plusCell = cell;
                 m_plusButton->show();
             }
         }
         return;
     }
+    // On the button the place stays: far out a pixel of it may lie over the other half.
+    const bool onButton = m_plusCell == cell && isOnPlusButton(m_lastMousePoint);
     if (isNodeCell(cell)) {
         if (m_marker->pos() != cell->pos())
             highlightNode(cell);
-        m_plusAtBottom = dy >= HalfCell;
+        if (!onButton)
+            m_plusAtBottom = dy >= HalfCell;
         m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
+        m_plusCell = cell;
         m_plusButton->show();
         m_marker->setPos(cell->pos());
         m_marker->hide();
@@ -194,11 +211,13 @@ void TileViewWidget::updatePlusButton(QTile *cell)
         m_plusAtBottom = true;
         m_marker->hide();
     } else {
-        m_plusAtBottom = dy >= HalfCell;
+        if (!onButton)
+            m_plusAtBottom = dy >= HalfCell;
         m_plusButton->setPos(x, m_plusAtBottom ? bottom : top);
         m_marker->setPos(cell->pos());
         m_marker->show();
     }
+    m_plusCell = cell;
     m_plusButton->show();
     removeHighlights();
 }
@@ -248,7 +267,7 @@ void TileViewWidget::leftClickRelease(QMouseEvent *event)
         dropTile(source, target, selection);
         return;
     }
-    if (!m_plusButton || !m_plusButton->isVisible() || !items(event->pos()).contains(m_plusButton)) {
+    if (!isOnPlusButton(event->pos())) {
         // A click selects anew: an earlier band no longer says what Ctrl+C or the menu act on.
         m_bandRect = QRectF();
         selectTile(source);
@@ -319,25 +338,20 @@ void TileViewWidget::selectTile(QTile *cell)
 
 void TileViewWidget::selectTiles(const QList<QTile *> &cells)
 {
-    qDeleteAll(m_selectionMarks);
-    m_selectionMarks.clear();
     m_selectedIndexes.clear();
+    QVector<QPointF> marked;
     for (QTile *cell : cells) {
         if (!isTile(cell->index()))
             continue;
         m_selectedIndexes.append(cell->index());
-        QVector<QGraphicsItem *> marked { cell };
+        marked.append(cell->pos());
         // A node's selection covers its branch out to the corner.
         if (auto *node = dynamic_cast<NodeTile *>(cell)) {
             for (int i = 1; i < node->connectedCount(); ++i)
-                marked.append(node->connectedAt(i));
-        }
-        for (QGraphicsItem *item : qAsConst(marked)) {
-            QGraphicsItem *mark = addImage(ImageCurrentSelect, item->pos(), SelectionMarkZ);
-            mark->show();
-            m_selectionMarks.append(mark);
+                marked.append(node->connectedAt(i)->pos());
         }
     }
+    showMarks(m_selectionPool, m_selectionMarks, ImageCurrentSelect, marked, SelectionMarkZ);
     emit selectCurrentIndexTile(selectedIndexes());
 }
 

@@ -159,7 +159,7 @@ void TileViewWidget::setModel(VORNViewModel *model)
     connect(m_receiver, &Receiver::resetCurrentTile, this, [this] { selectTiles({}); });
     connect(this, &TileViewWidget::changeFromTileParam, m_receiver, &Receiver::changeFromTileParam);
     m_selectedIndexes.clear();
-    rebuildScene();
+    requestRebuild();
 }
 
 void TileViewWidget::setSettings(QSettings *settings)
@@ -170,7 +170,7 @@ void TileViewWidget::setSettings(QSettings *settings)
     m_settings = settings;
     // A scene built before would lack the grid the settings ask for.
     if (changed && m_model)
-        rebuildScene();
+        requestRebuild();
 }
 
 void TileViewWidget::setStandardIcons(bool on)
@@ -179,7 +179,7 @@ void TileViewWidget::setStandardIcons(bool on)
         return;
     m_standardIcons = on;
     if (m_model)
-        rebuildScene();
+        requestRebuild();
 }
 
 void TileViewWidget::setClipboard(const TileClipboard &clipboard)
@@ -254,6 +254,26 @@ bool TileViewWidget::leaveCalculateMode()
     return true;
 }
 
+TileViewWidget::BuildHold::BuildHold(TileViewWidget *view)
+    : m_view(view)
+{
+    ++m_view->m_buildHolds;
+}
+
+TileViewWidget::BuildHold::~BuildHold()
+{
+    if (--m_view->m_buildHolds == 0 && m_view->m_buildHeld)
+        m_view->rebuildScene();
+}
+
+void TileViewWidget::requestRebuild()
+{
+    if (m_buildHolds > 0)
+        m_buildHeld = true;
+    else
+        rebuildScene();
+}
+
 void TileViewWidget::queueRebuild()
 {
     if (m_rebuildQueued)
@@ -308,6 +328,7 @@ void TileViewWidget::updateLabel()
 void TileViewWidget::rebuildScene()
 {
     m_rebuildQueued = false;
+    m_buildHeld = false;
     ++m_rebuildCount;
     // Every pointer into the scene dies with clear().
     releaseUnpolishedItems();
@@ -315,6 +336,7 @@ void TileViewWidget::rebuildScene()
     m_lengthItems.clear();
     m_marker = nullptr;
     m_plusButton = nullptr;
+    m_plusCell = nullptr;
     m_controllerPicture = nullptr;
     m_ghost = nullptr;
     for (auto &mark : m_extentMarks)
@@ -323,7 +345,9 @@ void TileViewWidget::rebuildScene()
         icon = nullptr;
     m_rubberBand = nullptr;
     m_highlights.clear();
+    m_highlightPool.clear();
     m_selectionMarks.clear();
+    m_selectionPool.clear();
     // A band drawn before belongs to cells that are gone.
     m_bandRect = QRectF();
     m_bandStart = QPoint();
@@ -350,7 +374,7 @@ void TileViewWidget::rebuildScene()
     m_scene->addItem(m_marker);
 
     m_plusButton = new QGraphicsPixmapItem(tileImage(ImagePlus));
-    m_plusButton->setScale(1.0 / m_zoom / PlusButtonShrink);
+    m_plusButton->setScale(plusButtonScale());
     m_plusButton->setZValue(TopZ);
     m_plusButton->hide();
     m_scene->addItem(m_plusButton);

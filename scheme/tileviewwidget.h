@@ -26,6 +26,7 @@ class QGraphicsSimpleTextItem;
 class QItemSelectionModel;
 class QSettings;
 class QTile;
+class SceneBlockBuilder;
 class ActionManager;
 class Receiver;
 class VORNViewModel;
@@ -88,6 +89,19 @@ public:
     bool standardIcons() const { return m_standardIcons; }
 
     void rebuildScene();
+    // Holds the view's builds back for a scope: setModel(), setSettings() and setStandardIcons()
+    // within it build the scene once, when it ends, however many of them change what is shown.
+    class BuildHold
+    {
+    public:
+        explicit BuildHold(TileViewWidget *view);
+        ~BuildHold();
+        BuildHold(const BuildHold &) = delete;
+        BuildHold &operator=(const BuildHold &) = delete;
+
+    private:
+        TileViewWidget *m_view;
+    };
     void setDamageMode(int mode);
     int damageMode() const { return m_damageMode; }
     // How many times the scene was built; callers compare it to tell whether a rebuild happened.
@@ -162,8 +176,11 @@ protected:
 
 private:
     // The plus button keeps one size on the screen at any zoom: this many times smaller than a
-    // cell's picture at full size.
+    // cell's picture at full size. Far out it would outgrow half a cell and reach into the other
+    // half, where it means the other place: there it keeps to half a cell.
     static constexpr double PlusButtonShrink = 6;
+    static constexpr double MaxPlusButtonScale = 0.5;
+    double plusButtonScale() const;
     // How the scene's items stack: the cells and the extent marks; the picture being dragged; the
     // marks, labels and drawings over the cells; the selection marks; the plus button and the
     // rubber band on top.
@@ -174,10 +191,13 @@ private:
     static constexpr qreal TopZ = 1;
 
     void queueRebuild();
+    // Builds the scene now, or once the last BuildHold ends.
+    void requestRebuild();
     void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;
     bool isEditingLength() const;
     void updatePlusButton(QTile *cell);
+    bool isOnPlusButton(const QPoint &viewPoint) const;
     void highlightNode(QTile *nodeCell);
     void removeHighlights();
     void leftClickRelease(QMouseEvent *event);
@@ -205,6 +225,12 @@ private:
     void drawChannelDamage(bool damageViews);
     void drawGrid();
     QGraphicsItem *addImage(int key, const QPointF &position, qreal z, qreal rotation = 0);
+    // Into the scene, or into the groups being built when a part of the scheme is being made.
+    void placeItem(QGraphicsItem *item);
+    // A picture at each position, made the first time and moved, shown or hidden since, until the
+    // next rebuild: marking a cell then costs nothing of the size of the scene.
+    void showMarks(QVector<QGraphicsItem *> &pool, QList<QGraphicsItem *> &shown, int key,
+        const QVector<QPointF> &positions, qreal z);
     QGraphicsSimpleTextItem *addLabel(const QString &text, const QColor &color, const QPointF &position);
     static QString plainToolTip(const QString &text);
     static QPixmap rotatedPixmap(const QPixmap &pixmap, qreal degrees);
@@ -239,6 +265,9 @@ private:
     QSettings *m_settings = nullptr;
     MyQGraphicsRectItem *m_rubberBand = nullptr;
     QList<QGraphicsItem *> m_highlights;
+    QVector<QGraphicsItem *> m_highlightPool;
+    // The part of the scheme being made goes into these groups, when set.
+    SceneBlockBuilder *m_blocks = nullptr;
     bool m_standardIcons = false;
     QVector<QGraphicsItem *> m_groupLabels;
     QVector<QGraphicsItem *> m_nameLabels;
@@ -247,6 +276,8 @@ private:
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;
+    int m_buildHolds = 0;
+    bool m_buildHeld = false;
     // Counts the rebuilds, so that code holding cells across a menu can tell they are gone.
     quint64 m_rebuildCount = 0;
 
@@ -259,10 +290,13 @@ private:
     // Which half of its cell the plus button was put in: zoomed out the button is larger than
     // half a cell, so its position no longer tells.
     bool m_plusAtBottom = false;
+    // The cell the plus button was last put on, until the next rebuild.
+    QTile *m_plusCell = nullptr;
     int m_keyModifiers = 0;
     int m_key = 0;
     QRectF m_bandRect;
-    QVector<QGraphicsItem *> m_selectionMarks;
+    QList<QGraphicsItem *> m_selectionMarks;
+    QVector<QGraphicsItem *> m_selectionPool;
     QList<QPersistentModelIndex> m_selectedIndexes;
     TileClipboard m_clipboard;
     bool m_channelWarningShown = false;

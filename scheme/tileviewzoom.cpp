@@ -35,7 +35,7 @@ void TileViewWidget::wheelEvent(QWheelEvent *event)
         moveCenterBy((before - after) * factor);
         if (m_plusButton) {
             m_plusButton->hide();
-            m_plusButton->setScale(1.0 / m_zoom / PlusButtonShrink);
+            m_plusButton->setScale(plusButtonScale());
         }
     } else if (modifiers == Qt::ShiftModifier) {
         // Some platforms turn a shifted wheel into a horizontal one.
@@ -44,6 +44,11 @@ void TileViewWidget::wheelEvent(QWheelEvent *event)
         moveCenterBy(QPointF(0, -angle.y()));
     }
     event->accept();
+}
+
+double TileViewWidget::plusButtonScale() const
+{
+    return qMin(MaxPlusButtonScale, 1.0 / m_zoom / PlusButtonShrink);
 }
 
 void TileViewWidget::moveCenterBy(const QPointF &offset)

@@ -8,12 +8,5 @@
 
 inline QtVariantProperty *shownPanelProperty(const CurrentTileParam *panel, const QString &label)
 {
-    QtProperty *group = panel->shownGroup();
-    if (!group)
-        return nullptr;
-    for (QtProperty *property : group->subProperties()) {
-        if (property->propertyId() == label)
-            return panel->propertyManager()->variantProperty(property);
-    }
-    return nullptr;
+    return panel->shownProperty(label);
 }

@@ -6,6 +6,7 @@
 #include "apppaths.h"
 #include "currenttileparam.h"
 #include "modelsolution.h"
+#include "propertiesapplication.h"
 #include "qtile.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
@@ -53,6 +54,8 @@ private slots:
     void autosaveCopiesTheEditedProject();
     void newTabShowsItsSettings_data();
     void newTabShowsItsSettings();
+    void settingsChangeRebuildsEachTabOnce_data();
+    void settingsChangeRebuildsEachTabOnce();
 
 private:
     // The window on a copy of the solution of two line controllers, its explorer expanded.
@@ -512,6 +515,9 @@ void TestMainTabs::newTabShowsItsSettings()
     doubleClick(controller(0));
     TileViewWidget *view = m_window->currentView();
     QVERIFY(view);
+    QCoreApplication::processEvents();
+    // Built once, whatever the settings ask for.
+    QCOMPARE(view->rebuildCount(), quint64(1));
 
     // The first scene of the tab, before any edit, already follows the settings.
     int gridLines = 0;
@@ -527,6 +533,41 @@ void TestMainTabs::newTabShowsItsSettings()
     const int expected = standardIcons ? TileViewWidget::ImageControllerStandard : TileViewWidget::ImageController;
     QVERIFY(!controllerPicture.isNull());
     QCOMPARE(controllerPicture, TileViewWidget::tileImage(expected).toImage());
+}
+
+void TestMainTabs::settingsChangeRebuildsEachTabOnce_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("standard icons on") << "Main/ShowStandardIcon" << QVariant(true);
+    QTest::newRow("grid on") << "Main/ShowGrid" << QVariant(true);
+    QTest::newRow("a setting the scheme does not show") << "Main/AutosaveSteps" << QVariant(3);
+}
+
+void TestMainTabs::settingsChangeRebuildsEachTabOnce()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    openTwoLines();
+    doubleClick(controller(0));
+    doubleClick(controller(1));
+    QCoreApplication::processEvents();
+    QVector<TileViewWidget *> views;
+    QVector<quint64> before;
+    for (int tab = 0; tab < m_window->form()->tabWidget->count(); ++tab) {
+        if (auto *view = qobject_cast<TileViewWidget *>(m_window->form()->tabWidget->widget(tab))) {
+            views.append(view);
+            before.append(view->rebuildCount());
+        }
+    }
+    QCOMPARE(views.size(), 2);
+
+    m_window->options()->settings()->setValue(key, value);
+    emit m_window->options()->saved();
+    QCoreApplication::processEvents();
+
+    for (int i = 0; i < views.size(); ++i)
+        QCOMPARE(views.at(i)->rebuildCount(), before.at(i) + 1);
 }
 
 QTEST_MAIN(TestMainTabs)

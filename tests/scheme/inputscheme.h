@@ -257,24 +257,49 @@ public:
     }
     // A band around the node's branch, from a point where nothing lies.
     void selectBranch() { band(QPointF(-3 * Cell - 16, 4 * Cell - 8), QPointF(-2 * Cell + 8, 6 * Cell + 8)); }
-    // A point of the plus button once the mouse hovers the given half of a cell, in that half and
-    // on the cell, as a user clicks it. Zoomed out the button is larger than the half, and
-    // "bottom" can even lie above "top".
-    QPoint plusPoint(const QString &spec, Half half)
+    // The plus button when it is shown, else null.
+    QGraphicsPixmapItem *shownPlusButton() const
+    {
+        const QPixmap plus = TileViewWidget::tileImage(TileViewWidget::ImagePlus);
+        for (QGraphicsItem *item : view.scene()->items()) {
+            auto *picture = dynamic_cast<QGraphicsPixmapItem *>(item);
+            if (picture && picture->isVisible() && picture->pixmap().cacheKey() == plus.cacheKey())
+                return picture;
+        }
+        return nullptr;
+    }
+    // A point of the plus button as it is drawn once the mouse hovers the given half of a cell,
+    // on that cell: in that half and as far from its edges as can be, as a user clicks it; or
+    // (onEdge) as near the other half as the drawn button reaches, where a user may move onto it.
+    QPoint plusPoint(const QString &spec, Half half, bool onEdge = false)
     {
         QTile *target = cell(spec);
         hover(point(spec, half));
-        const qreal size = Cell / view.zoom() / 6;
-        const qreal top = half == Half::Lower ? Cell - size : 0;
-        const qreal from = qMax(top, half == Half::Lower ? Cell / 2 + 1.0 : 0.0);
-        const qreal to = qMin(top + size, half == Half::Lower ? qreal(Cell) : Cell / 2 - 1.0);
-        const qreal middle = (from + to) / 2;
-        for (qreal dy = 0; dy <= (to - from) / 2; dy += 2) {
-            for (qreal dx = 0; dx < size / 2; dx += 2) {
-                for (const QPointF &offset :
-                    { QPointF(dx, dy), QPointF(-dx, dy), QPointF(dx, -dy), QPointF(-dx, -dy) }) {
-                    const QPoint at = view.mapFromScene(target->position() + QPointF(Cell / 2, middle) + offset);
-                    if (view.tileAt(at) == target)
+        QGraphicsPixmapItem *plus = shownPlusButton();
+        if (!plus)
+            return QPoint();
+        const QRectF button = plus->sceneBoundingRect().translated(-target->position());
+        const qreal top = qMax(button.top(), onEdge ? 0.0 : half == Half::Lower ? Cell / 2 + 1.0 : 0.0);
+        const qreal bottom = qMin(button.bottom(),
+            onEdge                    ? qreal(Cell)
+                : half == Half::Lower ? qreal(Cell)
+                                      : Cell / 2 - 1.0);
+        // From the edge inward when aiming at the edge, else from the middle outward.
+        QVector<qreal> dys;
+        for (qreal step = 0; step <= bottom - top; step += 1) {
+            if (onEdge)
+                dys.append(half == Half::Lower ? top + step : bottom - step);
+            else if (step <= (bottom - top) / 2)
+                dys << (top + bottom) / 2 + step << (top + bottom) / 2 - step;
+        }
+        for (qreal dy : qAsConst(dys)) {
+            for (qreal dx = 0; dx < button.width() / 2; dx += 2) {
+                for (qreal x : { button.center().x() + dx, button.center().x() - dx }) {
+                    const QPoint at = view.mapFromScene(target->position() + QPointF(x, dy));
+                    // Far out a pixel spans several scene units: the view reads its corner.
+                    const bool lower = view.mapToScene(at).y() - target->y() >= Cell / 2;
+                    if (view.tileAt(at) == target && view.items(at).contains(plus)
+                        && (onEdge || lower == (half == Half::Lower)))
                         return at;
                 }
             }

@@ -17,9 +17,11 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 
@@ -54,6 +56,9 @@ private slots:
     void cellItems();
     void thinWiresDrawnFarOut_data();
     void thinWiresDrawnFarOut();
+    void largeSchemeKeepsItsItemsInGroups();
+    void groupsHoldTheirItems_data();
+    void groupsHoldTheirItems();
 
 private:
     // An application directory of the test's own: the view's images copied from the build, and
@@ -916,6 +921,101 @@ void TestScheme::thinWiresDrawnFarOut()
     for (int x = qMax(0, across.left()); x <= qMin(shot.width() - 1, across.right()); ++x)
         darkest = qMin(darkest, qGray(shot.pixel(x, row)));
     QVERIFY2(darkest < 240, qPrintable(QStringLiteral("darkest pixel %1").arg(darkest)));
+}
+
+void TestScheme::largeSchemeKeepsItsItemsInGroups()
+{
+    // A comb whose branches push each other far out: thousands of cells.
+    SchemeBuilder builder;
+    for (int channel : { 0, 1 }) {
+        for (int i = 0; i < 40; ++i) {
+            const RowPath node = builder.node({ channel });
+            for (int k = 0; k < 8; ++k)
+                builder.line(node, 36.6, 70, 10);
+        }
+    }
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    const QList<QGraphicsItem *> items = view.scene()->items();
+    QVERIFY2(view.cells().size() > 2000, qPrintable(QString::number(view.cells().size())));
+
+    // The scene paints and picks by its top-level items, and sorts them after every change of
+    // them: they stay few however large the scheme.
+    const int topLevel
+        = int(std::count_if(items.begin(), items.end(), [](const QGraphicsItem *item) { return !item->parentItem(); }));
+    QVERIFY2(topLevel < 100, qPrintable(QString::number(topLevel)));
+
+    // A selection reuses the marks of the one before: selecting neither adds nor deletes items.
+    QList<QTile *> many;
+    for (int i = 0; i < 200 && i < view.cells().size(); ++i) {
+        QTile *cell = tileOf(view.cells().at(i));
+        if (cell->kind() == QTile::Vertical && cell->index().data(TileRole::TypeTile).toInt() == TileItem::TileLine)
+            many.append(cell);
+    }
+    QVERIFY(many.size() > 10);
+    view.selectTiles(many);
+    const int marked = view.scene()->items().size();
+    view.selectTile(many.first());
+    QCOMPARE(view.scene()->items().size(), marked);
+    view.selectTiles(many.mid(1));
+    QCOMPARE(view.scene()->items().size(), marked);
+    QCOMPARE(view.selectedIndexes().size(), many.size() - 1);
+}
+
+namespace {
+
+// Every item lies within the rectangle of each group it is in: the scene skips a group, and
+// all its items, where the group's rectangle is not painted or looked at. An empty text draws
+// nothing and is found nowhere.
+QString itemOutsideItsGroups(const QGraphicsScene *scene)
+{
+    for (QGraphicsItem *item : scene->items()) {
+        const QRectF own = item->sceneBoundingRect();
+        if (own.isNull())
+            continue;
+        for (QGraphicsItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->sceneBoundingRect().contains(own))
+                return textOf(item).isEmpty() ? QStringLiteral("an item") : textOf(item);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestScheme::groupsHoldTheirItems_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("a length set from the panel") << false;
+    QTest::newRow("a length typed") << true;
+}
+
+void TestScheme::groupsHoldTheirItems()
+{
+    QFETCH(bool, typed);
+    SchemeBuilder builder;
+    buildComb(builder, 0);
+    buildComb(builder, 1);
+    VORNViewModel lineModel(builder.controller());
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
+
+    // A length grows after its group was made, past the whole scheme.
+    QVERIFY(!view.lengthItems().isEmpty());
+    CableLengthItem *length = view.lengthItems().first();
+    const QString longer(2000, QLatin1Char('8'));
+    if (typed) {
+        length->setEditing(true, false);
+        // The scene looks again while the user types.
+        QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
+        QTextCursor cursor = length->textCursor();
+        cursor.insertText(longer);
+    } else {
+        length->setPlainText(longer + QStringLiteral(" m"));
+    }
+    QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
 }
 
 QTEST_MAIN(TestScheme)

@@ -343,11 +343,12 @@ void TestSchemeInput::plusButton_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<QString>("hovered");
     QTest::addColumn<Half>("half");
+    QTest::addColumn<bool>("onEdge");
     QTest::addColumn<QString>("rows");
 
     for (const double zoom : { 0.125, 0.3, 0.5, 1.0 }) {
         const auto row = [zoom](const char *name, const QString &hovered, Half half, const QString &rows) {
-            QTest::addRow("%s, zoom %g", name, zoom) << zoom << hovered << half << rows;
+            QTest::addRow("%s, zoom %g", name, zoom) << zoom << hovered << half << false << rows;
         };
         row("lower half of a trunk unit: after it", "U1", Half::Lower, "L1,node[A1,L2],U1,node[] | U2");
         row("upper half of a trunk unit: before it", "U1", Half::Upper, "L1,node[A1,L2],node[],U1 | U2");
@@ -356,6 +357,21 @@ void TestSchemeInput::plusButton_data()
         row("a corner: first in its branch", "node/corner", Half::Lower, "L1,node[node[],A1,L2],U1 | U2");
         row("a channel cell: first in the channel", "ch1", Half::Lower, "L1,node[A1,L2],U1 | node[],U2");
     }
+    // The button stays in the half it acts for: moving onto any part of it over the cell keeps
+    // what it does, however far out the view is.
+    for (const double zoom : { 0.125, 0.2, 0.3, 0.5, 1.0 }) {
+        const auto row = [zoom](const char *name, const QString &hovered, Half half, const QString &rows) {
+            QTest::addRow("%s, zoom %g", name, zoom) << zoom << hovered << half << true << rows;
+        };
+        row("onto the button from a trunk unit's lower half: after it", "U1", Half::Lower,
+            "L1,node[A1,L2],U1,node[] | U2");
+        row("onto the button from a trunk unit's upper half: before it", "U1", Half::Upper,
+            "L1,node[A1,L2],node[],U1 | U2");
+        row("onto the button from a branch line's lower half: after it", "L2", Half::Lower,
+            "L1,node[A1,L2,node[]],U1 | U2");
+        row("onto the button from a branch line's upper half: before it", "L2", Half::Upper,
+            "L1,node[A1,node[],L2],U1 | U2");
+    }
 }
 
 void TestSchemeInput::plusButton()
@@ -363,6 +379,7 @@ void TestSchemeInput::plusButton()
     QFETCH(double, zoom);
     QFETCH(QString, hovered);
     QFETCH(Half, half);
+    QFETCH(bool, onEdge);
     QFETCH(QString, rows);
 
     InputScheme scheme;
@@ -371,8 +388,14 @@ void TestSchemeInput::plusButton()
     scheme.zoomTo(zoom);
     QVERIFY(qAbs(scheme.view.zoom() - zoom) < 0.001);
     scheme.view.centerOn(scheme.cell(hovered));
-    const QPoint at = scheme.plusPoint(hovered, half);
+    const QPoint at = scheme.plusPoint(hovered, half, onEdge);
     QVERIFY(!at.isNull());
+    // Drawn in the half it acts for.
+    const QRectF button = scheme.shownPlusButton()->sceneBoundingRect();
+    const qreal middle = scheme.cell(hovered)->y() + Cell / 2;
+    QVERIFY2(half == Half::Lower ? button.top() >= middle : button.bottom() <= middle,
+        qPrintable(
+            QStringLiteral("%1 to %2 about the middle").arg(button.top() - middle).arg(button.bottom() - middle)));
 
     scheme.click(at);
     QCoreApplication::processEvents();
