@@ -70,10 +70,20 @@ public:
     QString connectionName() const { return m_connectionName; }
 
 private:
+    class Inserts;
+
+    // Every step below returns the text of the box that tells its failure, empty on success.
     bool run();
-    // Opens the database and takes the tables; an error text for the box, empty on success.
+    // Ends a failed run: the progress goes, then the box with text unless the user cancelled;
+    // false.
+    bool fail(const QString &text);
+    // Opens the database and takes the tables.
     QString openAndCreateTables();
     QString createTables();
+    // One row set per line controller in solution order, in one transaction; nothing when the
+    // user cancels.
+    QString fillTables();
+    QString insertController(Inserts &inserts, const QModelIndex &controller, int id, const QString &baseFile);
     // The component base for every controller's suitable-cable search of one fill: a copy of the
     // cables read once, so that every search gets the same list; empty when there is none.
     QString snapshotCableBase(const QString &folder) const;
@@ -86,8 +96,6 @@ private:
     bool m_cancelled = false;
     QString m_connectionName;
     ReportEngine *m_engine = nullptr;
-    // The failed statement's error, for the "AppendData error! " box.
-    QString m_fillError;
     bool m_englishPatched = false;
     bool m_russianPatched = false;
 };

@@ -104,7 +104,7 @@ private:
     // The solution of the three controllers above, copied to the temporary folder, with a base
     // of three cables in the data folder; null when the fixture could not be laid out.
     ModelSolution *loadSolution(const QString &name = QStringLiteral("report"));
-    void writeBase();
+    bool writeBase();
     // Copies the build's templates named (en, ru) into the application folder of the test.
     bool useTemplates(const QStringList &languages);
     // Every row of a query on the report database, columns joined by "|".
@@ -119,7 +119,8 @@ ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
         if (source.isEmpty() || !QFile::copy(source, tempPath(file)))
             return nullptr;
     }
-    writeBase();
+    if (!writeBase())
+        return nullptr;
     auto *model = new ModelSolution;
     if (!model->loadFromFile(tempPath(name + QStringLiteral(".svorn")))) {
         delete model;
@@ -128,7 +129,7 @@ ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
     return model;
 }
 
-void TestLimeReportWorker::writeBase()
+bool TestLimeReportWorker::writeBase()
 {
     ComponentBase base;
     base.cables = {
@@ -137,7 +138,7 @@ void TestLimeReportWorker::writeBase()
         // Far too much resistance for any scheme with a line.
         { QStringLiteral("Bad"), QStringLiteral("0.5"), 0.5, 10000, 40 },
     };
-    ComponentBaseFile::save(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName(), base);
+    return ComponentBaseFile::save(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName(), base).ok();
 }
 
 bool TestLimeReportWorker::useTemplates(const QStringList &languages)
