@@ -6,9 +6,11 @@
 #include "calculatevyx.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
+#include "modelsolution.h"
 #include "prompter.h"
 #include "reportengine.h"
 #include "reportprogress.h"
+#include "solutioncopy.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -342,6 +344,10 @@ bool LimeReportWorker::buildDatabase()
 {
     QString error;
     m_cancelled = false;
+    // The report is made from a copy taken before any event runs: whatever the events deliver
+    // while it is built reaches the solution, never the report.
+    const auto *solution = qobject_cast<const ModelSolution *>(m_model);
+    m_copy = solution ? copySolution(*solution) : nullptr;
     if (m_progress) {
         m_progress->reset();
         m_progress->advance(ReportProgress::Stage::Database, 0, 0);
@@ -362,6 +368,7 @@ bool LimeReportWorker::buildDatabase()
         // The engine reads the file through a connection of its own.
         QSqlDatabase::database(m_connectionName, false).close();
     }
+    m_copy.reset();
     m_cancelled = m_progress && m_progress->cancelled();
     return (error.isEmpty() && !m_cancelled) || fail(error);
 }
@@ -431,7 +438,8 @@ bool LimeReportWorker::fillDatabase()
 
 QString LimeReportWorker::fillTables()
 {
-    const QModelIndex solution = m_model ? m_model->index(0, 0) : QModelIndex();
+    QAbstractItemModel *const model = m_copy ? m_copy.get() : m_model;
+    const QModelIndex solution = model ? model->index(0, 0) : QModelIndex();
     if (!solution.isValid()) {
         qDebug() << "Solution is not open!";
         return AppendDataError;
@@ -444,13 +452,12 @@ QString LimeReportWorker::fillTables()
 
     Inserts inserts(db);
     QString error = inserts.prepare();
-    const QVector<QModelIndex> controllers
-        = error.isEmpty() ? controllersOf(*m_model, solution) : QVector<QModelIndex>();
+    const QVector<QModelIndex> controllers = error.isEmpty() ? controllersOf(*model, solution) : QVector<QModelIndex>();
     for (int i = 0; error.isEmpty() && i < controllers.size(); ++i) {
         // A cancelled fill is rolled back: the tables stay empty rather than half filled.
         if (!ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, i, controllers.size()))
             break;
-        error = insertController(inserts, controllers.at(i), i + 1, baseFile);
+        error = insertController(inserts, *model, controllers.at(i), i + 1, baseFile);
     }
 
     const bool cancelled = m_progress && m_progress->cancelled();
@@ -462,19 +469,19 @@ QString LimeReportWorker::fillTables()
 }
 
 QString LimeReportWorker::insertController(
-    Inserts &inserts, const QModelIndex &controller, int id, const QString &baseFile)
+    Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller, int id, const QString &baseFile)
 {
     const QImage image = m_picture ? m_picture(controller) : renderScheme(controller);
     const QByteArray png = encodePicture(image);
     qDebug().noquote() << "countBufferSize" << png.size();
 
-    CalculateVyx calc(m_model);
+    CalculateVyx calc(&model);
     calc.prepareChannel(controller);
     const VyxCalcResult result = calc.results(controller);
     // Taken before the search, which leaves the drops of its last cable behind.
     const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
 
-    QString error = inserts.vorn(*m_model, controller, result.unitCount, png, image.size());
+    QString error = inserts.vorn(model, controller, result.unitCount, png, image.size());
     if (error.isEmpty() && !baseFile.isEmpty())
         error = inserts.recommended(id, *calc.suitableCables(controller, baseFile));
     if (error.isEmpty())
@@ -482,7 +489,7 @@ QString LimeReportWorker::insertController(
     if (!error.isEmpty())
         return error;
     CableLengthSummary summary;
-    summary.setDrops(controller, m_model, drops);
+    summary.setDrops(controller, &model, drops);
     error = inserts.cables(id, summary.pieces(), false);
     return error.isEmpty() ? inserts.cables(id, summary.totals(), true) : error;
 }

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class ModelSolution;
 class QAbstractItemModel;
 class QSettings;
 class ReportEngine;
@@ -35,7 +37,8 @@ public:
     void setSettings(QSettings *settings);
     // The solution model, not owned.
     void setModel(QAbstractItemModel *model);
-    // How each controller's picture is drawn; an empty function restores renderScheme().
+    // How each controller's picture is drawn; an empty function restores renderScheme(). It is
+    // given the controller of the copy the report is made from.
     void setPictureFunction(const PictureFunction &picture);
     // How the engine runs its preview dialog; exec() unless set.
     void setDialogRunner(const DialogRunner &runner);
@@ -83,13 +86,16 @@ private:
     // One row set per line controller in solution order, in one transaction; nothing when the
     // user cancels.
     QString fillTables();
-    QString insertController(Inserts &inserts, const QModelIndex &controller, int id, const QString &baseFile);
+    QString insertController(
+        Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller, int id, const QString &baseFile);
     // The component base for every controller's suitable-cable search of one fill: a copy of the
     // cables read once, so that every search gets the same list; empty when there is none.
     QString snapshotCableBase(const QString &folder) const;
 
     QSettings *m_settings = nullptr;
     QAbstractItemModel *m_model = nullptr;
+    // What the database is filled from while it is built.
+    std::unique_ptr<ModelSolution> m_copy;
     PictureFunction m_picture;
     DialogRunner m_dialogRunner;
     ReportProgress *m_progress = nullptr;

@@ -5,6 +5,7 @@
 
 class QProgressDialog;
 class QWidget;
+class ReportFocusHold;
 
 class ReportProgress
 {
@@ -36,7 +37,8 @@ private:
 };
 
 // A window-modal progress dialog with Cancel, shown from the first step; the window stays
-// responsive because every step lets the event loop run.
+// responsive because every step lets the event loop run. While it is up, the focus that other
+// windows lose reaches them only once it is gone.
 class ReportProgressDialog : public ReportProgress
 {
 public:
@@ -53,5 +55,6 @@ protected:
 private:
     QWidget *m_parent;
     QScopedPointer<QProgressDialog> m_dialog;
+    QScopedPointer<ReportFocusHold> m_focusHold;
     qint64 m_lastEvents = -1;
 };

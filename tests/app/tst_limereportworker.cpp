@@ -8,6 +8,7 @@
 #include "modelsolution.h"
 #include "reportengine.h"
 #include "reportprogress.h"
+#include "vyxitem.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -78,6 +79,17 @@ private:
     bool m_stopped = false;
 };
 
+// Lets every event through at every step, as the progress dialog does when it is not in a hurry.
+class EventsProgress : public ReportProgress
+{
+protected:
+    bool report(Stage, int, int) override
+    {
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
 } // namespace
 
 class TestLimeReportWorker : public TestFixture
@@ -99,6 +111,8 @@ private slots:
     void wholeReportReachesThePdf();
     void cancelShowsNothing_data();
     void cancelShowsNothing();
+    void editsPostedWhileBuildingMissTheReport_data();
+    void editsPostedWhileBuildingMissTheReport();
 
 private:
     // The solution of the three controllers above, copied to the temporary folder, with a base
@@ -109,6 +123,8 @@ private:
     bool useTemplates(const QStringList &languages);
     // Every row of a query on the report database, columns joined by "|".
     static QStringList rows(const QString &statement);
+    // Every row of the five tables.
+    static QStringList allRows();
     QStringList shownMessages();
 };
 
@@ -175,6 +191,15 @@ QStringList TestLimeReportWorker::rows(const QString &statement)
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return found;
+}
+
+QStringList TestLimeReportWorker::allRows()
+{
+    QStringList found;
+    for (const char *table :
+        { "vorn", "vorn_calculation", "vorn_recomended_cables", "vorn_used_cables", "vorn_sum_used_cables" })
+        found << table << rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
     return found;
 }
 
@@ -627,6 +652,74 @@ void TestLimeReportWorker::cancelShowsNothing()
         QCOMPARE(drawn, pictures);
     if (!controllers.isEmpty())
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn")), controllers);
+}
+
+void TestLimeReportWorker::editsPostedWhileBuildingMissTheReport_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a later controller renamed") << "rename";
+    QTest::newRow("a later controller's limit changed") << "limit";
+    QTest::newRow("a later controller's line removed") << "tile";
+    QTest::newRow("a later controller removed") << "controller";
+    QTest::newRow("the project removed") << "project";
+}
+
+// The event loop runs between the pictures; an edit it delivers then reaches the solution, and
+// the report still holds the solution as it was when the report started.
+void TestLimeReportWorker::editsPostedWhileBuildingMissTheReport()
+{
+    QFETCH(QString, edit);
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    EventsProgress progress;
+    {
+        LimeReportWorker worker;
+        worker.setModel(model.data());
+        worker.setProgress(&progress);
+        worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+        QVERIFY(worker.buildDatabase());
+    }
+    const QStringList unedited = allRows();
+    QCOMPARE(unedited.size(), 5 + 3 + 3 + 7 + 6 + 2);
+
+    const QModelIndex project = model->index(0, 0, model->index(0, 0));
+    const QPersistentModelIndex last = model->index(2, 0, project);
+    bool posted = false;
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setProgress(&progress);
+    worker.setPictureFunction([&](const QModelIndex &) {
+        if (!posted) {
+            posted = true;
+            QMetaObject::invokeMethod(
+                model.data(),
+                [&] {
+                    if (edit == QLatin1String("rename"))
+                        model->setData(last, QStringLiteral("Renamed"), VyxRole::Name);
+                    else if (edit == QLatin1String("limit"))
+                        model->setData(last, 1, VyxRole::MaxCountAddress);
+                    else if (edit == QLatin1String("tile"))
+                        model->removeRows(0, 1, model->index(0, 0, last));
+                    else if (edit == QLatin1String("controller"))
+                        model->removeRows(last.row(), 1, project);
+                    else
+                        model->removeRows(0, 1, model->index(0, 0));
+                },
+                Qt::QueuedConnection);
+        }
+        return fakePicture();
+    });
+    QVERIFY(worker.buildDatabase());
+    QVERIFY(posted);
+    // The edit was made while the report was built.
+    if (edit == QLatin1String("rename"))
+        QCOMPARE(last.data(VyxRole::Name).toString(), QStringLiteral("Renamed"));
+    else if (edit == QLatin1String("controller") || edit == QLatin1String("project"))
+        QVERIFY(!last.isValid());
+    else if (edit == QLatin1String("tile"))
+        QCOMPARE(model->rowCount(model->index(0, 0, last)), 1);
+    QCOMPARE(shownMessages(), QStringList());
+    QCOMPARE(allRows(), unedited);
 }
 
 QTEST_MAIN(TestLimeReportWorker)
