@@ -379,7 +379,8 @@ bool ReportDocument::writePdf(const QString &path, QString *reason, ReportProgre
             painted = painter.end() && painted;
         }
     }
-    const bool cancelled = progress && progress->cancelled();
+    // A Cancel pressed while the last page was written still leaves no file.
+    const bool cancelled = progress && !progress->finish();
     // Qt 5's commit() misses an error of the last flush, so a full disk is caught here first.
     if (cancelled || !painted || !file.flush() || !file.commit()) {
         *reason = cancelled ? QString()

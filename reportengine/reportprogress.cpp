@@ -6,8 +6,9 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-// While a report is built, report() lets the event loop run up to 20 times a second, so that the
-// dialog paints and its Cancel is heard. What the loop can deliver then:
+// While a report is built, report() lets the event loop run up to 20 times a second, and
+// lastLook() once more at the end of a stage, so that the dialog paints and its Cancel is heard.
+// What the loop can deliver then:
 // - Input to the window the dialog stands over, and to that window's floating docks and tool
 //   bars, is held by Qt: the dialog is modal to it (mouse, keys, shortcuts, closing). A window of
 //   no parent, the About window, takes its input, and has nothing that edits.
@@ -94,6 +95,14 @@ bool ReportProgress::advance(Stage stage, int done, int total)
     return !m_cancelled;
 }
 
+bool ReportProgress::finish()
+{
+    if (!m_cancelled && !lastLook())
+        m_cancelled = true;
+    close();
+    return !m_cancelled;
+}
+
 ReportProgressDialog::ReportProgressDialog(QWidget *parent)
     : m_parent(parent)
 {
@@ -101,10 +110,18 @@ ReportProgressDialog::ReportProgressDialog(QWidget *parent)
 
 ReportProgressDialog::~ReportProgressDialog()
 {
-    finish();
+    close();
 }
 
-void ReportProgressDialog::finish()
+bool ReportProgressDialog::lastLook()
+{
+    if (!m_dialog)
+        return true;
+    QCoreApplication::processEvents();
+    return !m_dialog->wasCanceled();
+}
+
+void ReportProgressDialog::close()
 {
     // The dialog goes first, so that the focus held back reaches its widgets once nothing of the
     // report runs any more.

@@ -10,10 +10,13 @@
 #include "reportprogress.h"
 #include "vyxitem.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -90,6 +93,40 @@ protected:
     }
 };
 
+// The report's own progress dialog, whose Cancel the user presses right after the dialog has
+// shown a given step: the step's work then runs with the press waiting to be seen.
+class PressingProgress : public ReportProgressDialog
+{
+public:
+    // done counts from the start of the stage, or back from its total when fromEnd.
+    PressingProgress(Stage stage, int done, bool fromEnd)
+        : m_stage(stage)
+        , m_done(done)
+        , m_fromEnd(fromEnd)
+    {
+    }
+    bool pressed = false;
+
+protected:
+    bool report(Stage stage, int done, int total) override
+    {
+        const bool go = ReportProgressDialog::report(stage, done, total);
+        const bool step = m_fromEnd ? total > 0 && done == total - m_done : done == m_done;
+        if (!pressed && go && stage == m_stage && step) {
+            pressed = true;
+            QPushButton *cancel = dialog() ? dialog()->findChild<QPushButton *>() : nullptr;
+            if (cancel)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        return go;
+    }
+
+private:
+    Stage m_stage;
+    int m_done;
+    bool m_fromEnd;
+};
+
 } // namespace
 
 class TestLimeReportWorker : public TestFixture
@@ -111,6 +148,8 @@ private slots:
     void wholeReportReachesThePdf();
     void cancelShowsNothing_data();
     void cancelShowsNothing();
+    void cancelPressedInEveryStage_data();
+    void cancelPressedInEveryStage();
     void editsPostedWhileBuildingMissTheReport_data();
     void editsPostedWhileBuildingMissTheReport();
 
@@ -652,6 +691,66 @@ void TestLimeReportWorker::cancelShowsNothing()
         QCOMPARE(drawn, pictures);
     if (!controllers.isEmpty())
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn")), controllers);
+}
+
+void TestLimeReportWorker::cancelPressedInEveryStage_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("done");
+    QTest::addColumn<bool>("fromEnd");
+    const int database = int(ReportProgress::Stage::Database);
+    const int pictures = int(ReportProgress::Stage::Pictures);
+    const int layout = int(ReportProgress::Stage::Layout);
+    const int pdf = int(ReportProgress::Stage::Pdf);
+    QTest::newRow("building the database") << database << 0 << false;
+    QTest::newRow("drawing the first scheme") << pictures << 0 << false;
+    QTest::newRow("drawing the last scheme") << pictures << 1 << true;
+    QTest::newRow("reading the database for the pages") << layout << 0 << false;
+    QTest::newRow("after the last page is laid out") << layout << 0 << true;
+    QTest::newRow("writing the first page of the PDF file") << pdf << 0 << false;
+    QTest::newRow("writing the last page of the PDF file") << pdf << 1 << true;
+}
+
+// Cancel pressed in any stage of the report, up to its preview and through the PDF export that
+// the preview starts, stops it: no box, and no PDF file.
+void TestLimeReportWorker::cancelPressedInEveryStage()
+{
+    QFETCH(int, stage);
+    QFETCH(int, done);
+    QFETCH(bool, fromEnd);
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QVERIFY(useTemplates({ QStringLiteral("en") }));
+    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/Language"), 1);
+    const QString pdf = tempPath(QStringLiteral("report.pdf"));
+    prompter().fileAnswers.enqueue(pdf);
+
+    PressingProgress progress(ReportProgress::Stage(stage), done, fromEnd);
+    int previews = 0;
+    LimeReportWorker worker;
+    worker.setSettings(&settings);
+    worker.setModel(model.data());
+    worker.setProgress(&progress);
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    worker.setDialogRunner([&previews](QDialog *dialog) {
+        ++previews;
+        if (QAction *action = dialog->findChild<QAction *>(QStringLiteral("exportPdfAction")))
+            action->trigger();
+        return int(QDialog::Rejected);
+    });
+    const bool shown = worker.runReport();
+    QVERIFY(progress.pressed);
+    QCOMPARE(shownMessages(), QStringList());
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!progress.dialog());
+    if (stage != int(ReportProgress::Stage::Pdf)) {
+        QVERIFY(!shown);
+        QVERIFY(worker.wasCancelled());
+        QCOMPARE(previews, 0);
+    } else {
+        QCOMPARE(previews, 1);
+    }
 }
 
 void TestLimeReportWorker::editsPostedWhileBuildingMissTheReport_data()
