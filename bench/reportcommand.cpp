@@ -10,14 +10,20 @@
 #include "prompter.h"
 #include "reportengine.h"
 #include "reportprogress.h"
+#include "tileviewwidget.h"
+#include "vornviewmodel.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -72,6 +78,67 @@ protected:
 private:
     const QElapsedTimer &m_clock;
 };
+
+// A scheme as the report pictures it, drawn on the page's white.
+QImage drawOnWhite(const QModelIndex &controller)
+{
+    VORNViewModel lineModel(controller);
+    TileViewWidget view;
+    view.setModel(&lineModel);
+    QGraphicsScene *scene = view.scene();
+    const QRectF bounds = scene->itemsBoundingRect();
+    const double pixels = bounds.width() * bounds.height();
+    const double max = double(LimeReportWorker::MaxPicturePixels);
+    const double scale = pixels > max ? std::sqrt(max / pixels) : 1.0;
+    QImage image(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
+    scene->render(&painter, QRectF(image.rect()), bounds, Qt::KeepAspectRatio);
+    return image;
+}
+
+// The report's floor: every scheme drawn once, on white, and the parts of it that the report's
+// pages show (pages[p] for page p) painted straight into a PDF writer, with no database and no
+// PNG; false when the file could not be written.
+bool paintFloor(const QVector<QModelIndex> &controllers, const QVector<QVector<ReportPages::PictureSlice>> &pages,
+    const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The report's page: A4 at 96 units to the inch, with its margin of 15 mm.
+    const double pageWidth = 210 / 25.4 * 96;
+    const double margin = 15 / 25.4 * 96;
+    const double scale = writer.width() / pageWidth;
+    bool first = true;
+    for (int picture = 0; picture < controllers.size(); ++picture) {
+        const QImage image = drawOnWhite(controllers.at(picture));
+        for (const QVector<ReportPages::PictureSlice> &slices : pages) {
+            bool shown = false;
+            for (const ReportPages::PictureSlice &slice : slices) {
+                if (slice.picture != picture)
+                    continue;
+                if (!shown && !first && !writer.newPage())
+                    return false;
+                if (!shown) {
+                    painter.resetTransform();
+                    painter.scale(scale, scale);
+                    painter.translate(margin, margin);
+                }
+                shown = true;
+                first = false;
+                painter.drawImage(slice.target, image, slice.source);
+            }
+        }
+    }
+    return painter.end();
+}
 
 } // namespace
 
@@ -136,6 +203,7 @@ QString printReportTimings(ModelSolution &model, int repeat)
 
     int pages = 0;
     const QString pdf = data.filePath(QStringLiteral("report.pdf"));
+    QVector<QVector<ReportPages::PictureSlice>> slices;
     Timing layout;
     Timing export_;
     const Timing whole = measure(1, [&] {
@@ -155,6 +223,14 @@ QString printReportTimings(ModelSolution &model, int repeat)
             if (!engine.exportToPdf(pdf))
                 fail(QStringLiteral("report_pdf: ") + engine.lastError());
         });
+        for (int page = 0; page < pages; ++page)
+            slices.append(engine.pictureSlices(page));
+    });
+
+    const QString floorPdf = data.filePath(QStringLiteral("floor.pdf"));
+    const Timing floor = measure(1, [&] {
+        if (!paintFloor(controllers, slices, floorPdf))
+            fail(QStringLiteral("report_floor"));
     });
 
     Prompter::install(nullptr);
@@ -167,10 +243,14 @@ QString printReportTimings(ModelSolution &model, int repeat)
     printTiming(QStringLiteral("report_layout"), layout);
     printTiming(QStringLiteral("report_pdf_write"), export_);
     printTiming(QStringLiteral("report_preview_first_page"), preview);
+    QTextStream(stdout) << "report_floor_ms " << QString::number(floor.medianMs, 'f', 3) << '\n';
+    printRatio(QStringLiteral("report_vs_floor_ratio"), whole.medianMs, floor.medianMs);
+    printRatio(QStringLiteral("report_preview_first_page_vs_floor_ratio"), preview.medianMs, floor.medianMs);
     QTextStream(stdout) << "report_controllers " << controllers.size() << '\n'
                         << "report_png_kib " << pngBytes / 1024 / qMax(1, repeat) << '\n'
                         << "report_pages " << pages << '\n'
                         << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n'
+                        << "report_floor_pdf_kib " << QFileInfo(floorPdf).size() / 1024 << '\n'
                         << "report_first_progress_ms " << firstProgressMs << '\n'
                         << "report_peak_memory_mib " << peakMemoryMib() << '\n';
     printRatio(QStringLiteral("report_pdf_ms_per_page"), whole.medianMs, qMax(1, pages));
