@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QScopedPointer>
@@ -537,6 +538,37 @@ QByteArray LimeReportWorker::encodePicture(const QImage &image)
     return png;
 }
 
+namespace {
+
+// The smallest rectangle that holds every pixel of image that is not wholly transparent; empty
+// when there is none.
+QRect drawnExtent(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        left = qMin(left, first);
+        right = qMax(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
 QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 {
     // One view at a time: it lives only while its picture is drawn.
@@ -547,6 +579,14 @@ QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
     view.setModel(&lineModel);
 
     QGraphicsScene *scene = view.scene();
+    // The marks of the scheme's extent show the user on the screen how far the scheme reaches;
+    // on paper they would only frame empty margin.
+    const qint64 extentMark = TileViewWidget::tileImage(TileViewWidget::ImageExtentMark).cacheKey();
+    for (QGraphicsItem *item : scene->items()) {
+        if (auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
+            picture && picture->pixmap().cacheKey() == extentMark)
+            picture->hide();
+    }
     const QRectF bounds = scene->itemsBoundingRect();
     const double pixels = bounds.width() * bounds.height();
     const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
@@ -558,5 +598,9 @@ QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
     scene->render(&painter, QRectF(image.rect()), bounds, Qt::KeepAspectRatio);
-    return image;
+    painter.end();
+    // The scene's bounds hold the empty halves of its outer cells: the picture is cut to what is
+    // drawn, so that no page of the report holds a strip of empty margin.
+    const QRect drawn = drawnExtent(image);
+    return drawn.isEmpty() || drawn == image.rect() ? image : image.copy(drawn);
 }

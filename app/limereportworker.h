@@ -58,7 +58,8 @@ public:
     bool fillDatabase();
     // A copy of the template at source whose connection names databasePath, written to target.
     static bool patchReportTemplate(const QString &source, const QString &databasePath, const QString &target);
-    // The controller's scheme as the scheme view draws it, transparent where nothing is drawn.
+    // The controller's scheme as the scheme view draws it, transparent where nothing is drawn,
+    // cut to the part that is drawn.
     QImage renderScheme(const QModelIndex &controller) const;
 
     // A picture as the database keeps it: PNG bytes, empty for a null image.

@@ -12,6 +12,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace {
 
 using namespace ReportTemplate;
@@ -23,12 +25,12 @@ using ReportPages::Pager;
 constexpr double LayoutDpi = 96;
 constexpr double A4WidthMm = 210;
 constexpr double A4HeightMm = 297;
-// A picture that fits takes at most this share of a page's height, so a band's text can follow it.
-constexpr double PictureHeightShare = 0.6;
 // What a picture on a page of its own leaves free above it, for the heading that goes with it.
 constexpr double HeadingRoom = 48;
 // A picture is never shown smaller than this share of its size: a larger one continues over pages.
 constexpr double SmallestPictureScale = 0.5;
+// Sizes that differ by less than this are the same (as the pager takes them).
+constexpr double SizeSlack = 0.5;
 
 double mmToUnits(double mm)
 {
@@ -51,17 +53,17 @@ QString formatted(const QVariant &value, const Format &format)
     return QString::number(number, format.kind, format.precision);
 }
 
-// The share of its size a picture of size is shown at in a text area: the largest that lets it
-// fit below a page's text, or on a page of its own, or the page's width; never less than half.
+// The share of its size a picture of size is shown at in a text area. One that fits a page of
+// its own, below its heading, at some share from 1 down to half is shown at the largest such
+// share, on one page. Any other continues over pages, at the largest share from 1 down to half
+// that fills each of its columns of pages, so that no page holds a sliver of it.
 double pictureScale(const QSizeF &size, const QSizeF &area)
 {
-    const double width = qMin(1.0, area.width() / size.width());
-    for (double scale : { qMin(width, area.height() * PictureHeightShare / size.height()),
-             qMin(width, (area.height() - HeadingRoom) / size.height()), width }) {
-        if (scale >= SmallestPictureScale)
-            return scale;
-    }
-    return SmallestPictureScale;
+    const double fits = qMin(1.0, qMin(area.width() / size.width(), (area.height() - HeadingRoom) / size.height()));
+    if (fits >= SmallestPictureScale)
+        return fits;
+    const double columns = qMax(1.0, std::ceil((size.width() * SmallestPictureScale - SizeSlack) / area.width()));
+    return qBound(SmallestPictureScale, columns * area.width() / size.width(), 1.0);
 }
 
 // Lays out the bands row by row; every text from the data is kept as plain text.

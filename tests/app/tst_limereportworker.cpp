@@ -144,6 +144,8 @@ private slots:
     void failuresShowNoPreview();
     void failedFillLeavesNoRows();
     void schemePictureIsBoundedAndTransparent();
+    void schemePicturePages_data();
+    void schemePicturePages();
     void brokenBaseIsReportedOncePerRun();
     void wholeReportReachesThePdf();
     void cancelShowsNothing_data();
@@ -158,13 +160,16 @@ private:
     // of three cables in the data folder; null when the fixture could not be laid out.
     ModelSolution *loadSolution(const QString &name = QStringLiteral("report"));
     bool writeBase();
-    // Copies the build's templates named (en, ru) into the application folder of the test.
+    // Copies the build's templates named (en, ru) into the application folder of the test, beside
+    // the build's pictures.
     bool useTemplates(const QStringList &languages);
     // Every row of a query on the report database, columns joined by "|".
     static QStringList rows(const QString &statement);
     // Every row of the five tables.
     static QStringList allRows();
     QStringList shownMessages();
+    // A solution of one project with the controller element given, in the temporary folder.
+    bool writeSolution(const QString &name, const QString &controller);
 };
 
 ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
@@ -207,7 +212,8 @@ bool TestLimeReportWorker::useTemplates(const QStringList &languages)
             return false;
     }
     AppPaths::setApplicationDir(app);
-    return true;
+    // The scheme's pictures as the build drew them.
+    return QFile::link(appDir() + QStringLiteral("/Resources"), app + QStringLiteral("/Resources"));
 }
 
 QStringList TestLimeReportWorker::rows(const QString &statement)
@@ -530,6 +536,93 @@ void TestLimeReportWorker::failedFillLeavesNoRows()
     QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn UNION ALL SELECT count(*) FROM vorn_calculation UNION "
                                  "ALL SELECT count(*) FROM vorn_used_cables")),
         QStringList({ "0", "0", "0" }));
+}
+
+bool TestLimeReportWorker::writeSolution(const QString &name, const QString &controller)
+{
+    QFile project(tempPath(name + QStringLiteral(".pvorn")));
+    QFile solution(tempPath(name + QStringLiteral(".svorn")));
+    return project.open(QIODevice::WriteOnly)
+        && project.write(QStringLiteral("<Project Name=\"%1\">%2</Project>").arg(name, controller).toUtf8()) > 0
+        && solution.open(QIODevice::WriteOnly)
+        && solution.write(QStringLiteral("<?svorn version=\"1.0\"?><SolutionVyx Name=\"%1\"><Project "
+                                         "projectPath=\"./%1.pvorn\"/></SolutionVyx>")
+                              .arg(name)
+                              .toUtf8())
+        > 0;
+}
+
+void TestLimeReportWorker::schemePicturePages_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<bool>("onePage");
+
+    const QString line
+        = QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"10\"/>");
+    const auto group = [](int room) {
+        return QStringLiteral("<Sensor name=\"Smoke detector\" label=\"room %1\" count=\"10\" consumption=\"0.5\" "
+                              "countBusyAddress=\"1\"/>")
+            .arg(room);
+    };
+    // Thirty addresses and two nodes: drawn, the scheme is a little larger than a page.
+    QTest::newRow("a little larger than a page")
+        << QStringLiteral("<VYX name=\"Thirty\"><Channel name=\"1\">%1<Node>%1%2</Node>%1<Node>%1%3</Node>%1%4"
+                          "</Channel><Channel name=\"2\"/></VYX>")
+               .arg(line, group(1), group(2), group(3))
+        << true;
+    QTest::newRow("a tall column") << QStringLiteral("<VYX name=\"Tall\"><Channel name=\"1\">%1%2</Channel><Channel "
+                                                     "name=\"2\"/></VYX>")
+                                          .arg(line.repeated(60), group(1))
+                                   << false;
+}
+
+// A scheme that fits a page at no less than half its size is shown on one page; a larger one
+// continues over pages at no less than half its size; and no page shows only empty margin.
+void TestLimeReportWorker::schemePicturePages()
+{
+    QFETCH(QString, controller);
+    QFETCH(bool, onePage);
+    QVERIFY(writeSolution(QStringLiteral("pages"), controller));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("pages.svorn"))));
+    QVERIFY(useTemplates({ QStringLiteral("en") }));
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    QVERIFY(worker.buildDatabase());
+    QImage picture;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT picture FROM vorn"), db);
+        QVERIFY(query.next());
+        picture = QImage::fromData(query.value(0).toByteArray(), "PNG").convertToFormat(QImage::Format_ARGB32);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("png"));
+    QVERIFY(!picture.isNull());
+
+    ReportEngine engine(nullptr);
+    QVERIFY2(engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false), qPrintable(engine.lastError()));
+    int pages = 0;
+    for (int page = 0; page < engine.pageCount(); ++page) {
+        const QVector<ReportPages::PictureSlice> slices = engine.pictureSlices(page);
+        pages += slices.isEmpty() ? 0 : 1;
+        for (const ReportPages::PictureSlice &slice : slices) {
+            const double scale = slice.target.width() / slice.source.width();
+            QVERIFY2(scale >= 0.5 && scale <= 1.0 + 1e-9, qPrintable(QString::number(scale)));
+            const QRect source = slice.source.toAlignedRect() & picture.rect();
+            bool drawn = false;
+            for (int y = source.top(); !drawn && y <= source.bottom(); ++y) {
+                for (int x = source.left(); !drawn && x <= source.right(); ++x)
+                    drawn = qAlpha(picture.pixel(x, y)) != 0;
+            }
+            QVERIFY2(drawn, qPrintable(QStringLiteral("page %1 shows only empty margin").arg(page + 1)));
+        }
+    }
+    if (onePage)
+        QCOMPARE(pages, 1);
+    else
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
 }
 
 void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()

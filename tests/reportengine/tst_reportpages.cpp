@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("tall") << QSize(500, 6000) << 3;
         QTest::newRow("wide") << QSize(3000, 400) << 3;
         QTest::newRow("wide and tall") << QSize(1800, 3000) << 4;
+        // At half its size it is a little wider than the page: it does not fit, and fills two
+        // columns of pages instead of leaving a sliver on the second.
+        QTest::newRow("a little too wide at half") << QSize(1400, 600) << 2;
     }
 
     void largePictureContinuesOverPages()
@@ -298,6 +301,10 @@ private slots:
                 if (scale < 0)
                     scale = sliceScale;
                 QVERIFY(qAbs(sliceScale - scale) < 0.01);
+                // A picture wider than the page fills every column of pages.
+                if (slice.source.width() < picture.width() - 0.5)
+                    QVERIFY2(
+                        slice.target.width() > Area.width() - 0.5, qPrintable(QString::number(slice.target.width())));
                 area += slice.source.width() * slice.source.height();
             }
         }
