@@ -7,25 +7,21 @@
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
 #include "modelsolution.h"
+#include "pictureencoding.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportpng.h"
 #include "reportprogress.h"
 #include "solutioncopy.h"
-#include "tileviewwidget.h"
-#include "vornviewmodel.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsScene>
-#include <QPainter>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -33,8 +29,6 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-
-#include <cmath>
 
 namespace {
 
@@ -454,11 +448,24 @@ QString LimeReportWorker::fillTables()
     Inserts inserts(db);
     QString error = inserts.prepare();
     const QVector<QModelIndex> controllers = error.isEmpty() ? controllersOf(*model, solution) : QVector<QModelIndex>();
-    for (int i = 0; error.isEmpty() && i < controllers.size(); ++i) {
+    // A controller's rows go in once its picture is encoded, while the next picture is drawn.
+    PictureEncoding encoding;
+    int waiting = -1;
+    QSize waitingPixels;
+    for (int i = 0; error.isEmpty() && i <= controllers.size(); ++i) {
         // A cancelled fill is rolled back: the tables stay empty rather than half filled.
-        if (!ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, i, controllers.size()))
+        const auto goOn
+            = [&] { return ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, i, controllers.size()); };
+        int drawing = -1;
+        QSize pixels;
+        if (i < controllers.size() && !drawPicture(encoding, controllers.at(i), goOn, &drawing, &pixels))
             break;
-        error = insertController(inserts, *model, controllers.at(i), i + 1, baseFile);
+        if (waiting >= 0) {
+            error = insertController(
+                inserts, *model, controllers.at(i - 1), i, baseFile, encoding.take(waiting), waitingPixels);
+        }
+        waiting = drawing;
+        waitingPixels = pixels;
     }
 
     const bool cancelled = m_progress && m_progress->cancelled();
@@ -469,20 +476,46 @@ QString LimeReportWorker::fillTables()
     return error;
 }
 
-QString LimeReportWorker::insertController(
-    Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller, int id, const QString &baseFile)
+bool LimeReportWorker::drawPicture(PictureEncoding &encoding, const QModelIndex &controller,
+    const SchemePicture::GoOn &goOn, int *picture, QSize *pixels) const
 {
-    const QImage image = m_picture ? m_picture(controller) : renderScheme(controller);
-    const QByteArray png = encodePicture(image);
-    qDebug().noquote() << "countBufferSize" << png.size();
+    if (!goOn())
+        return false;
+    if (m_picture) {
+        QImage image = m_picture(controller);
+        if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+            image = image.convertToFormat(QImage::Format_ARGB32);
+        *pixels = image.size();
+        *picture = encoding.start(image.size(), 1);
+        encoding.add(*picture, image, image.rect());
+        return true;
+    }
+    SchemePicture scheme(controller, m_settings, m_pictureLimits);
+    if (!scheme.measure(goOn))
+        return false;
+    *pixels = scheme.size();
+    *picture = encoding.start(scheme.size(), scheme.scale());
+    for (int top = 0; top < scheme.size().height();) {
+        if (top > 0 && !goOn())
+            return false;
+        const SchemePicture::Band band = scheme.band(top);
+        encoding.add(*picture, band.image, band.rect);
+        top += band.rect.height();
+    }
+    return true;
+}
 
+QString LimeReportWorker::insertController(Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller,
+    int id, const QString &baseFile, const QByteArray &png, const QSize &pixels)
+{
+    qDebug().noquote() << "countBufferSize" << png.size();
     CalculateVyx calc(&model);
     calc.prepareChannel(controller);
     const VyxCalcResult result = calc.results(controller);
     // Taken before the search, which leaves the drops of its last cable behind.
     const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
 
-    QString error = inserts.vorn(model, controller, result.unitCount, png, image.size());
+    QString error = inserts.vorn(model, controller, result.unitCount, png, png.isEmpty() ? QSize() : pixels);
     if (error.isEmpty() && !baseFile.isEmpty())
         error = inserts.recommended(id, *calc.suitableCables(controller, baseFile));
     if (error.isEmpty())
@@ -525,82 +558,21 @@ bool LimeReportWorker::patchReportTemplate(const QString &source, const QString 
     return true;
 }
 
-QByteArray LimeReportWorker::encodePicture(const QImage &image)
+QByteArray LimeReportWorker::encodePicture(const QImage &image, double scale)
 {
-    QByteArray png;
     if (image.isNull())
-        return png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // The fastest compression: a scheme is mostly empty, and a picture at its natural size is
-    // large enough for the finer levels to cost seconds each.
-    image.save(&buffer, "PNG", PngQuality);
-    return png;
+        return QByteArray();
+    const QImage rows = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32);
+    ReportPng::Writer writer(rows.size(), scale);
+    writer.addRows(rows, rows.rect());
+    return writer.finish();
 }
-
-namespace {
-
-// The smallest rectangle that holds every pixel of image that is not wholly transparent; empty
-// when there is none.
-QRect drawnExtent(const QImage &image)
-{
-    int left = image.width();
-    int right = -1;
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        int first = 0;
-        while (first < image.width() && qAlpha(row[first]) == 0)
-            ++first;
-        if (first == image.width())
-            continue;
-        int last = image.width() - 1;
-        while (qAlpha(row[last]) == 0)
-            --last;
-        left = qMin(left, first);
-        right = qMax(right, last);
-        if (top < 0)
-            top = y;
-        bottom = y;
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-} // namespace
 
 QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 {
-    // One view at a time: it lives only while its picture is drawn.
-    VORNViewModel lineModel(controller);
-    TileViewWidget view;
-    view.setSettings(m_settings);
-    view.setStandardIcons(m_settings && m_settings->value(QStringLiteral("Main/ShowStandardIcon")).toBool());
-    view.setModel(&lineModel);
-
-    QGraphicsScene *scene = view.scene();
-    // The marks of the scheme's extent show the user on the screen how far the scheme reaches;
-    // on paper they would only frame empty margin.
-    const qint64 extentMark = TileViewWidget::tileImage(TileViewWidget::ImageExtentMark).cacheKey();
-    for (QGraphicsItem *item : scene->items()) {
-        if (auto *picture = qgraphicsitem_cast<QGraphicsPixmapItem *>(item);
-            picture && picture->pixmap().cacheKey() == extentMark)
-            picture->hide();
-    }
-    const QRectF bounds = scene->itemsBoundingRect();
-    const double pixels = bounds.width() * bounds.height();
-    const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
-    const QSize size(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)));
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    if (bounds.isEmpty())
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    scene->render(&painter, QRectF(image.rect()), bounds, Qt::KeepAspectRatio);
-    painter.end();
-    // The scene's bounds hold the empty halves of its outer cells: the picture is cut to what is
-    // drawn, so that no page of the report holds a strip of empty margin.
-    const QRect drawn = drawnExtent(image);
-    return drawn.isEmpty() || drawn == image.rect() ? image : image.copy(drawn);
+    SchemePicture scheme(controller, m_settings, m_pictureLimits);
+    scheme.measure();
+    return scheme.whole(QImage::Format_ARGB32);
 }

@@ -7,23 +7,23 @@
 #include "apppaths.h"
 #include "limereportworker.h"
 #include "modelsolution.h"
+#include "pictureencoding.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportpng.h"
 #include "reportprogress.h"
-#include "tileviewwidget.h"
-#include "vornviewmodel.h"
+#include "schemepicture.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
-
-#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -79,25 +79,6 @@ private:
     const QElapsedTimer &m_clock;
 };
 
-// A scheme as the report pictures it, drawn on the page's white.
-QImage drawOnWhite(const QModelIndex &controller)
-{
-    VORNViewModel lineModel(controller);
-    TileViewWidget view;
-    view.setModel(&lineModel);
-    QGraphicsScene *scene = view.scene();
-    const QRectF bounds = scene->itemsBoundingRect();
-    const double pixels = bounds.width() * bounds.height();
-    const double max = double(LimeReportWorker::MaxPicturePixels);
-    const double scale = pixels > max ? std::sqrt(max / pixels) : 1.0;
-    QImage image(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    scene->render(&painter, QRectF(image.rect()), bounds, Qt::KeepAspectRatio);
-    return image;
-}
-
 // The report's floor: every scheme drawn once, on white, and the parts of it that the report's
 // pages show (pages[p] for page p) painted straight into a PDF writer, with no database and no
 // PNG; false when the file could not be written.
@@ -118,26 +99,58 @@ bool paintFloor(const QVector<QModelIndex> &controllers, const QVector<QVector<R
     const double scale = writer.width() / pageWidth;
     bool first = true;
     for (int picture = 0; picture < controllers.size(); ++picture) {
-        const QImage image = drawOnWhite(controllers.at(picture));
-        for (const QVector<ReportPages::PictureSlice> &slices : pages) {
-            bool shown = false;
-            for (const ReportPages::PictureSlice &slice : slices) {
-                if (slice.picture != picture)
-                    continue;
-                if (!shown && !first && !writer.newPage())
-                    return false;
-                if (!shown) {
-                    painter.resetTransform();
-                    painter.scale(scale, scale);
-                    painter.translate(margin, margin);
-                }
-                shown = true;
-                first = false;
-                painter.drawImage(slice.target, image, slice.source);
+        // The scheme drawn as the report draws it, a strip of pages at a time, on the page's white.
+        SchemePicture scheme(controllers.at(picture), nullptr);
+        scheme.measure();
+        QImage strip;
+        int stripTop = 0;
+        for (const QVector<ReportPages::PictureSlice> &page : pages) {
+            QRect rows;
+            for (const ReportPages::PictureSlice &slice : page) {
+                if (slice.picture == picture)
+                    rows |= slice.source.toRect() & QRect(QPoint(), scheme.size());
+            }
+            if (rows.isEmpty())
+                continue;
+            if (strip.isNull() || rows.top() < stripTop || rows.bottom() >= stripTop + strip.height()) {
+                stripTop = rows.top();
+                strip = QImage();
+                strip = scheme.rows(stripTop, rows.height(), QImage::Format_RGB32, Qt::white);
+            }
+            if (!first && !writer.newPage())
+                return false;
+            first = false;
+            painter.resetTransform();
+            painter.scale(scale, scale);
+            painter.translate(margin, margin);
+            for (const ReportPages::PictureSlice &slice : page) {
+                if (slice.picture == picture)
+                    painter.drawImage(slice.target, strip, slice.source.translated(0, -stripTop));
             }
         }
     }
     return painter.end();
+}
+
+// The share of its natural size each picture of the report's database is drawn at, in the order
+// of its rows.
+QVector<double> pictureShares()
+{
+    QVector<double> shares;
+    const QString connection = QStringLiteral("bench_pictures");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT picture FROM vorn ORDER BY id_vorn"))) {
+            while (query.next()) {
+                ReportPng::Header header;
+                shares.append(ReportPng::readHeader(query.value(0).toByteArray(), &header) ? header.scale : 0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return shares;
 }
 
 } // namespace
@@ -169,10 +182,18 @@ QString printReportTimings(ModelSolution &model, int repeat)
     const QVector<QModelIndex> controllers = controllersOf(model);
     qint64 pngBytes = 0;
     const Timing pictures = measure(repeat, [&] {
-        LimeReportWorker worker;
-        worker.setModel(&model);
+        // As the report draws and packs them, one picture after another.
         for (const QModelIndex &controller : controllers) {
-            pngBytes += LimeReportWorker::encodePicture(worker.renderScheme(controller)).size();
+            SchemePicture scheme(controller, nullptr);
+            scheme.measure();
+            PictureEncoding encoding;
+            const int picture = encoding.start(scheme.size(), scheme.scale());
+            for (int top = 0; top < scheme.size().height();) {
+                const SchemePicture::Band band = scheme.band(top);
+                encoding.add(picture, band.image, band.rect);
+                top += band.rect.height();
+            }
+            pngBytes += encoding.take(picture).size();
         }
     });
 
@@ -204,6 +225,7 @@ QString printReportTimings(ModelSolution &model, int repeat)
     int pages = 0;
     const QString pdf = data.filePath(QStringLiteral("report.pdf"));
     QVector<QVector<ReportPages::PictureSlice>> slices;
+    double smallestShare = -1;
     Timing layout;
     Timing export_;
     const Timing whole = measure(1, [&] {
@@ -225,6 +247,14 @@ QString printReportTimings(ModelSolution &model, int repeat)
         });
         for (int page = 0; page < pages; ++page)
             slices.append(engine.pictureSlices(page));
+        // The smallest share of its natural size that any part of a scheme is printed at.
+        const QVector<double> shares = pictureShares();
+        for (const QVector<ReportPages::PictureSlice> &onPage : qAsConst(slices)) {
+            for (const ReportPages::PictureSlice &slice : onPage) {
+                const double share = slice.target.width() / slice.source.width() * shares.value(slice.picture);
+                smallestShare = smallestShare < 0 ? share : qMin(smallestShare, share);
+            }
+        }
     });
 
     const QString floorPdf = data.filePath(QStringLiteral("floor.pdf"));
@@ -252,6 +282,7 @@ QString printReportTimings(ModelSolution &model, int repeat)
                         << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n'
                         << "report_floor_pdf_kib " << QFileInfo(floorPdf).size() / 1024 << '\n'
                         << "report_first_progress_ms " << firstProgressMs << '\n'
+                        << "report_smallest_picture_share " << QString::number(smallestShare, 'f', 3) << '\n'
                         << "report_peak_memory_mib " << peakMemoryMib() << '\n';
     printRatio(QStringLiteral("report_pdf_ms_per_page"), whole.medianMs, qMax(1, pages));
     return QString();

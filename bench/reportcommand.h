@@ -14,6 +14,7 @@ class ModelSolution;
 // progress dialog would first show), report_floor_ms (every scheme drawn once, on white, and the
 // parts of it that the report's pages show painted straight into a PDF writer: no database, no
 // PNG), report_vs_floor_ratio (report_pdf to it), the preview's first page to it, the counts,
-// report_peak_memory_mib and report_pdf_ms_per_page. The report's files go to a temporary data folder. Returns an error
-// text, empty on success.
+// report_smallest_picture_share (the smallest share of its natural size that any part of a
+// scheme is printed at), report_peak_memory_mib and report_pdf_ms_per_page. The report's files go to a temporary data
+// folder. Returns an error text, empty on success.
 QString printReportTimings(ModelSolution &model, int repeat);

@@ -168,6 +168,8 @@ private:
         QSizeF size(source.value(element.widthColumn).toDouble(), source.value(element.heightColumn).toDouble());
         if (size.isEmpty())
             size = pixels;
+        // A picture drawn at a share of its natural size is shown as large as that size allows.
+        size /= m_pictures.scale(id);
         m_pager.picture(id, pixels, size * pictureScale(size, m_area));
     }
 
@@ -289,17 +291,10 @@ void ReportDocument::paintPage(QPainter *painter, int index) const
     painter->fillRect(QRectF(QPointF(), m_pageSize), Qt::white);
     painter->translate(m_margin, m_margin);
     for (const ReportPages::PictureSlice &slice : page.pictures) {
-        const QImage image = m_pictures.image(slice.picture);
-        if (image.isNull())
-            continue;
         // The slice alone, on the page's white: a PDF then holds just its pixels, with no mask.
-        const QRect source = slice.source.toRect();
-        QImage part(source.size(), QImage::Format_RGB32);
-        part.fill(Qt::white);
-        QPainter onWhite(&part);
-        onWhite.drawImage(QPoint(), image, source);
-        onWhite.end();
-        painter->drawImage(slice.target, part);
+        const QImage part = m_pictures.part(slice.picture, slice.source.toRect());
+        if (!part.isNull())
+            painter->drawImage(slice.target, part);
     }
     for (const ReportPages::Fill &fill : page.fills)
         painter->fillRect(fill.rect, fill.color);
@@ -331,6 +326,7 @@ bool ReportDocument::paintPages(
             return false;
         if (index > first && !device->newPage())
             return false;
+        prepareNextPicture(index, last);
         const double scale = qMin(device->width() / m_pageSize.width(), device->height() / m_pageSize.height());
         painter->save();
         painter->scale(scale, scale);
@@ -338,6 +334,29 @@ bool ReportDocument::paintPages(
         painter->restore();
     }
     return true;
+}
+
+void ReportDocument::prepareNextPicture(int index, int last) const
+{
+    // The first part of a picture on a later page that this page does not read.
+    const QVector<ReportPages::PictureSlice> &here = m_pages.at(index).pictures;
+    const auto readHere = [&](const ReportPages::PictureSlice &slice) {
+        const QRect rows = slice.source.toRect();
+        for (const ReportPages::PictureSlice &mine : here) {
+            const QRect mineRows = mine.source.toRect();
+            if (mine.picture == slice.picture && mineRows.top() == rows.top() && mineRows.height() == rows.height())
+                return true;
+        }
+        return false;
+    };
+    for (int later = index + 1; later <= last; ++later) {
+        for (const ReportPages::PictureSlice &slice : m_pages.at(later).pictures) {
+            if (!readHere(slice)) {
+                m_pictures.prepare(slice.picture, slice.source.toRect());
+                return;
+            }
+        }
+    }
 }
 
 QStringList ReportDocument::pageTexts() const

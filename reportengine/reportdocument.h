@@ -61,5 +61,8 @@ private:
     QFont m_footerFont;
 
     QSizeF contentSize() const;
+    // Has the part of a picture that the first of the pages after index up to last needs, and
+    // page index does not, read while page index is painted.
+    void prepareNextPicture(int index, int last) const;
     QString footerText(int index) const;
 };

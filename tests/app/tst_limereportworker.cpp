@@ -146,6 +146,8 @@ private slots:
     void schemePictureIsBoundedAndTransparent();
     void schemePicturePages_data();
     void schemePicturePages();
+    void picturesAreTheDrawnSchemes_data();
+    void picturesAreTheDrawnSchemes();
     void brokenBaseIsReportedOncePerRun();
     void wholeReportReachesThePdf();
     void cancelShowsNothing_data();
@@ -625,6 +627,82 @@ void TestLimeReportWorker::schemePicturePages()
         QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
 }
 
+void TestLimeReportWorker::picturesAreTheDrawnSchemes_data()
+{
+    QTest::addColumn<qint64>("naturalPixels");
+    QTest::addColumn<qint64>("wholePixels");
+    QTest::addColumn<double>("scale");
+
+    // The column is about 3 million pixels at its natural size; the limits make it small or large.
+    QTest::newRow("natural size, drawn whole") << qint64(16000000) << qint64(24000000) << 1.0;
+    QTest::newRow("half size, drawn whole") << qint64(1000000) << qint64(24000000) << 0.5;
+    QTest::newRow("half size, drawn in bands") << qint64(1000000) << qint64(100000) << 0.5;
+}
+
+// The database holds each picture's PNG bytes: decoded, they are the scheme as it is drawn, at the
+// size they state, however the picture was drawn and packed.
+void TestLimeReportWorker::picturesAreTheDrawnSchemes()
+{
+    QFETCH(qint64, naturalPixels);
+    QFETCH(qint64, wholePixels);
+    QFETCH(double, scale);
+    const QString line
+        = QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"10\"/>");
+    QVERIFY(writeSolution(QStringLiteral("column"),
+        QStringLiteral("<VYX name=\"Column\"><Channel name=\"1\">%1<Node>%2<Sensor name=\"s\" label=\"room\" "
+                       "count=\"3\" consumption=\"1\"/></Node>%2</Channel><Channel name=\"2\">%2</Channel></VYX>")
+            .arg(line.repeated(40), line.repeated(3))));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("column.svorn"))));
+    SchemePicture::Limits limits;
+    limits.naturalPixels = naturalPixels;
+    limits.wholePixels = wholePixels;
+    // Bands, and so the pieces packed on their own, of a few dozen rows.
+    limits.bandPixels = 20000;
+
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    worker.setPictureLimits(limits);
+    QVERIFY(worker.buildDatabase());
+    QByteArray png;
+    QSize stored;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery query(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn"), db);
+        QVERIFY(query.next());
+        png = query.value(0).toByteArray();
+        stored = QSize(query.value(1).toInt(), query.value(2).toInt());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("png"));
+
+    const QImage decoded = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    SchemePicture drawn(model.index(0, 0, model.index(0, 0, model.index(0, 0))), nullptr, limits);
+    QVERIFY(drawn.measure());
+    QCOMPARE(drawn.scale(), scale);
+    const QImage expected = drawn.whole(QImage::Format_ARGB32);
+    QCOMPARE(decoded.size(), stored);
+    QCOMPARE(decoded.size(), expected.size());
+    // Where a pixel is partly transparent its colour is kept without the transparency, which
+    // Qt's conversion may round the other way.
+    for (int y = 0; y < decoded.height(); ++y) {
+        for (int x = 0; x < decoded.width(); ++x) {
+            const QRgb got = decoded.pixel(x, y);
+            const QRgb drawnPixel = expected.pixel(x, y);
+            const bool same = qAlpha(got) == qAlpha(drawnPixel) && qAbs(qRed(got) - qRed(drawnPixel)) <= 1
+                && qAbs(qGreen(got) - qGreen(drawnPixel)) <= 1 && qAbs(qBlue(got) - qBlue(drawnPixel)) <= 1;
+            if (!same)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(got, 8, 16, QLatin1Char('0'))
+                                     .arg(drawnPixel, 8, 16, QLatin1Char('0'))));
+        }
+    }
+    QCOMPARE(decoded.dotsPerMeterX(), qRound(96 / 0.0254 * scale));
+}
+
 void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 {
     // One controller whose first channel is a column of lines taller than many pages.
@@ -667,9 +745,9 @@ void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 
     const QImage image = QImage::fromData(png, "PNG");
     QCOMPARE(image.size(), QSize(width, height));
-    // Far below the cap, the column keeps its natural size, one cell to 128 pixels, so that its
-    // labels print readably.
-    QVERIFY(qint64(width) * height <= LimeReportWorker::MaxPicturePixels);
+    // Far below the size drawn at half, the column keeps its natural size, one cell to 128
+    // pixels, so that its labels print readably.
+    QVERIFY(qint64(width) * height <= SchemePicture::Limits().naturalPixels);
     QVERIFY2(height >= 60 * 128, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY2(height > 2 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY(image.hasAlphaChannel());
