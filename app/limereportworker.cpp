@@ -515,7 +515,7 @@ QString LimeReportWorker::insertController(Inserts &inserts, QAbstractItemModel 
     // Taken before the search, which leaves the drops of its last cable behind.
     const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
 
-    QString error = inserts.vorn(model, controller, result.unitCount, png, png.isEmpty() ? QSize() : pixels);
+    QString error = inserts.vorn(model, controller, result.unitCount, png, png.isEmpty() ? QSize(0, 0) : pixels);
     if (error.isEmpty() && !baseFile.isEmpty())
         error = inserts.recommended(id, *calc.suitableCables(controller, baseFile));
     if (error.isEmpty())

@@ -1,5 +1,6 @@
 #include "schemepicture.h"
 
+#include "reportpng.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
 
@@ -58,6 +59,10 @@ SchemePicture::SchemePicture(const QModelIndex &controller, QSettings *settings,
     m_scale = natural > m_limits.naturalPixels ? 0.5 : 1.0;
     if (natural * m_scale * m_scale > m_limits.maxPixels)
         m_scale = std::sqrt(m_limits.maxPixels / natural);
+    // A picture far wider or higher than any scheme of a thousand tiles is drawn smaller still, so
+    // that the report can read it.
+    m_scale
+        = qMin(m_scale, qMin((ReportPng::MaxWidth - 1) / bounds.width(), (ReportPng::MaxHeight - 1) / bounds.height()));
     // The pixels stand on the same grid in every band.
     m_origin = QPointF(std::floor(bounds.left() * m_scale) / m_scale, std::floor(bounds.top() * m_scale) / m_scale);
     m_uncut = QSize(qMax(1, int(std::ceil((bounds.right() - m_origin.x()) * m_scale))),

@@ -84,7 +84,9 @@ void ReportPictures::finishReading() const
 void ReportPictures::prepare(int id, const QRect &source) const
 {
     const QRect within = source & QRect(QPoint(), size(id));
-    if (within.isEmpty() || m_rows.covers(id, within.top(), within.height()))
+    // Rows read ahead are held beside those shown: only as many as memory allows.
+    if (within.isEmpty() || m_rows.covers(id, within.top(), within.height())
+        || qint64(size(id).width()) * within.height() > MaxAheadPixels)
         return;
     if (m_readingId == id && m_readingRows == qMakePair(within.top(), within.height()))
         return;

@@ -20,6 +20,9 @@ class Reader;
 class ReportPictures
 {
 public:
+    // The most pixels read ahead.
+    static constexpr qint64 MaxAheadPixels = 24 * 1000 * 1000;
+
     ReportPictures();
     ~ReportPictures();
 

@@ -15,9 +15,6 @@ namespace ReportPng {
 
 namespace {
 
-// The largest picture read: beyond it the rows of one page would not fit in memory.
-constexpr int MaxWidth = 1 << 16;
-constexpr int MaxHeight = 1 << 20;
 constexpr qint64 MaxPixels = qint64(1) << 30;
 // A stated resolution is taken within these shares of the natural size, and rounded to a
 // thousandth: PNG keeps whole pixels per metre.

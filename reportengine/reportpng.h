@@ -15,6 +15,9 @@ namespace ReportPng {
 // Pixels per metre of a picture whose every pixel is one unit of the report's layout (96 to the
 // inch): the resolution a scheme has at its natural size.
 constexpr double NaturalDotsPerMeter = 96 / 0.0254;
+// The largest picture written or read: beyond it the rows a page shows would not fit in memory.
+constexpr int MaxWidth = 1 << 15;
+constexpr int MaxHeight = 1 << 20;
 
 // What a PNG's header tells: its size in pixels, and its share of its natural size, as the pixels
 // per metre it states give it (1 when it states none, or none that a report could print).
