@@ -169,6 +169,8 @@ private:
     static QStringList rows(const QString &statement);
     // Every row of the five tables.
     static QStringList allRows();
+    // The first controller's picture as the database holds it: its bytes and its size.
+    static QByteArray firstPicture(QSize *size = nullptr);
     QStringList shownMessages();
     // A solution of one project with the controller element given, in the temporary folder.
     bool writeSolution(const QString &name, const QString &controller);
@@ -239,6 +241,27 @@ QStringList TestLimeReportWorker::rows(const QString &statement)
     }
     QSqlDatabase::removeDatabase(connection);
     return found;
+}
+
+QByteArray TestLimeReportWorker::firstPicture(QSize *size)
+{
+    QByteArray png;
+    const QString connection = QStringLiteral("test_report_picture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QSqlQuery query(db);
+        if (db.open()
+            && query.exec(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn ORDER BY "
+                                         "id_vorn"))
+            && query.next()) {
+            png = query.value(0).toByteArray();
+            if (size)
+                *size = QSize(query.value(1).toInt(), query.value(2).toInt());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return png;
 }
 
 QStringList TestLimeReportWorker::allRows()
@@ -313,17 +336,7 @@ void TestLimeReportWorker::tablesHoldOneRunOfEveryController()
     QVERIFY(!QSqlDatabase::contains(connection));
     QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(rows(statement), expected);
-    QByteArray png;
-    {
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"))
-            .setDatabaseName(LimeReportWorker::databasePath());
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("png"));
-        QSqlQuery query(QStringLiteral("SELECT picture FROM vorn WHERE id_vorn = 1"), db);
-        QVERIFY(query.next());
-        png = query.value(0).toByteArray();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
-    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
+    QCOMPARE(QImage::fromData(firstPicture(), "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
 }
 
 void TestLimeReportWorker::unitCountIsTheCalculations()
@@ -591,16 +604,7 @@ void TestLimeReportWorker::schemePicturePages()
     LimeReportWorker worker;
     worker.setModel(&model);
     QVERIFY(worker.buildDatabase());
-    QImage picture;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
-        db.setDatabaseName(LimeReportWorker::databasePath());
-        QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT picture FROM vorn"), db);
-        QVERIFY(query.next());
-        picture = QImage::fromData(query.value(0).toByteArray(), "PNG").convertToFormat(QImage::Format_ARGB32);
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
+    const QImage picture = QImage::fromData(firstPicture(), "PNG").convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!picture.isNull());
 
     ReportEngine engine(nullptr);
@@ -664,20 +668,8 @@ void TestLimeReportWorker::picturesAreTheDrawnSchemes()
     worker.setModel(&model);
     worker.setPictureLimits(limits);
     QVERIFY(worker.buildDatabase());
-    QByteArray png;
     QSize stored;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
-        db.setDatabaseName(LimeReportWorker::databasePath());
-        QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn"), db);
-        QVERIFY(query.next());
-        png = query.value(0).toByteArray();
-        stored = QSize(query.value(1).toInt(), query.value(2).toInt());
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
-
-    const QImage decoded = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage decoded = QImage::fromData(firstPicture(&stored), "PNG").convertToFormat(QImage::Format_ARGB32);
     SchemePicture drawn(model.index(0, 0, model.index(0, 0, model.index(0, 0))), nullptr, limits);
     QVERIFY(drawn.measure());
     QCOMPARE(drawn.scale(), scale);
@@ -728,22 +720,10 @@ void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
     LimeReportWorker worker;
     worker.setModel(&model);
     QVERIFY(worker.buildDatabase());
-    QByteArray png;
-    int width = 0;
-    int height = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
-        db.setDatabaseName(LimeReportWorker::databasePath());
-        QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn"), db);
-        QVERIFY(query.next());
-        png = query.value(0).toByteArray();
-        width = query.value(1).toInt();
-        height = query.value(2).toInt();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
-
-    const QImage image = QImage::fromData(png, "PNG");
+    QSize stored;
+    const QImage image = QImage::fromData(firstPicture(&stored), "PNG");
+    const int width = stored.width();
+    const int height = stored.height();
     QCOMPARE(image.size(), QSize(width, height));
     // Far below the size drawn at half, the column keeps its natural size, one cell to 128
     // pixels, so that its labels print readably.
