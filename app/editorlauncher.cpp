@@ -58,6 +58,8 @@ void EditorLauncher::start(int language)
     const QString path = program();
     const Processes::Started started = Processes::start(path, { languageArgument(language) });
     if (!started.pid) {
+        // The title and the text stay untranslated on purpose, the same in every language; only
+        // the button follows the language.
         Prompter::show(Prompter::Icon::Critical, nullptr, QStringLiteral("Error opening pellmark"),
             QStringLiteral("Uknow error open proc. Code = %1").arg(started.errorCode), tr("Ok"));
         emit finished();

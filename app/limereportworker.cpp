@@ -6,23 +6,22 @@
 #include "calculatevyx.h"
 #include "componentbasefile.h"
 #include "componentbaselocation.h"
+#include "modelsolution.h"
+#include "pictureencoding.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportpng.h"
 #include "reportprogress.h"
-#include "tileviewwidget.h"
-#include "vornviewmodel.h"
+#include "solutioncopy.h"
 #include "vyxitem.h"
 #include "xmlfile.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QGraphicsScene>
-#include <QPainter>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -31,11 +30,14 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
-#include <cmath>
-
 namespace {
 
+// The boxes of the report keep these texts in every language: they are not translated.
 const QString ErrorTitle = QStringLiteral("Error");
+const QString ErrorToCreateOrder = QStringLiteral("Error to create order!");
+const QString SqlNotOpenError = QStringLiteral("SQL is not open! ");
+const QString CreateTablesError = QStringLiteral("CreateTables error! ");
+const QString AppendDataError = QStringLiteral("AppendData error! ");
 
 // Text columns are declared TEXT, so that a name such as "007" or "1e3" is kept as written; the
 // figures keep the types the report's queries know them by.
@@ -102,37 +104,6 @@ private:
     bool m_active;
 };
 
-void showError(const QString &text)
-{
-    Prompter::show(Prompter::Icon::Critical, nullptr, ErrorTitle, text, QStringLiteral("OK"));
-}
-
-// The five inserts of one fill, prepared once.
-struct Inserts
-{
-    explicit Inserts(const QSqlDatabase &db)
-        : vorn(db)
-        , recommended(db)
-        , calculation(db)
-        , used(db)
-        , sumUsed(db)
-    {
-    }
-    QSqlQuery vorn;
-    QSqlQuery recommended;
-    QSqlQuery calculation;
-    QSqlQuery used;
-    QSqlQuery sumUsed;
-};
-
-// Logs the failed statement's error by table as the log has always named it.
-QString failed(const char *table, const QSqlQuery &query)
-{
-    const QString error = query.lastError().text();
-    qDebug().noquote() << QStringLiteral("INSERT INTO %1 error!").arg(QLatin1String(table)) << error;
-    return error;
-}
-
 QVector<QModelIndex> controllersOf(const QAbstractItemModel &model, const QModelIndex &solution)
 {
     QVector<QModelIndex> controllers;
@@ -145,6 +116,117 @@ QVector<QModelIndex> controllersOf(const QAbstractItemModel &model, const QModel
 }
 
 } // namespace
+
+// The five inserts of one fill, prepared once. Each writes one table's rows of a controller and,
+// like every step of the worker, returns the text of the box that tells its failure, empty when
+// it succeeded.
+class LimeReportWorker::Inserts
+{
+public:
+    explicit Inserts(const QSqlDatabase &db)
+        : m_vorn(db)
+        , m_recommended(db)
+        , m_calculation(db)
+        , m_used(db)
+        , m_sumUsed(db)
+    {
+    }
+
+    QString prepare()
+    {
+        const std::pair<QSqlQuery *, std::pair<const char *, const char *>> queries[] = {
+            { &m_vorn, { InsertVorn, "vorn" } },
+            { &m_recommended, { InsertRecommended, "vorn_recomended_cables" } },
+            { &m_calculation, { InsertCalculation, "vorn_calculation" } },
+            { &m_used, { InsertUsed, "vorn_used_cables" } },
+            { &m_sumUsed, { InsertSumUsed, "vorn_sum_used_cables" } },
+        };
+        for (const auto &query : queries) {
+            if (!query.first->prepare(QLatin1String(query.second.first)))
+                return failed(*query.first, query.second.second);
+        }
+        return QString();
+    }
+
+    QString vorn(const QAbstractItemModel &model, const QModelIndex &controller, int unitCount, const QByteArray &png,
+        const QSize &pixels)
+    {
+        const auto text = [&](int role) { return model.data(controller, role).toString(); };
+        m_vorn.bindValue(QStringLiteral(":name"), text(VyxRole::Name));
+        m_vorn.bindValue(QStringLiteral(":count_connected_au"), unitCount);
+        m_vorn.bindValue(QStringLiteral(":max_count_address"), text(VyxRole::MaxCountAddress));
+        m_vorn.bindValue(QStringLiteral(":max_down_of_voltage"), text(VyxRole::VoltageDown));
+        m_vorn.bindValue(QStringLiteral(":max_sum_capacity"), text(VyxRole::Capacity));
+        m_vorn.bindValue(QStringLiteral(":max_sum_resistance"), text(VyxRole::SumResistance));
+        m_vorn.bindValue(QStringLiteral(":max_sum_consumption_au"), text(VyxRole::SumConsumption));
+        m_vorn.bindValue(QStringLiteral(":factor_temp"), text(VyxRole::TemperatureFactor));
+        m_vorn.bindValue(QStringLiteral(":temp_of_envorenment"), text(VyxRole::Temperature));
+        m_vorn.bindValue(QStringLiteral(":picture"), png);
+        m_vorn.bindValue(QStringLiteral(":widthPicture"), pixels.width());
+        m_vorn.bindValue(QStringLiteral(":heightPicture"), pixels.height());
+        return run(m_vorn, "vorn");
+    }
+
+    QString recommended(int id, const QStandardItemModel &suitable)
+    {
+        for (int row = 0; row < suitable.rowCount(); ++row) {
+            const auto cell = [&](int column) { return suitable.index(row, column).data(Qt::EditRole).toString(); };
+            m_recommended.bindValue(QStringLiteral(":id_vorn"), id);
+            m_recommended.bindValue(QStringLiteral(":name"), cell(0));
+            m_recommended.bindValue(QStringLiteral(":diameter"), cell(1).toDouble());
+            m_recommended.bindValue(QStringLiteral(":resistance"), cell(2).toDouble());
+            m_recommended.bindValue(QStringLiteral(":capacity"), cell(3).toDouble());
+            const QString error = run(m_recommended, "vorn_recomended_cables");
+            if (!error.isEmpty())
+                return error;
+        }
+        return QString();
+    }
+
+    QString calculation(int id, const VyxCalcResult &result)
+    {
+        m_calculation.bindValue(QStringLiteral(":id_vorn"), id);
+        m_calculation.bindValue(QStringLiteral(":sum_capacity"), result.capacitanceUf);
+        m_calculation.bindValue(QStringLiteral(":sum_resistance"), result.resistanceOhm);
+        m_calculation.bindValue(QStringLiteral(":sum_consumption"), result.consumptionMa);
+        m_calculation.bindValue(QStringLiteral(":busy_address"), result.occupiedAddresses);
+        m_calculation.bindValue(QStringLiteral(":result_text"), result.message);
+        return run(m_calculation, "vorn_calculation");
+    }
+
+    // A piece and a total are written alike, each to its own table.
+    template<typename Row> QString cables(int id, const QVector<Row> &rows, bool totals)
+    {
+        QSqlQuery &query = totals ? m_sumUsed : m_used;
+        for (const Row &row : rows) {
+            query.bindValue(QStringLiteral(":id_vorn"), id);
+            query.bindValue(QStringLiteral(":name"), row.name);
+            query.bindValue(QStringLiteral(":diameter"), row.sizeMm);
+            query.bindValue(QStringLiteral(":length"), row.lengthM);
+            const QString error = run(query, totals ? "vorn_sum_used_cables" : "vorn_used_cables");
+            if (!error.isEmpty())
+                return error;
+        }
+        return QString();
+    }
+
+private:
+    QSqlQuery m_vorn;
+    QSqlQuery m_recommended;
+    QSqlQuery m_calculation;
+    QSqlQuery m_used;
+    QSqlQuery m_sumUsed;
+
+    static QString run(QSqlQuery &query, const char *table) { return query.exec() ? QString() : failed(query, table); }
+
+    // Logs the failed statement's error by table as the log has always named it.
+    static QString failed(const QSqlQuery &query, const char *table)
+    {
+        const QString error = query.lastError().text();
+        qDebug().noquote() << QStringLiteral("INSERT INTO %1 error!").arg(QLatin1String(table)) << error;
+        return AppendDataError + error;
+    }
+};
 
 LimeReportWorker::LimeReportWorker()
     : QObject(nullptr)
@@ -218,18 +300,8 @@ bool LimeReportWorker::runReport()
 
 bool LimeReportWorker::run()
 {
-    // A box goes up only once the progress dialog is gone.
-    const auto fail = [this] {
-        if (m_progress)
-            m_progress->finish();
-        showError(QStringLiteral("Error to create order!"));
-        return false;
-    };
-    if (!buildDatabase()) {
-        if (!m_cancelled)
-            showError(QStringLiteral("Error to create order!"));
-        return false;
-    }
+    if (!buildDatabase())
+        return fail(ErrorToCreateOrder);
     delete m_engine;
     m_engine = new ReportEngine(this);
     if (m_dialogRunner)
@@ -241,23 +313,36 @@ bool LimeReportWorker::run()
     if (!patched || !m_engine->loadFromFile(templateCopyPath(english), false)) {
         if (patched)
             qDebug().noquote() << "Report template not loaded:" << m_engine->lastError();
-        return fail();
+        return fail(ErrorToCreateOrder);
     }
     m_engine->setResultEditable(false);
     if (!m_engine->previewReport(ReportEngine::PreviewBarsUserSetting)) {
         m_cancelled = m_engine->wasCancelled();
-        if (m_cancelled)
-            return false;
-        qDebug().noquote() << "Report not built:" << m_engine->lastError();
-        return fail();
+        if (!m_cancelled)
+            qDebug().noquote() << "Report not built:" << m_engine->lastError();
+        return fail(ErrorToCreateOrder);
     }
     return true;
+}
+
+bool LimeReportWorker::fail(const QString &text)
+{
+    // A box goes up only once the progress dialog is gone.
+    if (m_progress)
+        m_progress->finish();
+    if (!m_cancelled)
+        Prompter::show(Prompter::Icon::Critical, nullptr, ErrorTitle, text, QStringLiteral("OK"));
+    return false;
 }
 
 bool LimeReportWorker::buildDatabase()
 {
     QString error;
     m_cancelled = false;
+    // The report is made from a copy taken before any event runs: whatever the events deliver
+    // while it is built reaches the solution, never the report.
+    const auto *solution = qobject_cast<const ModelSolution *>(m_model);
+    m_copy = solution ? copySolution(*solution) : nullptr;
     if (m_progress) {
         m_progress->reset();
         m_progress->advance(ReportProgress::Stage::Database, 0, 0);
@@ -273,20 +358,14 @@ bool LimeReportWorker::buildDatabase()
             AppPaths::resolve(QStringLiteral("./report/vorn_report_ru.lrxml")), database, templateCopyPath(false));
 
         error = openAndCreateTables();
-        if (error.isEmpty() && !fillDatabase())
-            error = QStringLiteral("AppendData error! ") + m_fillError;
+        if (error.isEmpty())
+            error = fillTables();
         // The engine reads the file through a connection of its own.
         QSqlDatabase::database(m_connectionName, false).close();
     }
+    m_copy.reset();
     m_cancelled = m_progress && m_progress->cancelled();
-    if (m_progress && (m_cancelled || !error.isEmpty()))
-        m_progress->finish();
-    if (m_cancelled)
-        return false;
-    if (error.isEmpty())
-        return true;
-    showError(error);
-    return false;
+    return (error.isEmpty() && !m_cancelled) || fail(error);
 }
 
 QString LimeReportWorker::openAndCreateTables()
@@ -297,12 +376,11 @@ QString LimeReportWorker::openAndCreateTables()
     // a FIFO would block it. Only a regular file, or none, is the report's database.
     const QFileInfo present(path);
     if ((present.exists() || present.isSymLink()) && (!present.isFile() || present.isSymLink()))
-        return QStringLiteral("SQL is not open! ") + QDir::toNativeSeparators(path)
-            + QStringLiteral(" is not a regular file");
+        return SqlNotOpenError + QDir::toNativeSeparators(path) + QStringLiteral(" is not a regular file");
     db.setDatabaseName(path);
     QString error;
     if (!db.open())
-        error = QStringLiteral("SQL is not open! ") + db.lastError().text();
+        error = SqlNotOpenError + db.lastError().text();
     else
         error = createTables();
     if (error.isEmpty())
@@ -318,7 +396,7 @@ QString LimeReportWorker::openAndCreateTables()
     if (!QFile::remove(path))
         return error;
     if (!db.open())
-        return QStringLiteral("SQL is not open! ") + db.lastError().text();
+        return SqlNotOpenError + db.lastError().text();
     return createTables();
 }
 
@@ -330,7 +408,7 @@ QString LimeReportWorker::createTables()
         query.exec(QLatin1String(statement));
     for (const char *statement : CreateStatements) {
         if (!query.exec(QLatin1String(statement)))
-            return QStringLiteral("CreateTables error! ") + query.lastError().text();
+            return CreateTablesError + query.lastError().text();
     }
     return QString();
 }
@@ -350,127 +428,104 @@ QString LimeReportWorker::snapshotCableBase(const QString &folder) const
 
 bool LimeReportWorker::fillDatabase()
 {
-    m_fillError.clear();
-    const QModelIndex solution = m_model ? m_model->index(0, 0) : QModelIndex();
+    return fillTables().isEmpty();
+}
+
+QString LimeReportWorker::fillTables()
+{
+    QAbstractItemModel *const model = m_copy ? m_copy.get() : m_model;
+    const QModelIndex solution = model ? model->index(0, 0) : QModelIndex();
     if (!solution.isValid()) {
         qDebug() << "Solution is not open!";
-        return false;
+        return AppendDataError;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    if (!db.transaction()) {
-        m_fillError = db.lastError().text();
-        return false;
-    }
+    if (!db.transaction())
+        return AppendDataError + db.lastError().text();
     QTemporaryDir baseFolder;
     const QString baseFile = baseFolder.isValid() ? snapshotCableBase(baseFolder.path()) : QString();
 
-    Inserts q(db);
-    const auto prepare = [&](QSqlQuery &query, const char *statement, const char *table) {
-        if (query.prepare(QLatin1String(statement)))
-            return true;
-        m_fillError = failed(table, query);
-        return false;
-    };
-    bool ok = prepare(q.vorn, InsertVorn, "vorn") && prepare(q.recommended, InsertRecommended, "vorn_recomended_cables")
-        && prepare(q.calculation, InsertCalculation, "vorn_calculation")
-        && prepare(q.used, InsertUsed, "vorn_used_cables") && prepare(q.sumUsed, InsertSumUsed, "vorn_sum_used_cables");
-    const auto run = [&](QSqlQuery &query, const char *table) {
-        if (query.exec())
-            return true;
-        m_fillError = failed(table, query);
-        return false;
-    };
-
-    const PictureFunction picture
-        = m_picture ? m_picture : [this](const QModelIndex &controller) { return renderScheme(controller); };
-    const QVector<QModelIndex> controllers = ok ? controllersOf(*m_model, solution) : QVector<QModelIndex>();
-    int id = 1;
-    for (const QModelIndex &controller : controllers) {
+    Inserts inserts(db);
+    QString error = inserts.prepare();
+    const QVector<QModelIndex> controllers = error.isEmpty() ? controllersOf(*model, solution) : QVector<QModelIndex>();
+    // A controller's rows go in once its picture is encoded, while the next picture is drawn.
+    PictureEncoding encoding;
+    int waiting = -1;
+    QSize waitingPixels;
+    for (int i = 0; error.isEmpty() && i <= controllers.size(); ++i) {
         // A cancelled fill is rolled back: the tables stay empty rather than half filled.
-        if (!ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, id - 1, controllers.size())) {
-            ok = false;
+        const auto goOn
+            = [&] { return ReportProgress::step(m_progress, ReportProgress::Stage::Pictures, i, controllers.size()); };
+        int drawing = -1;
+        QSize pixels;
+        if (i < controllers.size() && !drawPicture(encoding, controllers.at(i), goOn, &drawing, &pixels))
             break;
+        if (waiting >= 0) {
+            error = insertController(
+                inserts, *model, controllers.at(i - 1), i, baseFile, encoding.take(waiting), waitingPixels);
         }
-        const QImage image = picture(controller);
-        const QByteArray png = encodePicture(image);
-        qDebug().noquote() << "countBufferSize" << png.size();
-
-        CalculateVyx calc(m_model);
-        calc.prepareChannel(controller);
-        const VyxCalcResult result = calc.results(controller);
-        // Taken before the search, which leaves the drops of its last cable behind.
-        const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
-
-        const auto text = [&](int role) { return m_model->data(controller, role).toString(); };
-        q.vorn.bindValue(QStringLiteral(":name"), text(VyxRole::Name));
-        q.vorn.bindValue(QStringLiteral(":count_connected_au"), result.unitCount);
-        q.vorn.bindValue(QStringLiteral(":max_count_address"), text(VyxRole::MaxCountAddress));
-        q.vorn.bindValue(QStringLiteral(":max_down_of_voltage"), text(VyxRole::VoltageDown));
-        q.vorn.bindValue(QStringLiteral(":max_sum_capacity"), text(VyxRole::Capacity));
-        q.vorn.bindValue(QStringLiteral(":max_sum_resistance"), text(VyxRole::SumResistance));
-        q.vorn.bindValue(QStringLiteral(":max_sum_consumption_au"), text(VyxRole::SumConsumption));
-        q.vorn.bindValue(QStringLiteral(":factor_temp"), text(VyxRole::TemperatureFactor));
-        q.vorn.bindValue(QStringLiteral(":temp_of_envorenment"), text(VyxRole::Temperature));
-        q.vorn.bindValue(QStringLiteral(":picture"), png);
-        q.vorn.bindValue(QStringLiteral(":widthPicture"), image.width());
-        q.vorn.bindValue(QStringLiteral(":heightPicture"), image.height());
-        if (!(ok = run(q.vorn, "vorn")))
-            break;
-
-        if (!baseFile.isEmpty()) {
-            const QStandardItemModel *suitable = calc.suitableCables(controller, baseFile);
-            for (int row = 0; ok && row < suitable->rowCount(); ++row) {
-                const auto cell = [&](int column) { return suitable->index(row, column).data(Qt::EditRole); };
-                q.recommended.bindValue(QStringLiteral(":id_vorn"), id);
-                q.recommended.bindValue(QStringLiteral(":name"), cell(0).toString());
-                q.recommended.bindValue(QStringLiteral(":diameter"), cell(1).toString().toDouble());
-                q.recommended.bindValue(QStringLiteral(":resistance"), cell(2).toString().toDouble());
-                q.recommended.bindValue(QStringLiteral(":capacity"), cell(3).toString().toDouble());
-                ok = run(q.recommended, "vorn_recomended_cables");
-            }
-            if (!ok)
-                break;
-        }
-
-        q.calculation.bindValue(QStringLiteral(":id_vorn"), id);
-        q.calculation.bindValue(QStringLiteral(":sum_capacity"), result.capacitanceUf);
-        q.calculation.bindValue(QStringLiteral(":sum_resistance"), result.resistanceOhm);
-        q.calculation.bindValue(QStringLiteral(":sum_consumption"), result.consumptionMa);
-        q.calculation.bindValue(QStringLiteral(":busy_address"), result.occupiedAddresses);
-        q.calculation.bindValue(QStringLiteral(":result_text"), result.message);
-        if (!(ok = run(q.calculation, "vorn_calculation")))
-            break;
-
-        CableLengthSummary summary;
-        summary.setDrops(controller, m_model, drops);
-        const QVector<CableLengthSummary::Piece> pieces = summary.pieces();
-        for (int i = 0; ok && i < pieces.size(); ++i) {
-            q.used.bindValue(QStringLiteral(":id_vorn"), id);
-            q.used.bindValue(QStringLiteral(":name"), pieces.at(i).name);
-            q.used.bindValue(QStringLiteral(":diameter"), pieces.at(i).sizeMm);
-            q.used.bindValue(QStringLiteral(":length"), pieces.at(i).lengthM);
-            ok = run(q.used, "vorn_used_cables");
-        }
-        const QVector<CableLengthSummary::Total> totals = summary.totals();
-        for (int i = 0; ok && i < totals.size(); ++i) {
-            q.sumUsed.bindValue(QStringLiteral(":id_vorn"), id);
-            q.sumUsed.bindValue(QStringLiteral(":name"), totals.at(i).name);
-            q.sumUsed.bindValue(QStringLiteral(":diameter"), totals.at(i).sizeMm);
-            q.sumUsed.bindValue(QStringLiteral(":length"), totals.at(i).lengthM);
-            ok = run(q.sumUsed, "vorn_sum_used_cables");
-        }
-        if (!ok)
-            break;
-        ++id;
+        waiting = drawing;
+        waitingPixels = pixels;
     }
 
-    if (ok && !db.commit()) {
-        m_fillError = db.lastError().text();
-        ok = false;
-    }
-    if (!ok)
+    const bool cancelled = m_progress && m_progress->cancelled();
+    if (error.isEmpty() && !cancelled && !db.commit())
+        error = AppendDataError + db.lastError().text();
+    if (!error.isEmpty() || cancelled)
         db.rollback();
-    return ok;
+    return error;
+}
+
+bool LimeReportWorker::drawPicture(PictureEncoding &encoding, const QModelIndex &controller,
+    const SchemePicture::GoOn &goOn, int *picture, QSize *pixels) const
+{
+    if (!goOn())
+        return false;
+    if (m_picture) {
+        QImage image = m_picture(controller);
+        if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
+            image = image.convertToFormat(QImage::Format_ARGB32);
+        *pixels = image.size();
+        *picture = encoding.start(image.size(), 1);
+        encoding.add(*picture, image, image.rect());
+        return true;
+    }
+    SchemePicture scheme(controller, m_settings, m_pictureLimits);
+    if (!scheme.measure(goOn))
+        return false;
+    *pixels = scheme.size();
+    *picture = encoding.start(scheme.size(), scheme.scale());
+    for (int top = 0; top < scheme.size().height();) {
+        if (top > 0 && !goOn())
+            return false;
+        const SchemePicture::Band band = scheme.band(top);
+        encoding.add(*picture, band.image, band.rect);
+        top += band.rect.height();
+    }
+    return true;
+}
+
+QString LimeReportWorker::insertController(Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller,
+    int id, const QString &baseFile, const QByteArray &png, const QSize &pixels)
+{
+    qDebug().noquote() << "countBufferSize" << png.size();
+    CalculateVyx calc(&model);
+    calc.prepareChannel(controller);
+    const VyxCalcResult result = calc.results(controller);
+    // Taken before the search, which leaves the drops of its last cable behind.
+    const QMap<QModelIndex, double> drops = calc.dropsOrdinary();
+
+    QString error = inserts.vorn(model, controller, result.unitCount, png, png.isEmpty() ? QSize(0, 0) : pixels);
+    if (error.isEmpty() && !baseFile.isEmpty())
+        error = inserts.recommended(id, *calc.suitableCables(controller, baseFile));
+    if (error.isEmpty())
+        error = inserts.calculation(id, result);
+    if (!error.isEmpty())
+        return error;
+    CableLengthSummary summary;
+    summary.setDrops(controller, &model, drops);
+    error = inserts.cables(id, summary.pieces(), false);
+    return error.isEmpty() ? inserts.cables(id, summary.totals(), true) : error;
 }
 
 bool LimeReportWorker::patchReportTemplate(const QString &source, const QString &databasePath, const QString &target)
@@ -503,39 +558,21 @@ bool LimeReportWorker::patchReportTemplate(const QString &source, const QString 
     return true;
 }
 
-QByteArray LimeReportWorker::encodePicture(const QImage &image)
+QByteArray LimeReportWorker::encodePicture(const QImage &image, double scale)
 {
-    QByteArray png;
     if (image.isNull())
-        return png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // The fastest compression: a scheme is mostly empty, and a picture at its natural size is
-    // large enough for the finer levels to cost seconds each.
-    image.save(&buffer, "PNG", PngQuality);
-    return png;
+        return QByteArray();
+    const QImage rows = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32);
+    ReportPng::Writer writer(rows.size(), scale);
+    writer.addRows(rows, rows.rect());
+    return writer.finish();
 }
 
 QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
 {
-    // One view at a time: it lives only while its picture is drawn.
-    VORNViewModel lineModel(controller);
-    TileViewWidget view;
-    view.setSettings(m_settings);
-    view.setStandardIcons(m_settings && m_settings->value(QStringLiteral("Main/ShowStandardIcon")).toBool());
-    view.setModel(&lineModel);
-
-    QGraphicsScene *scene = view.scene();
-    const QRectF bounds = scene->itemsBoundingRect();
-    const double pixels = bounds.width() * bounds.height();
-    const double scale = pixels > MaxPicturePixels ? std::sqrt(MaxPicturePixels / pixels) : 1.0;
-    const QSize size(qMax(1, int(bounds.width() * scale)), qMax(1, int(bounds.height() * scale)));
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    if (bounds.isEmpty())
-        return image;
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale < 1.0);
-    scene->render(&painter, QRectF(image.rect()), bounds, Qt::KeepAspectRatio);
-    return image;
+    SchemePicture scheme(controller, m_settings, m_pictureLimits);
+    scheme.measure();
+    return scheme.whole(QImage::Format_ARGB32);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialogrunner.h"
+#include "schemepicture.h"
 
 #include <QImage>
 #include <QModelIndex>
@@ -10,7 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class ModelSolution;
+class PictureEncoding;
 class QAbstractItemModel;
 class QSettings;
 class ReportEngine;
@@ -22,12 +26,6 @@ class LimeReportWorker : public QObject
 public:
     using PictureFunction = std::function<QImage(const QModelIndex &)>;
 
-    // A scheme picture of more pixels than this is scaled down to it; anything smaller keeps its
-    // natural size, so that its labels stay readable in print.
-    static constexpr qint64 MaxPicturePixels = 32 * 1000 * 1000;
-    // PNG's quality as Qt takes it: 80 is zlib's level 1.
-    static constexpr int PngQuality = 80;
-
     LimeReportWorker();
     ~LimeReportWorker() override;
 
@@ -35,8 +33,11 @@ public:
     void setSettings(QSettings *settings);
     // The solution model, not owned.
     void setModel(QAbstractItemModel *model);
-    // How each controller's picture is drawn; an empty function restores renderScheme().
+    // How each controller's picture is drawn; an empty function restores renderScheme(). It is
+    // given the controller of the copy the report is made from.
     void setPictureFunction(const PictureFunction &picture);
+    // How large the scheme pictures are drawn, and how; as SchemePicture has it unless set.
+    void setPictureLimits(const SchemePicture::Limits &limits) { m_pictureLimits = limits; }
     // How the engine runs its preview dialog; exec() unless set.
     void setDialogRunner(const DialogRunner &runner);
     // Told how the database, the pictures, the layout and a PDF export go, and asked whether to
@@ -55,11 +56,13 @@ public:
     bool fillDatabase();
     // A copy of the template at source whose connection names databasePath, written to target.
     static bool patchReportTemplate(const QString &source, const QString &databasePath, const QString &target);
-    // The controller's scheme as the scheme view draws it, transparent where nothing is drawn.
+    // The controller's scheme as the report pictures it (SchemePicture), whole, transparent
+    // where nothing is drawn.
     QImage renderScheme(const QModelIndex &controller) const;
 
-    // A picture as the database keeps it: PNG bytes, empty for a null image.
-    static QByteArray encodePicture(const QImage &image);
+    // A picture as the database keeps it: PNG bytes, empty for a null image; drawn at scale of
+    // its natural size.
+    static QByteArray encodePicture(const QImage &image, double scale = 1);
 
     // The files of the report, in the data folder.
     static QString databasePath();
@@ -70,24 +73,41 @@ public:
     QString connectionName() const { return m_connectionName; }
 
 private:
+    class Inserts;
+
+    // Every step below returns the text of the box that tells its failure, empty on success.
     bool run();
-    // Opens the database and takes the tables; an error text for the box, empty on success.
+    // Ends a failed run: the progress goes, then the box with text unless the user cancelled;
+    // false.
+    bool fail(const QString &text);
+    // Opens the database and takes the tables.
     QString openAndCreateTables();
     QString createTables();
+    // One row set per line controller in solution order, in one transaction; nothing when the
+    // user cancels.
+    QString fillTables();
+    // Draws the controller's picture and hands its rows to encoding as picture; false when the
+    // user cancelled.
+    bool drawPicture(PictureEncoding &encoding, const QModelIndex &controller, const SchemePicture::GoOn &goOn,
+        int *picture, QSize *pixels) const;
+    // The controller's rows, with its picture's bytes and size.
+    QString insertController(Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller, int id,
+        const QString &baseFile, const QByteArray &png, const QSize &pixels);
     // The component base for every controller's suitable-cable search of one fill: a copy of the
     // cables read once, so that every search gets the same list; empty when there is none.
     QString snapshotCableBase(const QString &folder) const;
 
     QSettings *m_settings = nullptr;
     QAbstractItemModel *m_model = nullptr;
+    // What the database is filled from while it is built.
+    std::unique_ptr<ModelSolution> m_copy;
     PictureFunction m_picture;
+    SchemePicture::Limits m_pictureLimits;
     DialogRunner m_dialogRunner;
     ReportProgress *m_progress = nullptr;
     bool m_cancelled = false;
     QString m_connectionName;
     ReportEngine *m_engine = nullptr;
-    // The failed statement's error, for the "AppendData error! " box.
-    QString m_fillError;
     bool m_englishPatched = false;
     bool m_russianPatched = false;
 };

@@ -7,15 +7,21 @@
 #include "apppaths.h"
 #include "limereportworker.h"
 #include "modelsolution.h"
+#include "pictureencoding.h"
 #include "prompter.h"
 #include "reportengine.h"
+#include "reportpng.h"
 #include "reportprogress.h"
+#include "schemepicture.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -73,6 +79,80 @@ private:
     const QElapsedTimer &m_clock;
 };
 
+// The report's floor: every scheme drawn once, on white, and the parts of it that the report's
+// pages show (pages[p] for page p) painted straight into a PDF writer, with no database and no
+// PNG; false when the file could not be written.
+bool paintFloor(const QVector<QModelIndex> &controllers, const QVector<QVector<ReportPages::PictureSlice>> &pages,
+    const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The report's page: A4 at 96 units to the inch, with its margin of 15 mm.
+    const double pageWidth = 210 / 25.4 * 96;
+    const double margin = 15 / 25.4 * 96;
+    const double scale = writer.width() / pageWidth;
+    bool first = true;
+    for (int picture = 0; picture < controllers.size(); ++picture) {
+        // The scheme drawn as the report draws it, a strip of pages at a time, on the page's white.
+        SchemePicture scheme(controllers.at(picture), nullptr);
+        scheme.measure();
+        QImage strip;
+        int stripTop = 0;
+        for (const QVector<ReportPages::PictureSlice> &page : pages) {
+            QRect rows;
+            for (const ReportPages::PictureSlice &slice : page) {
+                if (slice.picture == picture)
+                    rows |= slice.source.toRect() & QRect(QPoint(), scheme.size());
+            }
+            if (rows.isEmpty())
+                continue;
+            if (strip.isNull() || rows.top() < stripTop || rows.bottom() >= stripTop + strip.height()) {
+                stripTop = rows.top();
+                strip = QImage();
+                strip = scheme.rows(stripTop, rows.height(), QImage::Format_RGB32, Qt::white);
+            }
+            if (!first && !writer.newPage())
+                return false;
+            first = false;
+            painter.resetTransform();
+            painter.scale(scale, scale);
+            painter.translate(margin, margin);
+            for (const ReportPages::PictureSlice &slice : page) {
+                if (slice.picture == picture)
+                    painter.drawImage(slice.target, strip, slice.source.translated(0, -stripTop));
+            }
+        }
+    }
+    return painter.end();
+}
+
+// The share of its natural size each picture of the report's database is drawn at, in the order
+// of its rows.
+QVector<double> pictureShares()
+{
+    QVector<double> shares;
+    const QString connection = QStringLiteral("bench_pictures");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT picture FROM vorn ORDER BY id_vorn"))) {
+            while (query.next()) {
+                ReportPng::Header header;
+                shares.append(ReportPng::readHeader(query.value(0).toByteArray(), &header) ? header.scale : 0);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return shares;
+}
+
 } // namespace
 
 QString printReportTimings(ModelSolution &model, int repeat)
@@ -102,10 +182,18 @@ QString printReportTimings(ModelSolution &model, int repeat)
     const QVector<QModelIndex> controllers = controllersOf(model);
     qint64 pngBytes = 0;
     const Timing pictures = measure(repeat, [&] {
-        LimeReportWorker worker;
-        worker.setModel(&model);
+        // As the report draws and packs them, one picture after another.
         for (const QModelIndex &controller : controllers) {
-            pngBytes += LimeReportWorker::encodePicture(worker.renderScheme(controller)).size();
+            SchemePicture scheme(controller, nullptr);
+            scheme.measure();
+            PictureEncoding encoding;
+            const int picture = encoding.start(scheme.size(), scheme.scale());
+            for (int top = 0; top < scheme.size().height();) {
+                const SchemePicture::Band band = scheme.band(top);
+                encoding.add(picture, band.image, band.rect);
+                top += band.rect.height();
+            }
+            pngBytes += encoding.take(picture).size();
         }
     });
 
@@ -136,6 +224,8 @@ QString printReportTimings(ModelSolution &model, int repeat)
 
     int pages = 0;
     const QString pdf = data.filePath(QStringLiteral("report.pdf"));
+    QVector<QVector<ReportPages::PictureSlice>> slices;
+    double smallestShare = -1;
     Timing layout;
     Timing export_;
     const Timing whole = measure(1, [&] {
@@ -155,6 +245,22 @@ QString printReportTimings(ModelSolution &model, int repeat)
             if (!engine.exportToPdf(pdf))
                 fail(QStringLiteral("report_pdf: ") + engine.lastError());
         });
+        for (int page = 0; page < pages; ++page)
+            slices.append(engine.pictureSlices(page));
+        // The smallest share of its natural size that any part of a scheme is printed at.
+        const QVector<double> shares = pictureShares();
+        for (const QVector<ReportPages::PictureSlice> &onPage : qAsConst(slices)) {
+            for (const ReportPages::PictureSlice &slice : onPage) {
+                const double share = slice.target.width() / slice.source.width() * shares.value(slice.picture);
+                smallestShare = smallestShare < 0 ? share : qMin(smallestShare, share);
+            }
+        }
+    });
+
+    const QString floorPdf = data.filePath(QStringLiteral("floor.pdf"));
+    const Timing floor = measure(1, [&] {
+        if (!paintFloor(controllers, slices, floorPdf))
+            fail(QStringLiteral("report_floor"));
     });
 
     Prompter::install(nullptr);
@@ -167,11 +273,16 @@ QString printReportTimings(ModelSolution &model, int repeat)
     printTiming(QStringLiteral("report_layout"), layout);
     printTiming(QStringLiteral("report_pdf_write"), export_);
     printTiming(QStringLiteral("report_preview_first_page"), preview);
+    QTextStream(stdout) << "report_floor_ms " << QString::number(floor.medianMs, 'f', 3) << '\n';
+    printRatio(QStringLiteral("report_vs_floor_ratio"), whole.medianMs, floor.medianMs);
+    printRatio(QStringLiteral("report_preview_first_page_vs_floor_ratio"), preview.medianMs, floor.medianMs);
     QTextStream(stdout) << "report_controllers " << controllers.size() << '\n'
                         << "report_png_kib " << pngBytes / 1024 / qMax(1, repeat) << '\n'
                         << "report_pages " << pages << '\n'
                         << "report_pdf_kib " << QFileInfo(pdf).size() / 1024 << '\n'
+                        << "report_floor_pdf_kib " << QFileInfo(floorPdf).size() / 1024 << '\n'
                         << "report_first_progress_ms " << firstProgressMs << '\n'
+                        << "report_smallest_picture_share " << QString::number(smallestShare, 'f', 3) << '\n'
                         << "report_peak_memory_mib " << peakMemoryMib() << '\n';
     printRatio(QStringLiteral("report_pdf_ms_per_page"), whole.medianMs, qMax(1, pages));
     return QString();

@@ -12,6 +12,8 @@
 
 #include <QtMath>
 
+#include <cmath>
+
 namespace {
 
 using namespace ReportTemplate;
@@ -23,12 +25,12 @@ using ReportPages::Pager;
 constexpr double LayoutDpi = 96;
 constexpr double A4WidthMm = 210;
 constexpr double A4HeightMm = 297;
-// A picture that fits takes at most this share of a page's height, so a band's text can follow it.
-constexpr double PictureHeightShare = 0.6;
 // What a picture on a page of its own leaves free above it, for the heading that goes with it.
 constexpr double HeadingRoom = 48;
 // A picture is never shown smaller than this share of its size: a larger one continues over pages.
 constexpr double SmallestPictureScale = 0.5;
+// Sizes that differ by less than this are the same (as the pager takes them).
+constexpr double SizeSlack = 0.5;
 
 double mmToUnits(double mm)
 {
@@ -51,17 +53,17 @@ QString formatted(const QVariant &value, const Format &format)
     return QString::number(number, format.kind, format.precision);
 }
 
-// The share of its size a picture of size is shown at in a text area: the largest that lets it
-// fit below a page's text, or on a page of its own, or the page's width; never less than half.
+// The share of its size a picture of size is shown at in a text area. One that fits a page of
+// its own, below its heading, at some share from 1 down to half is shown at the largest such
+// share, on one page. Any other continues over pages, at the largest share from 1 down to half
+// that fills each of its columns of pages, so that no page holds a sliver of it.
 double pictureScale(const QSizeF &size, const QSizeF &area)
 {
-    const double width = qMin(1.0, area.width() / size.width());
-    for (double scale : { qMin(width, area.height() * PictureHeightShare / size.height()),
-             qMin(width, (area.height() - HeadingRoom) / size.height()), width }) {
-        if (scale >= SmallestPictureScale)
-            return scale;
-    }
-    return SmallestPictureScale;
+    const double fits = qMin(1.0, qMin(area.width() / size.width(), (area.height() - HeadingRoom) / size.height()));
+    if (fits >= SmallestPictureScale)
+        return fits;
+    const double columns = qMax(1.0, std::ceil((size.width() * SmallestPictureScale - SizeSlack) / area.width()));
+    return qBound(SmallestPictureScale, columns * area.width() / size.width(), 1.0);
 }
 
 // Lays out the bands row by row; every text from the data is kept as plain text.
@@ -166,6 +168,8 @@ private:
         QSizeF size(source.value(element.widthColumn).toDouble(), source.value(element.heightColumn).toDouble());
         if (size.isEmpty())
             size = pixels;
+        // A picture drawn at a share of its natural size is shown as large as that size allows.
+        size /= m_pictures.scale(id);
         m_pager.picture(id, pixels, size * pictureScale(size, m_area));
     }
 
@@ -287,17 +291,10 @@ void ReportDocument::paintPage(QPainter *painter, int index) const
     painter->fillRect(QRectF(QPointF(), m_pageSize), Qt::white);
     painter->translate(m_margin, m_margin);
     for (const ReportPages::PictureSlice &slice : page.pictures) {
-        const QImage image = m_pictures.image(slice.picture);
-        if (image.isNull())
-            continue;
         // The slice alone, on the page's white: a PDF then holds just its pixels, with no mask.
-        const QRect source = slice.source.toRect();
-        QImage part(source.size(), QImage::Format_RGB32);
-        part.fill(Qt::white);
-        QPainter onWhite(&part);
-        onWhite.drawImage(QPoint(), image, source);
-        onWhite.end();
-        painter->drawImage(slice.target, part);
+        const QImage part = m_pictures.part(slice.picture, slice.source.toRect());
+        if (!part.isNull())
+            painter->drawImage(slice.target, part);
     }
     for (const ReportPages::Fill &fill : page.fills)
         painter->fillRect(fill.rect, fill.color);
@@ -329,6 +326,7 @@ bool ReportDocument::paintPages(
             return false;
         if (index > first && !device->newPage())
             return false;
+        prepareNextPicture(index, last);
         const double scale = qMin(device->width() / m_pageSize.width(), device->height() / m_pageSize.height());
         painter->save();
         painter->scale(scale, scale);
@@ -336,6 +334,29 @@ bool ReportDocument::paintPages(
         painter->restore();
     }
     return true;
+}
+
+void ReportDocument::prepareNextPicture(int index, int last) const
+{
+    // The first part of a picture on a later page that this page does not read.
+    const QVector<ReportPages::PictureSlice> &here = m_pages.at(index).pictures;
+    const auto readHere = [&](const ReportPages::PictureSlice &slice) {
+        const QRect rows = slice.source.toRect();
+        for (const ReportPages::PictureSlice &mine : here) {
+            const QRect mineRows = mine.source.toRect();
+            if (mine.picture == slice.picture && mineRows.top() == rows.top() && mineRows.height() == rows.height())
+                return true;
+        }
+        return false;
+    };
+    for (int later = index + 1; later <= last; ++later) {
+        for (const ReportPages::PictureSlice &slice : m_pages.at(later).pictures) {
+            if (!readHere(slice)) {
+                m_pictures.prepare(slice.picture, slice.source.toRect());
+                return;
+            }
+        }
+    }
 }
 
 QStringList ReportDocument::pageTexts() const
@@ -379,7 +400,8 @@ bool ReportDocument::writePdf(const QString &path, QString *reason, ReportProgre
             painted = painter.end() && painted;
         }
     }
-    const bool cancelled = progress && progress->cancelled();
+    // A Cancel pressed while the last page was written still leaves no file.
+    const bool cancelled = progress && !progress->finish();
     // Qt 5's commit() misses an error of the last flush, so a full disk is caught here first.
     if (cancelled || !painted || !file.flush() || !file.commit()) {
         *reason = cancelled ? QString()

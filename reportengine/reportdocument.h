@@ -45,7 +45,8 @@ public:
     QVector<ReportPages::PictureSlice> pictureSlices(int index) const;
 
     // Writes every page as PDF through a safe save; false with the system's reason, or with an
-    // empty reason when progress was cancelled (nothing is written then).
+    // empty reason when progress was cancelled (nothing is written then). Progress is finished
+    // before the file is kept.
     bool writePdf(const QString &path, QString *reason, ReportProgress *progress = nullptr) const;
 
 private:
@@ -60,5 +61,8 @@ private:
     QFont m_footerFont;
 
     QSizeF contentSize() const;
+    // Has the part of a picture that the first of the pages after index up to last needs, and
+    // page index does not, read while page index is painted.
+    void prepareNextPicture(int index, int last) const;
     QString footerText(int index) const;
 };

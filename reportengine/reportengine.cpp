@@ -57,20 +57,18 @@ public:
             finishProgress();
             return false;
         }
-        if (!document->build(report, data, progress)) {
+        // A Cancel pressed while the last page was laid out still keeps the preview away.
+        const bool built = document->build(report, data, progress);
+        if (!finishProgress() || !built) {
             document.reset();
             cancelled = true;
             lastError = QStringLiteral("the report was cancelled");
         }
-        finishProgress();
         return !cancelled;
     }
 
-    void finishProgress()
-    {
-        if (progress)
-            progress->finish();
-    }
+    // False when the user cancelled.
+    bool finishProgress() { return !progress || progress->finish(); }
 };
 
 ReportEngine::ReportEngine(QObject *parent)

@@ -7,7 +7,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5sql5-sqlite qttranslations5-l10n
-    libx11-dev fonts-dejavu-core fonts-urw-base35
+    libx11-dev libpng-dev zlib1g-dev fonts-dejavu-core fonts-urw-base35
 )
 if [ "${1:-}" = "--clang" ]; then
     PACKAGES+=(clang)

@@ -8,11 +8,15 @@
 #include "modelsolution.h"
 #include "reportengine.h"
 #include "reportprogress.h"
+#include "vyxitem.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -78,6 +82,51 @@ private:
     bool m_stopped = false;
 };
 
+// Lets every event through at every step, as the progress dialog does when it is not in a hurry.
+class EventsProgress : public ReportProgress
+{
+protected:
+    bool report(Stage, int, int) override
+    {
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
+// The report's own progress dialog, whose Cancel the user presses right after the dialog has
+// shown a given step: the step's work then runs with the press waiting to be seen.
+class PressingProgress : public ReportProgressDialog
+{
+public:
+    // done counts from the start of the stage, or back from its total when fromEnd.
+    PressingProgress(Stage stage, int done, bool fromEnd)
+        : m_stage(stage)
+        , m_done(done)
+        , m_fromEnd(fromEnd)
+    {
+    }
+    bool pressed = false;
+
+protected:
+    bool report(Stage stage, int done, int total) override
+    {
+        const bool go = ReportProgressDialog::report(stage, done, total);
+        const bool step = m_fromEnd ? total > 0 && done == total - m_done : done == m_done;
+        if (!pressed && go && stage == m_stage && step) {
+            pressed = true;
+            QPushButton *cancel = dialog() ? dialog()->findChild<QPushButton *>() : nullptr;
+            if (cancel)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        return go;
+    }
+
+private:
+    Stage m_stage;
+    int m_done;
+    bool m_fromEnd;
+};
+
 } // namespace
 
 class TestLimeReportWorker : public TestFixture
@@ -95,21 +144,36 @@ private slots:
     void failuresShowNoPreview();
     void failedFillLeavesNoRows();
     void schemePictureIsBoundedAndTransparent();
+    void schemePicturePages_data();
+    void schemePicturePages();
+    void picturesAreTheDrawnSchemes_data();
+    void picturesAreTheDrawnSchemes();
     void brokenBaseIsReportedOncePerRun();
     void wholeReportReachesThePdf();
     void cancelShowsNothing_data();
     void cancelShowsNothing();
+    void cancelPressedInEveryStage_data();
+    void cancelPressedInEveryStage();
+    void editsPostedWhileBuildingMissTheReport_data();
+    void editsPostedWhileBuildingMissTheReport();
 
 private:
     // The solution of the three controllers above, copied to the temporary folder, with a base
     // of three cables in the data folder; null when the fixture could not be laid out.
     ModelSolution *loadSolution(const QString &name = QStringLiteral("report"));
-    void writeBase();
-    // Copies the build's templates named (en, ru) into the application folder of the test.
+    bool writeBase();
+    // Copies the build's templates named (en, ru) into the application folder of the test, beside
+    // the build's pictures.
     bool useTemplates(const QStringList &languages);
     // Every row of a query on the report database, columns joined by "|".
     static QStringList rows(const QString &statement);
+    // Every row of the five tables.
+    static QStringList allRows();
+    // The first controller's picture as the database holds it: its bytes and its size.
+    static QByteArray firstPicture(QSize *size = nullptr);
     QStringList shownMessages();
+    // A solution of one project with the controller element given, in the temporary folder.
+    bool writeSolution(const QString &name, const QString &controller);
 };
 
 ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
@@ -119,7 +183,8 @@ ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
         if (source.isEmpty() || !QFile::copy(source, tempPath(file)))
             return nullptr;
     }
-    writeBase();
+    if (!writeBase())
+        return nullptr;
     auto *model = new ModelSolution;
     if (!model->loadFromFile(tempPath(name + QStringLiteral(".svorn")))) {
         delete model;
@@ -128,7 +193,7 @@ ModelSolution *TestLimeReportWorker::loadSolution(const QString &name)
     return model;
 }
 
-void TestLimeReportWorker::writeBase()
+bool TestLimeReportWorker::writeBase()
 {
     ComponentBase base;
     base.cables = {
@@ -137,7 +202,7 @@ void TestLimeReportWorker::writeBase()
         // Far too much resistance for any scheme with a line.
         { QStringLiteral("Bad"), QStringLiteral("0.5"), 0.5, 10000, 40 },
     };
-    ComponentBaseFile::save(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName(), base);
+    return ComponentBaseFile::save(dataFolder() + QLatin1Char('/') + ComponentBaseLocation::fileName(), base).ok();
 }
 
 bool TestLimeReportWorker::useTemplates(const QStringList &languages)
@@ -151,7 +216,8 @@ bool TestLimeReportWorker::useTemplates(const QStringList &languages)
             return false;
     }
     AppPaths::setApplicationDir(app);
-    return true;
+    // The scheme's pictures as the build drew them.
+    return QFile::link(appDir() + QStringLiteral("/Resources"), app + QStringLiteral("/Resources"));
 }
 
 QStringList TestLimeReportWorker::rows(const QString &statement)
@@ -174,6 +240,36 @@ QStringList TestLimeReportWorker::rows(const QString &statement)
         }
     }
     QSqlDatabase::removeDatabase(connection);
+    return found;
+}
+
+QByteArray TestLimeReportWorker::firstPicture(QSize *size)
+{
+    QByteArray png;
+    const QString connection = QStringLiteral("test_report_picture");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(LimeReportWorker::databasePath());
+        QSqlQuery query(db);
+        if (db.open()
+            && query.exec(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn ORDER BY "
+                                         "id_vorn"))
+            && query.next()) {
+            png = query.value(0).toByteArray();
+            if (size)
+                *size = QSize(query.value(1).toInt(), query.value(2).toInt());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return png;
+}
+
+QStringList TestLimeReportWorker::allRows()
+{
+    QStringList found;
+    for (const char *table :
+        { "vorn", "vorn_calculation", "vorn_recomended_cables", "vorn_used_cables", "vorn_sum_used_cables" })
+        found << table << rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
     return found;
 }
 
@@ -240,17 +336,7 @@ void TestLimeReportWorker::tablesHoldOneRunOfEveryController()
     QVERIFY(!QSqlDatabase::contains(connection));
     QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(rows(statement), expected);
-    QByteArray png;
-    {
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"))
-            .setDatabaseName(LimeReportWorker::databasePath());
-        QSqlDatabase db = QSqlDatabase::database(QStringLiteral("png"));
-        QSqlQuery query(QStringLiteral("SELECT picture FROM vorn WHERE id_vorn = 1"), db);
-        QVERIFY(query.next());
-        png = query.value(0).toByteArray();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
-    QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
+    QCOMPARE(QImage::fromData(firstPicture(), "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
 }
 
 void TestLimeReportWorker::unitCountIsTheCalculations()
@@ -467,6 +553,148 @@ void TestLimeReportWorker::failedFillLeavesNoRows()
         QStringList({ "0", "0", "0" }));
 }
 
+bool TestLimeReportWorker::writeSolution(const QString &name, const QString &controller)
+{
+    QFile project(tempPath(name + QStringLiteral(".pvorn")));
+    QFile solution(tempPath(name + QStringLiteral(".svorn")));
+    return project.open(QIODevice::WriteOnly)
+        && project.write(QStringLiteral("<Project Name=\"%1\">%2</Project>").arg(name, controller).toUtf8()) > 0
+        && solution.open(QIODevice::WriteOnly)
+        && solution.write(QStringLiteral("<?svorn version=\"1.0\"?><SolutionVyx Name=\"%1\"><Project "
+                                         "projectPath=\"./%1.pvorn\"/></SolutionVyx>")
+                              .arg(name)
+                              .toUtf8())
+        > 0;
+}
+
+void TestLimeReportWorker::schemePicturePages_data()
+{
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<bool>("onePage");
+
+    const QString line
+        = QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"10\"/>");
+    const auto group = [](int room) {
+        return QStringLiteral("<Sensor name=\"Smoke detector\" label=\"room %1\" count=\"10\" consumption=\"0.5\" "
+                              "countBusyAddress=\"1\"/>")
+            .arg(room);
+    };
+    // Thirty addresses and two nodes: drawn, the scheme is a little larger than a page.
+    QTest::newRow("a little larger than a page")
+        << QStringLiteral("<VYX name=\"Thirty\"><Channel name=\"1\">%1<Node>%1%2</Node>%1<Node>%1%3</Node>%1%4"
+                          "</Channel><Channel name=\"2\"/></VYX>")
+               .arg(line, group(1), group(2), group(3))
+        << true;
+    QTest::newRow("a tall column") << QStringLiteral("<VYX name=\"Tall\"><Channel name=\"1\">%1%2</Channel><Channel "
+                                                     "name=\"2\"/></VYX>")
+                                          .arg(line.repeated(60), group(1))
+                                   << false;
+}
+
+// A scheme that fits a page at no less than half its size is shown on one page; a larger one
+// continues over pages at no less than half its size; and no page shows only empty margin.
+void TestLimeReportWorker::schemePicturePages()
+{
+    QFETCH(QString, controller);
+    QFETCH(bool, onePage);
+    QVERIFY(writeSolution(QStringLiteral("pages"), controller));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("pages.svorn"))));
+    QVERIFY(useTemplates({ QStringLiteral("en") }));
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    QVERIFY(worker.buildDatabase());
+    const QImage picture = QImage::fromData(firstPicture(), "PNG").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!picture.isNull());
+
+    ReportEngine engine(nullptr);
+    QVERIFY2(engine.loadFromFile(LimeReportWorker::templateCopyPath(true), false), qPrintable(engine.lastError()));
+    int pages = 0;
+    for (int page = 0; page < engine.pageCount(); ++page) {
+        const QVector<ReportPages::PictureSlice> slices = engine.pictureSlices(page);
+        pages += slices.isEmpty() ? 0 : 1;
+        for (const ReportPages::PictureSlice &slice : slices) {
+            const double scale = slice.target.width() / slice.source.width();
+            QVERIFY2(scale >= 0.5 && scale <= 1.0 + 1e-9, qPrintable(QString::number(scale)));
+            const QRect source = slice.source.toAlignedRect() & picture.rect();
+            bool drawn = false;
+            for (int y = source.top(); !drawn && y <= source.bottom(); ++y) {
+                for (int x = source.left(); !drawn && x <= source.right(); ++x)
+                    drawn = qAlpha(picture.pixel(x, y)) != 0;
+            }
+            QVERIFY2(drawn, qPrintable(QStringLiteral("page %1 shows only empty margin").arg(page + 1)));
+        }
+    }
+    if (onePage)
+        QCOMPARE(pages, 1);
+    else
+        QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+}
+
+void TestLimeReportWorker::picturesAreTheDrawnSchemes_data()
+{
+    QTest::addColumn<qint64>("naturalPixels");
+    QTest::addColumn<qint64>("wholePixels");
+    QTest::addColumn<double>("scale");
+
+    // The column is about 3 million pixels at its natural size; the limits make it small or large.
+    QTest::newRow("natural size, drawn whole") << qint64(16000000) << qint64(24000000) << 1.0;
+    QTest::newRow("half size, drawn whole") << qint64(1000000) << qint64(24000000) << 0.5;
+    QTest::newRow("half size, drawn in bands") << qint64(1000000) << qint64(100000) << 0.5;
+}
+
+// The database holds each picture's PNG bytes: decoded, they are the scheme as it is drawn, at the
+// size they state, however the picture was drawn and packed.
+void TestLimeReportWorker::picturesAreTheDrawnSchemes()
+{
+    QFETCH(qint64, naturalPixels);
+    QFETCH(qint64, wholePixels);
+    QFETCH(double, scale);
+    const QString line
+        = QStringLiteral("<Line nameCable=\"c\" size=\"1\" resistance=\"20\" capacity=\"50\" length=\"10\"/>");
+    QVERIFY(writeSolution(QStringLiteral("column"),
+        QStringLiteral("<VYX name=\"Column\"><Channel name=\"1\">%1<Node>%2<Sensor name=\"s\" label=\"room\" "
+                       "count=\"3\" consumption=\"1\"/></Node>%2</Channel><Channel name=\"2\">%2</Channel></VYX>")
+            .arg(line.repeated(40), line.repeated(3))));
+    ModelSolution model;
+    QVERIFY(model.loadFromFile(tempPath(QStringLiteral("column.svorn"))));
+    SchemePicture::Limits limits;
+    limits.naturalPixels = naturalPixels;
+    limits.wholePixels = wholePixels;
+    // Bands, and so the pieces packed on their own, of a few dozen rows.
+    limits.bandPixels = 20000;
+
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    worker.setPictureLimits(limits);
+    QVERIFY(worker.buildDatabase());
+    QSize stored;
+    const QImage decoded = QImage::fromData(firstPicture(&stored), "PNG").convertToFormat(QImage::Format_ARGB32);
+    SchemePicture drawn(model.index(0, 0, model.index(0, 0, model.index(0, 0))), nullptr, limits);
+    QVERIFY(drawn.measure());
+    QCOMPARE(drawn.scale(), scale);
+    const QImage expected = drawn.whole(QImage::Format_ARGB32);
+    QCOMPARE(decoded.size(), stored);
+    QCOMPARE(decoded.size(), expected.size());
+    // Where a pixel is partly transparent its colour is kept without the transparency, which
+    // Qt's conversion may round the other way.
+    for (int y = 0; y < decoded.height(); ++y) {
+        for (int x = 0; x < decoded.width(); ++x) {
+            const QRgb got = decoded.pixel(x, y);
+            const QRgb drawnPixel = expected.pixel(x, y);
+            const bool same = qAlpha(got) == qAlpha(drawnPixel) && qAbs(qRed(got) - qRed(drawnPixel)) <= 1
+                && qAbs(qGreen(got) - qGreen(drawnPixel)) <= 1 && qAbs(qBlue(got) - qBlue(drawnPixel)) <= 1;
+            if (!same)
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2: %3 instead of %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(got, 8, 16, QLatin1Char('0'))
+                                     .arg(drawnPixel, 8, 16, QLatin1Char('0'))));
+        }
+    }
+    QCOMPARE(decoded.dotsPerMeterX(), qRound(96 / 0.0254 * scale));
+}
+
 void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
 {
     // One controller whose first channel is a column of lines taller than many pages.
@@ -492,26 +720,14 @@ void TestLimeReportWorker::schemePictureIsBoundedAndTransparent()
     LimeReportWorker worker;
     worker.setModel(&model);
     QVERIFY(worker.buildDatabase());
-    QByteArray png;
-    int width = 0;
-    int height = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("png"));
-        db.setDatabaseName(LimeReportWorker::databasePath());
-        QVERIFY(db.open());
-        QSqlQuery query(QStringLiteral("SELECT picture, widthPicture, heightPicture FROM vorn"), db);
-        QVERIFY(query.next());
-        png = query.value(0).toByteArray();
-        width = query.value(1).toInt();
-        height = query.value(2).toInt();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("png"));
-
-    const QImage image = QImage::fromData(png, "PNG");
+    QSize stored;
+    const QImage image = QImage::fromData(firstPicture(&stored), "PNG");
+    const int width = stored.width();
+    const int height = stored.height();
     QCOMPARE(image.size(), QSize(width, height));
-    // Far below the cap, the column keeps its natural size, one cell to 128 pixels, so that its
-    // labels print readably.
-    QVERIFY(qint64(width) * height <= LimeReportWorker::MaxPicturePixels);
+    // Far below the size drawn at half, the column keeps its natural size, one cell to 128
+    // pixels, so that its labels print readably.
+    QVERIFY(qint64(width) * height <= SchemePicture::Limits().naturalPixels);
     QVERIFY2(height >= 60 * 128, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY2(height > 2 * width, qPrintable(QStringLiteral("%1 x %2").arg(width).arg(height)));
     QVERIFY(image.hasAlphaChannel());
@@ -626,6 +842,134 @@ void TestLimeReportWorker::cancelShowsNothing()
         QCOMPARE(drawn, pictures);
     if (!controllers.isEmpty())
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM vorn")), controllers);
+}
+
+void TestLimeReportWorker::cancelPressedInEveryStage_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("done");
+    QTest::addColumn<bool>("fromEnd");
+    const int database = int(ReportProgress::Stage::Database);
+    const int pictures = int(ReportProgress::Stage::Pictures);
+    const int layout = int(ReportProgress::Stage::Layout);
+    const int pdf = int(ReportProgress::Stage::Pdf);
+    QTest::newRow("building the database") << database << 0 << false;
+    QTest::newRow("drawing the first scheme") << pictures << 0 << false;
+    QTest::newRow("drawing the last scheme") << pictures << 1 << true;
+    QTest::newRow("reading the database for the pages") << layout << 0 << false;
+    QTest::newRow("after the last page is laid out") << layout << 0 << true;
+    QTest::newRow("writing the first page of the PDF file") << pdf << 0 << false;
+    QTest::newRow("writing the last page of the PDF file") << pdf << 1 << true;
+}
+
+// Cancel pressed in any stage of the report, up to its preview and through the PDF export that
+// the preview starts, stops it: no box, and no PDF file.
+void TestLimeReportWorker::cancelPressedInEveryStage()
+{
+    QFETCH(int, stage);
+    QFETCH(int, done);
+    QFETCH(bool, fromEnd);
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    QVERIFY(useTemplates({ QStringLiteral("en") }));
+    QSettings settings(AppPaths::settingsFilePath(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Main/Language"), 1);
+    const QString pdf = tempPath(QStringLiteral("report.pdf"));
+    prompter().fileAnswers.enqueue(pdf);
+
+    PressingProgress progress(ReportProgress::Stage(stage), done, fromEnd);
+    int previews = 0;
+    LimeReportWorker worker;
+    worker.setSettings(&settings);
+    worker.setModel(model.data());
+    worker.setProgress(&progress);
+    worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+    worker.setDialogRunner([&previews](QDialog *dialog) {
+        ++previews;
+        if (QAction *action = dialog->findChild<QAction *>(QStringLiteral("exportPdfAction")))
+            action->trigger();
+        return int(QDialog::Rejected);
+    });
+    const bool shown = worker.runReport();
+    QVERIFY(progress.pressed);
+    QCOMPARE(shownMessages(), QStringList());
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!progress.dialog());
+    if (stage != int(ReportProgress::Stage::Pdf)) {
+        QVERIFY(!shown);
+        QVERIFY(worker.wasCancelled());
+        QCOMPARE(previews, 0);
+    } else {
+        QCOMPARE(previews, 1);
+    }
+}
+
+void TestLimeReportWorker::editsPostedWhileBuildingMissTheReport_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a later controller renamed") << "rename";
+    QTest::newRow("a later controller's limit changed") << "limit";
+    QTest::newRow("a later controller's line removed") << "tile";
+    QTest::newRow("a later controller removed") << "controller";
+    QTest::newRow("the project removed") << "project";
+}
+
+// The event loop runs between the pictures; an edit it delivers then reaches the solution, and
+// the report still holds the solution as it was when the report started.
+void TestLimeReportWorker::editsPostedWhileBuildingMissTheReport()
+{
+    QFETCH(QString, edit);
+    QScopedPointer<ModelSolution> model(loadSolution());
+    QVERIFY(model);
+    EventsProgress progress;
+    {
+        LimeReportWorker worker;
+        worker.setModel(model.data());
+        worker.setProgress(&progress);
+        worker.setPictureFunction([](const QModelIndex &) { return fakePicture(); });
+        QVERIFY(worker.buildDatabase());
+    }
+    const QStringList unedited = allRows();
+    QCOMPARE(unedited.size(), 5 + 3 + 3 + 7 + 6 + 2);
+
+    const QModelIndex project = model->index(0, 0, model->index(0, 0));
+    const QPersistentModelIndex last = model->index(2, 0, project);
+    bool posted = false;
+    LimeReportWorker worker;
+    worker.setModel(model.data());
+    worker.setProgress(&progress);
+    worker.setPictureFunction([&](const QModelIndex &) {
+        if (!posted) {
+            posted = true;
+            QMetaObject::invokeMethod(
+                model.data(),
+                [&] {
+                    if (edit == QLatin1String("rename"))
+                        model->setData(last, QStringLiteral("Renamed"), VyxRole::Name);
+                    else if (edit == QLatin1String("limit"))
+                        model->setData(last, 1, VyxRole::MaxCountAddress);
+                    else if (edit == QLatin1String("tile"))
+                        model->removeRows(0, 1, model->index(0, 0, last));
+                    else if (edit == QLatin1String("controller"))
+                        model->removeRows(last.row(), 1, project);
+                    else
+                        model->removeRows(0, 1, model->index(0, 0));
+                },
+                Qt::QueuedConnection);
+        }
+        return fakePicture();
+    });
+    QVERIFY(worker.buildDatabase());
+    QVERIFY(posted);
+    // The edit was made while the report was built.
+    if (edit == QLatin1String("rename"))
+        QCOMPARE(last.data(VyxRole::Name).toString(), QStringLiteral("Renamed"));
+    else if (edit == QLatin1String("controller") || edit == QLatin1String("project"))
+        QVERIFY(!last.isValid());
+    else if (edit == QLatin1String("tile"))
+        QCOMPARE(model->rowCount(model->index(0, 0, last)), 1);
+    QCOMPARE(shownMessages(), QStringList());
+    QCOMPARE(allRows(), unedited);
 }
 
 QTEST_MAIN(TestLimeReportWorker)

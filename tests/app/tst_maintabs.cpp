@@ -8,6 +8,7 @@
 #include "modelsolution.h"
 #include "propertiesapplication.h"
 #include "qtile.h"
+#include "qttreepropertybrowser.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 #include "receiver.h"
@@ -23,12 +24,14 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -56,6 +59,7 @@ private slots:
     void newTabShowsItsSettings();
     void settingsChangeRebuildsEachTabOnce_data();
     void settingsChangeRebuildsEachTabOnce();
+    void typedLengthWaitsForTheReport();
 
 private:
     // The window on a copy of the solution of two line controllers, its explorer expanded.
@@ -568,6 +572,40 @@ void TestMainTabs::settingsChangeRebuildsEachTabOnce()
 
     for (int i = 0; i < views.size(); ++i)
         QCOMPARE(views.at(i)->rebuildCount(), before.at(i) + 1);
+}
+
+// A length typed into the panel and not yet entered is entered when its field loses the focus.
+// The report's progress dialog takes the focus as it comes up, and the length reaches the scheme
+// only once the report is over, not while it is built.
+void TestMainTabs::typedLengthWaitsForTheReport()
+{
+    openTwoLines();
+    doubleClick(controller(1));
+    TileViewWidget *view = m_window->currentView();
+    QVERIFY(view);
+    const QModelIndex firstLine = view->model()->index(0, 0, view->model()->index(0, 0, view->model()->index(0, 0)));
+    emit view->selectCurrentIndexTile({ firstLine });
+    QtVariantProperty *length = shownProperty(QStringLiteral("Length, m"));
+    QVERIFY(length);
+    QtTreePropertyBrowser *browser = m_window->panel()->propertyBrowser();
+    browser->editItem(browser->items(length).first());
+    auto *spin = browser->findChild<QDoubleSpinBox *>();
+    QVERIFY(spin);
+    QTRY_COMPARE(QApplication::focusWidget(), spin);
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("42"));
+    QCOMPARE(firstLine.data(TileRole::Length).toDouble(), 15.0);
+
+    QStringList changes;
+    connect(view->model(), &QAbstractItemModel::dataChanged, this, [&] {
+        changes << (m_window->findChild<QProgressDialog *>() ? QStringLiteral("while the report is built")
+                                                             : QStringLiteral("after the report"));
+    });
+    m_window->form()->actionReport->trigger();
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes.first(), QStringLiteral("after the report"));
+    QCOMPARE(firstLine.data(TileRole::Length).toDouble(), 42.0);
+    QCOMPARE(prompter().messages.size(), 0);
 }
 
 QTEST_MAIN(TestMainTabs)

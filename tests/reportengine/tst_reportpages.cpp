@@ -1,4 +1,6 @@
 #include "reportengine.h"
+#include "reportpictures.h"
+#include "reportpng.h"
 #include "reportprogress.h"
 #include "testfixture.h"
 
@@ -37,9 +39,12 @@ const QByteArray Template = R"(<Report><object><datasourcesManager><connections>
 <table dataSource="used" caption="Cable totals"><column title="Total" field="name"/></table>
 </band><pageFooter>Page %1 of %2</pageFooter></page></object></Report>)";
 
-QByteArray png(const QSize &size)
+// drawnAt: the share of its natural size the picture is drawn at, as it states.
+QByteArray png(const QSize &size, double drawnAt = 1)
 {
     QImage image(size, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(96 / 0.0254 * drawnAt));
+    image.setDotsPerMeterY(qRound(96 / 0.0254 * drawnAt));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(QPen(Qt::darkBlue, 4));
@@ -53,7 +58,7 @@ QByteArray png(const QSize &size)
 }
 
 // Controllers "Line 1".."Line n", each with its picture and rows "Line k piece r".
-bool createDatabase(const QString &path, int controllers, const QSize &picture, int rows)
+bool createDatabase(const QString &path, int controllers, const QSize &picture, int rows, double drawnAt = 1)
 {
     bool ok = true;
     {
@@ -65,7 +70,7 @@ bool createDatabase(const QString &path, int controllers, const QSize &picture, 
             && query.exec(QStringLiteral("CREATE TABLE vorn (id_vorn INTEGER PRIMARY KEY, name TEXT, picture BLOB, "
                                          "width int, height int)"))
             && query.exec(QStringLiteral("CREATE TABLE used (id_vorn int, name TEXT, length TEXT)"));
-        const QByteArray bytes = picture.isEmpty() ? QByteArray() : png(picture);
+        const QByteArray bytes = picture.isEmpty() ? QByteArray() : png(picture, drawnAt);
         for (int c = 1; ok && c <= controllers; ++c) {
             query.prepare(QStringLiteral("INSERT INTO vorn VALUES (?, ?, ?, ?, ?)"));
             for (const QVariant &value :
@@ -184,6 +189,44 @@ private:
     bool m_cancelledOnce = false;
 };
 
+// A picture of colours, wholly, partly and not at all transparent, in stripes of every kind.
+QImage stripes(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = (x / 7) % 3 == 0 ? 0 : (x / 7) % 3 == 1 ? 255 : (y * 5 + x) % 256;
+            image.setPixel(x, y, qRgba((x * 3) % 256, (y * 7) % 256, (x + y) % 256, alpha));
+        }
+    }
+    return image;
+}
+
+// The picture as PNG, packed in pieces of the given rows.
+QByteArray packed(const QImage &image, int rows, double scale = 1)
+{
+    ReportPng::Writer writer(image.size(), scale);
+    for (int top = 0; top < image.height(); top += rows)
+        writer.add(ReportPng::pack(image, QRect(0, top, image.width(), qMin(rows, image.height() - top))));
+    return writer.finish();
+}
+
+// Within 1 of each other in every colour: rounding may differ.
+bool near(const QImage &one, const QImage &other)
+{
+    if (one.size() != other.size())
+        return false;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > 1 || qAbs(qGreen(a) - qGreen(b)) > 1 || qAbs(qBlue(a) - qBlue(b)) > 1)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 class TestReportPages : public TestFixture
@@ -203,11 +246,11 @@ private:
     }
 
     // A loaded engine on a fresh database of the given content.
-    bool load(ReportEngine &engine, int controllers, const QSize &picture, int rows)
+    bool load(ReportEngine &engine, int controllers, const QSize &picture, int rows, double drawnAt = 1)
     {
         const QString database = tempPath(QStringLiteral("pages.db"));
         QFile::remove(database);
-        if (!createDatabase(database, controllers, picture, rows))
+        if (!createDatabase(database, controllers, picture, rows, drawnAt))
             return false;
         const QString path = writeTemplate(database);
         return !path.isEmpty() && engine.loadFromFile(path);
@@ -268,20 +311,29 @@ private slots:
     void largePictureContinuesOverPages_data()
     {
         QTest::addColumn<QSize>("picture");
+        // The share of its natural size the picture is drawn at.
+        QTest::addColumn<double>("drawnAt");
         QTest::addColumn<int>("leastPages");
-        QTest::newRow("fits") << QSize(600, 300) << 1;
-        QTest::newRow("page high") << QSize(600, 1800) << 1;
-        QTest::newRow("tall") << QSize(500, 6000) << 3;
-        QTest::newRow("wide") << QSize(3000, 400) << 3;
-        QTest::newRow("wide and tall") << QSize(1800, 3000) << 4;
+        QTest::newRow("fits") << QSize(600, 300) << 1.0 << 1;
+        QTest::newRow("page high") << QSize(600, 1800) << 1.0 << 1;
+        QTest::newRow("tall") << QSize(500, 6000) << 1.0 << 3;
+        QTest::newRow("wide") << QSize(3000, 400) << 1.0 << 3;
+        QTest::newRow("wide and tall") << QSize(1800, 3000) << 1.0 << 4;
+        // At half its size it is a little wider than the page: it does not fit, and fills two
+        // columns of pages instead of leaving a sliver on the second.
+        QTest::newRow("a little too wide at half") << QSize(1400, 600) << 1.0 << 2;
+        // Drawn at half its natural size, it stands for a picture twice as large.
+        QTest::newRow("drawn at half, fits at half") << QSize(600, 300) << 0.5 << 1;
+        QTest::newRow("drawn at half, tall") << QSize(300, 3000) << 0.5 << 3;
     }
 
     void largePictureContinuesOverPages()
     {
         QFETCH(QSize, picture);
+        QFETCH(double, drawnAt);
         QFETCH(int, leastPages);
         ReportEngine engine(nullptr);
-        QVERIFY(load(engine, 1, picture, 3));
+        QVERIFY(load(engine, 1, picture, 3, drawnAt));
         QList<int> pages;
         double area = 0;
         double scale = -1;
@@ -292,12 +344,24 @@ private slots:
                 QVERIFY(QRectF(QPointF(), picture).contains(slice.source));
                 QVERIFY2(QRectF(QPointF(), Area).adjusted(-0.5, -0.5, 0.5, 0.5).contains(slice.target),
                     qPrintable(QStringLiteral("page %1").arg(page)));
-                const double sliceScale = slice.target.width() / slice.source.width();
-                QVERIFY2(sliceScale >= 0.5 - 0.01, qPrintable(QString::number(sliceScale)));
-                QVERIFY(qAbs(slice.target.height() / slice.source.height() - sliceScale) < 0.01);
+                // The share of its natural size the picture is shown at.
+                const double sliceScale = slice.target.width() / slice.source.width() * drawnAt;
+                QVERIFY2(sliceScale >= 0.5 - 0.01 && sliceScale <= 1.01, qPrintable(QString::number(sliceScale)));
+                // On one page, it is as large as it may be: at its natural size, or as wide or as
+                // high as the page allows.
+                if (slice.source.size() == QSizeF(picture)) {
+                    QVERIFY2(sliceScale > 0.99 || slice.target.width() > Area.width() - 0.5
+                            || slice.target.height() > Area.height() - 48.5,
+                        qPrintable(QString::number(sliceScale)));
+                }
+                QVERIFY(qAbs(slice.target.height() / slice.source.height() * drawnAt - sliceScale) < 0.01);
                 if (scale < 0)
                     scale = sliceScale;
                 QVERIFY(qAbs(sliceScale - scale) < 0.01);
+                // A picture wider than the page fills every column of pages.
+                if (slice.source.width() < picture.width() - 0.5)
+                    QVERIFY2(
+                        slice.target.width() > Area.width() - 0.5, qPrintable(QString::number(slice.target.width())));
                 area += slice.source.width() * slice.source.height();
             }
         }
@@ -377,6 +441,73 @@ private slots:
         QCOMPARE(progress.afterCancel, 0);
         QVERIFY(prompter().messages.isEmpty());
         QVERIFY(QDir(tempPath(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // The parts of a picture that pages show, in whatever order they are asked for and read ahead
+    // or not, are the picture's pixels over the page's white.
+    void picturePartsOnWhite_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("strips in order") << QStringList { "0 0 300 100", "0 100 300 100", "0 200 300 57" };
+        QTest::newRow("columns of one strip") << QStringList { "0 0 150 100", "150 0 150 100", "0 100 300 50" };
+        QTest::newRow("strips that overlap") << QStringList { "0 0 300 100", "0 99 300 100", "0 150 300 107" };
+        QTest::newRow("back to the top") << QStringList { "0 150 300 50", "0 0 300 50", "10 40 20 200" };
+        QTest::newRow("read ahead while a column is shown") << QStringList { "0 0 150 100", "ahead 0 100 300 100",
+            "150 0 150 100", "0 100 150 100", "150 100 150 100" };
+        QTest::newRow("read ahead, then asked for something else")
+            << QStringList { "ahead 0 100 300 100", "0 20 300 30", "0 100 300 100" };
+        QTest::newRow("beyond the picture") << QStringList { "250 200 100 100" };
+    }
+
+    void picturePartsOnWhite()
+    {
+        QFETCH(QStringList, steps);
+        const QImage picture = stripes(QSize(300, 257));
+        QImage onWhite(picture.size(), QImage::Format_RGB32);
+        onWhite.fill(Qt::white);
+        QPainter painter(&onWhite);
+        painter.drawImage(0, 0, picture);
+        painter.end();
+
+        ReportPictures pictures;
+        QCOMPARE(pictures.add(QByteArray("no picture")), -1);
+        const int id = pictures.add(packed(picture, 40));
+        QCOMPARE(pictures.size(id), picture.size());
+        for (const QString &step : steps) {
+            QStringList words = step.split(QLatin1Char(' '));
+            const bool ahead = words.first() == QLatin1String("ahead");
+            if (ahead)
+                words.removeFirst();
+            const QRect rect(words.at(0).toInt(), words.at(1).toInt(), words.at(2).toInt(), words.at(3).toInt());
+            if (ahead) {
+                pictures.prepare(id, rect);
+                continue;
+            }
+            const QImage part = pictures.part(id, rect);
+            const QRect within = rect & picture.rect();
+            QVERIFY2(near(part, onWhite.copy(within)), qPrintable(step));
+        }
+    }
+
+    // A picture drawn at a share of its natural size says so; bytes cut short are no picture, and
+    // damaged ones show nothing.
+    void pictureScaleAndDamage()
+    {
+        const QImage picture = stripes(QSize(120, 90));
+        ReportPictures pictures;
+        const QByteArray half = packed(picture, 30, 0.5);
+        const int id = pictures.add(half);
+        QCOMPARE(pictures.scale(id), 0.5);
+        QCOMPARE(QImage::fromData(half, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(pictures.add(half.left(half.size() / 2)), -1);
+        QByteArray damaged = half;
+        for (int i = damaged.size() / 2; i < damaged.size() / 2 + 16; ++i)
+            damaged[i] = char(~damaged.at(i));
+        const int broken = pictures.add(damaged);
+        QCOMPARE(pictures.size(broken), picture.size());
+        QVERIFY(pictures.part(broken, QRect(0, 0, 120, 90)).isNull());
+        QVERIFY(!pictures.part(id, QRect(0, 0, 120, 90)).isNull());
     }
 
     // The dialog is up from the first step with its Cancel, which stops the next step.
