@@ -16,9 +16,9 @@ void TileViewWidget::layoutTiles()
     m_cellsByIndex.clear();
     m_groupLabels.clear();
     m_nameLabels.clear();
-    // The cells and their labels, in groups of neighbours.
-    SceneBlockBuilder blocks(m_scene, CellZ);
-    m_blocks = &blocks;
+    // The cells, in groups of neighbours that draw them, then their labels over them.
+    SceneBlockBuilder cellBlocks(m_scene, CellZ, true);
+    m_blocks = &cellBlocks;
     const QModelIndex root = rootIndex();
     if (root.isValid()) {
         const int channels = m_model->rowCount(root);
@@ -30,7 +30,6 @@ void TileViewWidget::layoutTiles()
         for (const QPoint &point : layout.extentPoints)
             growExtent(point.x(), point.y());
         m_cells.reserve(layout.cells.size());
-        m_cellsByIndex.reserve(layout.cells.size());
         for (const LayoutCell &cell : layout.cells) {
             auto *node = cell.node >= 0 ? static_cast<NodeTile *>(m_cells.at(cell.node)) : nullptr;
             QTile *tile = createTile(cell.kind, cell.grid, cell.index, node);
@@ -40,6 +39,9 @@ void TileViewWidget::layoutTiles()
             }
         }
     }
+    cellBlocks.finish();
+    SceneBlockBuilder labelBlocks(m_scene, CellZ);
+    m_blocks = &labelBlocks;
     drawLengthLabels();
     m_blocks = nullptr;
 }
@@ -62,7 +64,8 @@ QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelInde
     }
     placeItem(cell);
     m_cells.append(cell);
-    m_cellsByIndex.insert(index, cell);
+    if (!node)
+        m_cellsByIndex.insert(index, cell);
     return cell;
 }
 

@@ -6,6 +6,7 @@
 
 #include "projectitem.h"
 #include "qtile.h"
+#include "sceneblock.h"
 #include "tileviewwidget.h"
 
 #include <QGraphicsPixmapItem>
@@ -88,6 +89,19 @@ inline QString shownToolTip(const QString &tip)
 inline QTile *tileOf(QGraphicsItem *item)
 {
     return dynamic_cast<QTile *>(item);
+}
+
+// The cells the groups of the scene draw (the cells themselves are no items of the scene).
+inline QSet<const QGraphicsItem *> drawnCells(const QGraphicsScene *scene)
+{
+    QSet<const QGraphicsItem *> cells;
+    for (QGraphicsItem *item : scene->items()) {
+        if (item->type() != CellBlock::Type)
+            continue;
+        for (const QGraphicsItem *cell : static_cast<const CellBlock *>(item)->cells())
+            cells.insert(cell);
+    }
+    return cells;
 }
 
 // Every cell as "gx,gy:kind@row path of its index", sorted, so that a missing or an extra cell

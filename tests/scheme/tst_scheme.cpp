@@ -726,10 +726,14 @@ void TestScheme::rebuildsReleaseEveryItem()
     QCOMPARE(view.groupLabels().size(), 1);
     QVERIFY(contourItems > 2);
 
-    // Every item a list holds is alive in the current scene (the sanitizer catches the rest), and
-    // no list keeps the items of an earlier scene.
+    // Every item a list holds is alive in the current scene, every cell drawn by one of its groups
+    // (the sanitizer catches the rest), and no list keeps the items of an earlier scene.
     const auto check = [&](bool calculating) {
-        QVector<QGraphicsItem *> all = view.cells();
+        const QSet<const QGraphicsItem *> drawn = drawnCells(view.scene());
+        QCOMPARE(drawn.size(), view.cells().size());
+        for (QGraphicsItem *cell : view.cells())
+            QVERIFY(drawn.contains(cell));
+        QVector<QGraphicsItem *> all;
         for (CableLengthItem *item : view.lengthItems())
             all.append(item);
         all += view.nameLabels();
@@ -971,6 +975,12 @@ namespace {
 QString itemOutsideItsGroups(const QGraphicsScene *scene)
 {
     for (QGraphicsItem *item : scene->items()) {
+        if (item->type() == CellBlock::Type) {
+            for (const QGraphicsItem *cell : static_cast<const CellBlock *>(item)->cells()) {
+                if (!item->sceneBoundingRect().contains(cell->sceneBoundingRect()))
+                    return QStringLiteral("a cell");
+            }
+        }
         const QRectF own = item->sceneBoundingRect();
         if (own.isNull())
             continue;
