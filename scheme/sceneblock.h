@@ -4,9 +4,7 @@
 #pragma once
 
 #include <QGraphicsItem>
-#include <QList>
 #include <QRectF>
-#include <QVector>
 
 class QGraphicsScene;
 
@@ -38,55 +36,14 @@ private:
     mutable bool m_rectKnown = false;
 };
 
-// A group of neighbouring items that are kept out of the scene: the scene tells every item of its
-// own of each change of parent and scene, and for the tens of thousands of cells of a large scheme
-// that costs more than the rest of a rebuild. The group owns them, draws them in the order they
-// came in, each as it would draw itself, and finds them where they are as the scene would find items.
-class CellBlock : public QGraphicsItem
-{
-public:
-    enum { Type = UserType + 0x5b11 };
-
-    CellBlock();
-    ~CellBlock() override;
-    CellBlock(const CellBlock &) = delete;
-    CellBlock &operator=(const CellBlock &) = delete;
-
-    int type() const override { return Type; }
-    // cell: positioned, with neither a parent nor a scene, and with no transformation of its own;
-    // it does not change once added. The group deletes it.
-    void addCell(QGraphicsItem *cell);
-    const QVector<QGraphicsItem *> &cells() const { return m_cells; }
-
-    QRectF boundingRect() const override { return m_rect; }
-    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
-    bool contains(const QPointF &point) const override;
-    bool collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const override;
-
-    // The cells the scene would find at a scene point, or meeting an area, if they were its items:
-    // the topmost first.
-    QList<QGraphicsItem *> cellsAt(const QPointF &point) const;
-    QList<QGraphicsItem *> cellsAt(const QPainterPath &area, Qt::ItemSelectionMode mode) const;
-
-private:
-    bool cellAt(int i, const QPointF &point) const;
-    bool cellMeets(int i, const QPainterPath &area, const QRectF &areaRect, Qt::ItemSelectionMode mode) const;
-
-    QVector<QGraphicsItem *> m_cells;
-    // Each cell's rectangle in the scene, in the same order.
-    QVector<QRectF> m_rects;
-    QRectF m_rect;
-};
-
 // Puts items, as they are made, into groups of neighbours, those into larger groups, and so on;
 // each outermost group goes into the scene once it is full. Items and groups keep the order they came
 // in, which is the order they are drawn in.
 class SceneBlockBuilder
 {
 public:
-    // z: of the items that come; the groups stand at it among the scene's other items. cells: the
-    // items are kept out of the scene, in CellBlocks.
-    SceneBlockBuilder(QGraphicsScene *scene, qreal z, bool cells = false);
+    // z: of the items that come; the groups stand at it among the scene's other items.
+    SceneBlockBuilder(QGraphicsScene *scene, qreal z);
     ~SceneBlockBuilder();
     SceneBlockBuilder(const SceneBlockBuilder &) = delete;
     SceneBlockBuilder &operator=(const SceneBlockBuilder &) = delete;
@@ -99,7 +56,7 @@ public:
 private:
     struct Level
     {
-        QGraphicsItem *block = nullptr;
+        SceneBlock *block = nullptr;
         int count = 0;
         QRectF extent;
     };
@@ -108,7 +65,6 @@ private:
 
     QGraphicsScene *m_scene;
     qreal m_z;
-    bool m_cells;
     static constexpr int Levels = 3;
     Level m_levels[Levels];
 };

@@ -1,6 +1,7 @@
 // The grid layout of the scheme: channel trunks, node branches and the pushing apart of branches.
 #include "tileviewwidget.h"
 
+#include "celllayer.h"
 #include "qtile.h"
 #include "sceneblock.h"
 #include "schemelayout.h"
@@ -16,9 +17,10 @@ void TileViewWidget::layoutTiles()
     m_cellsByIndex.clear();
     m_groupLabels.clear();
     m_nameLabels.clear();
-    // The cells, in groups of neighbours that draw them, then their labels over them.
-    SceneBlockBuilder cellBlocks(m_scene, CellZ, true);
-    m_blocks = &cellBlocks;
+    // The cells, drawn by one item, then their labels over them in groups of neighbours.
+    auto *layer = new CellLayer;
+    layer->setZValue(CellZ);
+    m_cellLayer = layer;
     const QModelIndex root = rootIndex();
     if (root.isValid()) {
         const int channels = m_model->rowCount(root);
@@ -39,9 +41,10 @@ void TileViewWidget::layoutTiles()
             }
         }
     }
-    cellBlocks.finish();
-    SceneBlockBuilder labelBlocks(m_scene, CellZ);
-    m_blocks = &labelBlocks;
+    m_cellLayer = nullptr;
+    m_scene->addItem(layer);
+    SceneBlockBuilder blocks(m_scene, CellZ);
+    m_blocks = &blocks;
     drawLengthLabels();
     m_blocks = nullptr;
 }
@@ -62,7 +65,7 @@ QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelInde
         cell->setToolTip(plainToolTip(index.data(TileRole::NameCable).toString() + QStringLiteral(" (")
             + index.data(TileRole::Size).toString() + tr(" mm") + QLatin1Char(')')));
     }
-    placeItem(cell);
+    m_cellLayer->addCell(cell);
     m_cells.append(cell);
     if (!node)
         m_cellsByIndex.insert(index, cell);

@@ -3,13 +3,13 @@
 #include "tileviewwidget.h"
 
 #include "actionmanager.h"
+#include "celllayer.h"
 #include "menuplusclick.h"
 #include "menurightclicktile.h"
 #include "myqgraphicsrectitem.h"
 #include "prompter.h"
 #include "qtile.h"
 #include "receiver.h"
-#include "sceneblock.h"
 #include "tilecellkinds.h"
 #include "tileitem.h"
 #include "treeitem.h"
@@ -51,8 +51,8 @@ QList<QGraphicsItem *> TileViewWidget::itemsAndCellsAt(const QPoint &viewPoint) 
         area.addPolygon(mapToScene(QRect(viewPoint, QSize(1, 1))));
     QList<QGraphicsItem *> found;
     for (QGraphicsItem *item : items(viewPoint)) {
-        if (item->type() == CellBlock::Type)
-            found += static_cast<CellBlock *>(item)->cellsAt(area, Qt::IntersectsItemShape);
+        if (item->type() == CellLayer::Type)
+            found += static_cast<CellLayer *>(item)->cellsAt(area, Qt::IntersectsItemShape);
         else
             found.append(item);
     }
@@ -81,12 +81,12 @@ QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
     const QList<QGraphicsItem *> groups
         = small ? m_scene->items(sceneRect.center()) : m_scene->items(sceneRect, Qt::IntersectsItemShape);
     for (QGraphicsItem *item : groups) {
-        if (item->type() != CellBlock::Type)
+        if (item->type() != CellLayer::Type)
             found.append(item);
         else if (small)
-            found += static_cast<CellBlock *>(item)->cellsAt(sceneRect.center());
+            found += static_cast<CellLayer *>(item)->cellsAt(sceneRect.center());
         else
-            found += static_cast<CellBlock *>(item)->cellsAt(band, Qt::IntersectsItemShape);
+            found += static_cast<CellLayer *>(item)->cellsAt(band, Qt::IntersectsItemShape);
     }
     QList<QTile *> cells;
     for (QGraphicsItem *item : found) {

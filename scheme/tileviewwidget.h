@@ -18,6 +18,7 @@
 
 class CableLengthItem;
 class CalculateVyx;
+class CellLayer;
 class MyQGraphicsRectItem;
 class QGraphicsItem;
 class QGraphicsPixmapItem;
@@ -274,6 +275,8 @@ private:
     QVector<QGraphicsItem *> m_highlightPool;
     // The part of the scheme being made goes into these groups, when set.
     SceneBlockBuilder *m_blocks = nullptr;
+    // The cells being made go into it, while the layout runs.
+    CellLayer *m_cellLayer = nullptr;
     bool m_standardIcons = false;
     QVector<QGraphicsItem *> m_groupLabels;
     QVector<QGraphicsItem *> m_nameLabels;

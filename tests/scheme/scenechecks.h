@@ -4,9 +4,9 @@
 
 #include "../calculation/schemebuilder.h"
 
+#include "celllayer.h"
 #include "projectitem.h"
 #include "qtile.h"
-#include "sceneblock.h"
 #include "tileviewwidget.h"
 
 #include <QGraphicsPixmapItem>
@@ -91,14 +91,14 @@ inline QTile *tileOf(QGraphicsItem *item)
     return dynamic_cast<QTile *>(item);
 }
 
-// The cells the groups of the scene draw (the cells themselves are no items of the scene).
+// The cells the scene draws through its cell layer (the cells themselves are no items of it).
 inline QSet<const QGraphicsItem *> drawnCells(const QGraphicsScene *scene)
 {
     QSet<const QGraphicsItem *> cells;
     for (QGraphicsItem *item : scene->items()) {
-        if (item->type() != CellBlock::Type)
+        if (item->type() != CellLayer::Type)
             continue;
-        for (const QGraphicsItem *cell : static_cast<const CellBlock *>(item)->cells())
+        for (const QGraphicsItem *cell : static_cast<const CellLayer *>(item)->cells())
             cells.insert(cell);
     }
     return cells;

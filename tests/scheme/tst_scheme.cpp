@@ -726,7 +726,7 @@ void TestScheme::rebuildsReleaseEveryItem()
     QCOMPARE(view.groupLabels().size(), 1);
     QVERIFY(contourItems > 2);
 
-    // Every item a list holds is alive in the current scene, every cell drawn by one of its groups
+    // Every item a list holds is alive in the current scene, every cell drawn by its cell layer
     // (the sanitizer catches the rest), and no list keeps the items of an earlier scene.
     const auto check = [&](bool calculating) {
         const QSet<const QGraphicsItem *> drawn = drawnCells(view.scene());
@@ -975,8 +975,8 @@ namespace {
 QString itemOutsideItsGroups(const QGraphicsScene *scene)
 {
     for (QGraphicsItem *item : scene->items()) {
-        if (item->type() == CellBlock::Type) {
-            for (const QGraphicsItem *cell : static_cast<const CellBlock *>(item)->cells()) {
+        if (item->type() == CellLayer::Type) {
+            for (const QGraphicsItem *cell : static_cast<const CellLayer *>(item)->cells()) {
                 if (!item->sceneBoundingRect().contains(cell->sceneBoundingRect()))
                     return QStringLiteral("a cell");
             }
