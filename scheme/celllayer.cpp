@@ -129,8 +129,14 @@ bool CellLayer::cellAt(int i, const QPointF &point) const
 bool CellLayer::cellMeets(int i, const QPainterPath &area, const QRectF &areaRect, Qt::ItemSelectionMode mode) const
 {
     const QGraphicsItem *cell = m_cells.at(i);
-    return cell->isVisible() && widened(m_rects.at(i)).intersects(areaRect)
-        && cell->collidesWithPath(area.translated(-cell->pos()), mode);
+    if (!cell->isVisible())
+        return false;
+    const QRectF rect = widened(m_rects.at(i));
+    const bool within = mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect;
+    if (within ? !areaRect.contains(rect) : !areaRect.intersects(rect))
+        return false;
+    const bool byShape = mode == Qt::ContainsItemShape || mode == Qt::IntersectsItemShape;
+    return !byShape || cell->collidesWithPath(area.translated(-cell->pos()), mode);
 }
 
 bool CellLayer::contains(const QPointF &point) const
@@ -146,7 +152,7 @@ bool CellLayer::collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode
 {
     if (path.isEmpty())
         return false;
-    const QRectF areaRect = widened(path.controlPointRect());
+    const QRectF areaRect = path.controlPointRect();
     for (int i : near(areaRect)) {
         if (cellMeets(i, path, areaRect, mode))
             return true;
@@ -170,7 +176,7 @@ QList<QGraphicsItem *> CellLayer::cellsAt(const QPainterPath &area, Qt::ItemSele
     QList<QGraphicsItem *> found;
     if (area.isEmpty())
         return found;
-    const QRectF areaRect = widened(area.controlPointRect());
+    const QRectF areaRect = area.controlPointRect();
     const QVector<int> candidates = near(areaRect);
     for (auto i = candidates.crbegin(); i != candidates.crend(); ++i) {
         if (cellMeets(*i, area, areaRect, mode))
