@@ -18,9 +18,10 @@ int squareOf(qreal coordinate)
     return int(std::floor(coordinate / SquareSide));
 }
 
+// Ordered by column, then by row: the squares of a column between two rows follow each other.
 quint64 squareKey(int x, int y)
 {
-    return (quint64(quint32(x)) << 32) | quint32(y);
+    return (quint64(quint32(x) ^ 0x80000000u) << 32) | (quint32(y) ^ 0x80000000u);
 }
 
 // As the scene treats a line: a rectangle without width or height still meets what crosses it.
@@ -46,6 +47,13 @@ CellLayer::~CellLayer()
     qDeleteAll(m_cells);
 }
 
+void CellLayer::reserve(int cells)
+{
+    m_cells.reserve(cells);
+    m_rects.reserve(cells);
+    m_entries.reserve(size_t(cells));
+}
+
 void CellLayer::addCell(QGraphicsItem *cell)
 {
     const QRectF rect = cell->boundingRect().translated(cell->pos());
@@ -58,8 +66,17 @@ void CellLayer::addCell(QGraphicsItem *cell)
     // A square the cell only touches holds it too: the lookups take the squares an area touches.
     for (int x = squareOf(rect.left()); x <= squareOf(rect.right()); ++x) {
         for (int y = squareOf(rect.top()); y <= squareOf(rect.bottom()); ++y)
-            m_squares[squareKey(x, y)].append(number);
+            m_entries.push_back({ squareKey(x, y), number });
     }
+    m_sorted = false;
+}
+
+void CellLayer::sortEntries() const
+{
+    if (m_sorted)
+        return;
+    std::sort(m_entries.begin(), m_entries.end());
+    m_sorted = true;
 }
 
 QVector<int> CellLayer::near(const QRectF &area) const
@@ -73,22 +90,24 @@ QVector<int> CellLayer::near(const QRectF &area) const
         std::iota(found.begin(), found.end(), 0);
         return found;
     }
-    const int left = squareOf(within.left());
-    const int right = squareOf(within.right());
+    sortEntries();
     const int top = squareOf(within.top());
     const int bottom = squareOf(within.bottom());
-    int squares = 0;
-    for (int x = left; x <= right; ++x) {
-        for (int y = top; y <= bottom; ++y) {
-            const auto square = m_squares.constFind(squareKey(x, y));
-            if (square == m_squares.constEnd())
-                continue;
-            found += square.value();
-            ++squares;
+    quint64 firstSquare = 0;
+    bool several = false;
+    for (int x = squareOf(within.left()); x <= squareOf(within.right()); ++x) {
+        const quint64 last = squareKey(x, bottom);
+        auto entry = std::lower_bound(m_entries.cbegin(), m_entries.cend(), Entry { squareKey(x, top), -1 });
+        for (; entry != m_entries.cend() && entry->square <= last; ++entry) {
+            if (found.isEmpty())
+                firstSquare = entry->square;
+            else
+                several = several || entry->square != firstSquare;
+            found.append(entry->cell);
         }
     }
     // A cell in two squares is found twice; the cells of several squares come square by square.
-    if (squares > 1) {
+    if (several) {
         std::sort(found.begin(), found.end());
         found.erase(std::unique(found.begin(), found.end()), found.end());
     }

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <QGraphicsItem>
-#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QVector>
+
+#include <vector>
 
 class CellLayer : public QGraphicsItem
 {
@@ -24,6 +25,7 @@ public:
     // it does not change once added. Cells are drawn in the order they are added, each as it would
     // draw itself in the scene. The layer deletes them.
     void addCell(QGraphicsItem *cell);
+    void reserve(int cells);
     const QVector<QGraphicsItem *> &cells() const { return m_cells; }
 
     QRectF boundingRect() const override { return m_rect; }
@@ -43,10 +45,24 @@ private:
     bool cellAt(int i, const QPointF &point) const;
     bool cellMeets(int i, const QPainterPath &area, const QRectF &areaRect, Qt::ItemSelectionMode mode) const;
 
+    // A cell that reaches into a square of a coarse grid.
+    struct Entry
+    {
+        quint64 square;
+        int cell;
+        bool operator<(const Entry &other) const
+        {
+            return square < other.square || (square == other.square && cell < other.cell);
+        }
+    };
+    // Sorts the entries, once all cells are in.
+    void sortEntries() const;
+
     QVector<QGraphicsItem *> m_cells;
     // Each cell's rectangle in the scene, in the same order.
     QVector<QRectF> m_rects;
     QRectF m_rect;
-    // The numbers of the cells that reach into each square of a coarse grid, by the square.
-    QHash<quint64, QVector<int>> m_squares;
+    // By square, column by column, then by cell, once sorted.
+    mutable std::vector<Entry> m_entries;
+    mutable bool m_sorted = true;
 };

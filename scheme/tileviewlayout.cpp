@@ -32,6 +32,7 @@ void TileViewWidget::layoutTiles()
         for (const QPoint &point : layout.extentPoints)
             growExtent(point.x(), point.y());
         m_cells.reserve(layout.cells.size());
+        layer->reserve(layout.cells.size());
         for (const LayoutCell &cell : layout.cells) {
             auto *node = cell.node >= 0 ? static_cast<NodeTile *>(m_cells.at(cell.node)) : nullptr;
             QTile *tile = createTile(cell.kind, cell.grid, cell.index, node);
