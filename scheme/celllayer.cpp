@@ -1,5 +1,7 @@
 #include "celllayer.h"
 
+#include "sceneblock.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
@@ -22,16 +24,6 @@ int squareOf(qreal coordinate)
 quint64 squareKey(int x, int y)
 {
     return (quint64(quint32(x) ^ 0x80000000u) << 32) | (quint32(y) ^ 0x80000000u);
-}
-
-// As the scene treats a line: a rectangle without width or height still meets what crosses it.
-QRectF widened(QRectF rect)
-{
-    if (rect.width() == 0)
-        rect.adjust(-0.00001, 0, 0.00001, 0);
-    if (rect.height() == 0)
-        rect.adjust(0, -0.00001, 0, 0.00001);
-    return rect;
 }
 
 } // namespace
@@ -82,7 +74,7 @@ void CellLayer::sortEntries() const
 QVector<int> CellLayer::near(const QRectF &area) const
 {
     QVector<int> found;
-    const QRectF within = widened(area) & widened(m_rect);
+    const QRectF within = sceneWidened(area) & sceneWidened(m_rect);
     if (within.isEmpty())
         return found;
     if (area.contains(m_rect)) {
@@ -141,7 +133,7 @@ void CellLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
 bool CellLayer::cellAt(int i, const QPointF &point) const
 {
     const QGraphicsItem *cell = m_cells.at(i);
-    return cell->isVisible() && widened(m_rects.at(i)).intersects(QRectF(point, QSizeF(1, 1)))
+    return cell->isVisible() && sceneWidened(m_rects.at(i)).intersects(QRectF(point, QSizeF(1, 1)))
         && cell->contains(point - cell->pos());
 }
 
@@ -150,7 +142,7 @@ bool CellLayer::cellMeets(int i, const QPainterPath &area, const QRectF &areaRec
     const QGraphicsItem *cell = m_cells.at(i);
     if (!cell->isVisible())
         return false;
-    const QRectF rect = widened(m_rects.at(i));
+    const QRectF rect = sceneWidened(m_rects.at(i));
     const bool within = mode == Qt::ContainsItemShape || mode == Qt::ContainsItemBoundingRect;
     if (within ? !areaRect.contains(rect) : !areaRect.intersects(rect))
         return false;
