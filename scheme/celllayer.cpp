@@ -113,7 +113,13 @@ void CellLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
     // vain is clipped away, a cell left out would leave a gap.
     const qreal detail = QStyleOptionGraphicsItem::levelOfDetailFromTransform(base);
     const qreal margin = detail > 0 ? 2 / detail : 0;
-    const QRectF area = option->exposedRect.adjusted(-margin, -margin, margin, margin);
+    // A view tells the part it paints; a picture of a part of the scene only clips the painter.
+    QRectF shown = option->exposedRect;
+    if (painter->hasClipping())
+        shown &= painter->clipBoundingRect();
+    if (shown.isEmpty())
+        return;
+    const QRectF area = shown.adjusted(-margin, -margin, margin, margin);
     QStyleOptionGraphicsItem cellOption(*option);
     for (int i : near(area)) {
         QGraphicsItem *cell = m_cells.at(i);

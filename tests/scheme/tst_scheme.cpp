@@ -1050,6 +1050,30 @@ QPixmap layerPicture(char kind)
     return whole;
 }
 
+// A cell's picture that counts how often it is drawn.
+class CountedPicture : public QGraphicsPixmapItem
+{
+public:
+    using QGraphicsPixmapItem::QGraphicsPixmapItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        ++drawn;
+        QGraphicsPixmapItem::paint(painter, option, widget);
+    }
+    static int drawn;
+};
+int CountedPicture::drawn = 0;
+
+// A part of the scene drawn as a picture of it, as the report draws a scheme in bands.
+QImage scenePart(QGraphicsScene *scene, const QRectF &part)
+{
+    QImage image(part.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), part, Qt::IgnoreAspectRatio);
+    return image;
+}
+
 QImage viewPicture(QGraphicsScene *scene, double zoom, const QPointF &centre)
 {
     QGraphicsView view(scene);
@@ -1096,7 +1120,7 @@ void TestScheme::cellLayerAnswersAsTheScene()
         item->setPos(position);
         itemScene.addItem(item);
         items.append(item);
-        auto *drawn = new QGraphicsPixmapItem(picture);
+        auto *drawn = new CountedPicture(picture);
         drawn->setPos(position);
         layer->addCell(drawn);
     }
@@ -1136,6 +1160,16 @@ void TestScheme::cellLayerAnswersAsTheScene()
     for (const QPointF &centre : { QPointF(1024, 1024), QPointF(0, 0), QPointF(-1024, 1024) }) {
         for (double zoom : { 1.0, 0.3 })
             QCOMPARE(viewPicture(&layerScene, zoom, centre), viewPicture(&itemScene, zoom, centre));
+    }
+    // And a band of the scene drawn as a picture, which draws the cells near the band alone.
+    for (const QRectF &band : { QRectF(-1300, -200, 3700, 300), QRectF(-1300, 950, 3700, 140) }) {
+        CountedPicture::drawn = 0;
+        QCOMPARE(scenePart(&layerScene, band), scenePart(&itemScene, band));
+        const QRectF near = band.adjusted(-Cell, -Cell, Cell, Cell);
+        const int meeting = int(std::count_if(items.begin(), items.end(),
+            [&](const QGraphicsItem *item) { return item->sceneBoundingRect().intersects(near); }));
+        QVERIFY2(CountedPicture::drawn <= meeting,
+            qPrintable(QStringLiteral("%1 cells drawn for %2 near the band").arg(CountedPicture::drawn).arg(meeting)));
     }
 }
 
