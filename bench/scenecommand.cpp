@@ -75,6 +75,8 @@ SceneBuild measureSceneBuild(const QModelIndex &controller, int repeat)
             ++build.textItems;
     }
     build.cells = view.cells().size();
+    // The cells are pictures the view draws without making them items of its scene.
+    build.pixmapItems += build.cells;
     QSet<QPair<int, int>> taken;
     for (const QGraphicsItem *cell : view.cells()) {
         const QPoint position = cell->pos().toPoint();

@@ -151,14 +151,14 @@ QByteArray ActionManager::saveState() const
     const VyxItem *vyx = controllerItem();
     if (!vyx)
         return QByteArray();
-    QByteArray text;
+    // Written as text and encoded once: the writer would encode each piece it writes on its own.
+    QString text;
     {
         QXmlStreamWriter writer(&text);
-        writer.setCodec("UTF-8");
         StreamSink sink(writer);
         vyx->write(sink);
     }
-    return qCompress(text);
+    return qCompress(text.toUtf8());
 }
 
 bool ActionManager::restoreState(const QByteArray &snapshot)

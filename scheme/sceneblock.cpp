@@ -3,8 +3,6 @@
 #include <QGraphicsScene>
 #include <QPainterPath>
 
-#include <cmath>
-
 namespace {
 
 // A group holds this many items, or groups, at most, and the positions of its items lie within a
@@ -13,8 +11,9 @@ constexpr int ItemsPerBlock = 64;
 constexpr qreal FirstSide = 16 * 128;
 constexpr qreal SideFactor = 8;
 
-// As the scene treats a line: a rectangle without width or height still meets what crosses it.
-QRectF widened(QRectF rect)
+} // namespace
+
+QRectF sceneWidened(QRectF rect)
 {
     if (rect.width() == 0)
         rect.adjust(-0.00001, 0, 0.00001, 0);
@@ -22,8 +21,6 @@ QRectF widened(QRectF rect)
         rect.adjust(0, -0.00001, 0, 0.00001);
     return rect;
 }
-
-} // namespace
 
 SceneBlock::SceneBlock(bool groups)
     : m_groups(groups)
@@ -60,7 +57,7 @@ void SceneBlock::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
 bool SceneBlock::contains(const QPointF &point) const
 {
     for (QGraphicsItem *child : childItems()) {
-        if (child->isVisible() && widened(child->mapRectToParent(child->boundingRect())).contains(point)
+        if (child->isVisible() && sceneWidened(child->mapRectToParent(child->boundingRect())).contains(point)
             && child->contains(child->mapFromParent(point)))
             return true;
     }
@@ -71,9 +68,9 @@ bool SceneBlock::collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMod
 {
     if (path.isEmpty())
         return false;
-    const QRectF area = widened(path.controlPointRect());
+    const QRectF area = sceneWidened(path.controlPointRect());
     for (QGraphicsItem *child : childItems()) {
-        if (child->isVisible() && widened(child->mapRectToParent(child->boundingRect())).intersects(area)
+        if (child->isVisible() && sceneWidened(child->mapRectToParent(child->boundingRect())).intersects(area)
             && child->collidesWithPath(child->mapFromParent(path), mode))
             return true;
     }
@@ -105,7 +102,9 @@ void SceneBlockBuilder::finish()
 void SceneBlockBuilder::add(int level, QGraphicsItem *item, const QRectF &extent)
 {
     Level &open = m_levels[level];
-    const qreal side = FirstSide * std::pow(SideFactor, level);
+    qreal side = FirstSide;
+    for (int up = 0; up < level; ++up)
+        side *= SideFactor;
     if (open.block) {
         const QRectF grown = open.extent.united(extent);
         if (open.count >= ItemsPerBlock || grown.width() > side || grown.height() > side)

@@ -8,6 +8,9 @@
 
 class QGraphicsScene;
 
+// As the scene treats a line: a rectangle without width or height still meets what crosses it.
+QRectF sceneWidened(QRectF rect);
+
 class SceneBlock : public QGraphicsItem
 {
 public:

@@ -1,6 +1,7 @@
 // The grid layout of the scheme: channel trunks, node branches and the pushing apart of branches.
 #include "tileviewwidget.h"
 
+#include "celllayer.h"
 #include "qtile.h"
 #include "sceneblock.h"
 #include "schemelayout.h"
@@ -16,9 +17,10 @@ void TileViewWidget::layoutTiles()
     m_cellsByIndex.clear();
     m_groupLabels.clear();
     m_nameLabels.clear();
-    // The cells and their labels, in groups of neighbours.
-    SceneBlockBuilder blocks(m_scene, CellZ);
-    m_blocks = &blocks;
+    // The cells, drawn by one item, then their labels over them in groups of neighbours.
+    auto *layer = new CellLayer;
+    layer->setZValue(CellZ);
+    m_cellLayer = layer;
     const QModelIndex root = rootIndex();
     if (root.isValid()) {
         const int channels = m_model->rowCount(root);
@@ -30,7 +32,7 @@ void TileViewWidget::layoutTiles()
         for (const QPoint &point : layout.extentPoints)
             growExtent(point.x(), point.y());
         m_cells.reserve(layout.cells.size());
-        m_cellsByIndex.reserve(layout.cells.size());
+        layer->reserve(layout.cells.size());
         for (const LayoutCell &cell : layout.cells) {
             auto *node = cell.node >= 0 ? static_cast<NodeTile *>(m_cells.at(cell.node)) : nullptr;
             QTile *tile = createTile(cell.kind, cell.grid, cell.index, node);
@@ -40,6 +42,10 @@ void TileViewWidget::layoutTiles()
             }
         }
     }
+    m_cellLayer = nullptr;
+    m_scene->addItem(layer);
+    SceneBlockBuilder blocks(m_scene, CellZ);
+    m_blocks = &blocks;
     drawLengthLabels();
     m_blocks = nullptr;
 }
@@ -60,9 +66,10 @@ QTile *TileViewWidget::createTile(int kind, const QPoint &grid, const QModelInde
         cell->setToolTip(plainToolTip(index.data(TileRole::NameCable).toString() + QStringLiteral(" (")
             + index.data(TileRole::Size).toString() + tr(" mm") + QLatin1Char(')')));
     }
-    placeItem(cell);
+    m_cellLayer->addCell(cell);
     m_cells.append(cell);
-    m_cellsByIndex.insert(index, cell);
+    if (!node)
+        m_cellsByIndex.insert(index, cell);
     return cell;
 }
 

@@ -3,6 +3,7 @@
 #include "tileviewwidget.h"
 
 #include "actionmanager.h"
+#include "celllayer.h"
 #include "menuplusclick.h"
 #include "menurightclicktile.h"
 #include "myqgraphicsrectitem.h"
@@ -19,6 +20,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QToolTip>
 
 using namespace TileCells;
 
@@ -39,9 +41,27 @@ bool TileViewWidget::isPlainItem(const QGraphicsItem *item) const
         || item == m_rubberBand;
 }
 
+QList<QGraphicsItem *> TileViewWidget::itemsAndCellsAt(const QPoint &viewPoint) const
+{
+    // The very area items() looks at: one pixel of the viewport.
+    QPainterPath area;
+    if (viewportTransform().type() <= QTransform::TxScale)
+        area.addRect(viewportTransform().inverted().mapRect(QRectF(viewPoint, QSizeF(1, 1))));
+    else
+        area.addPolygon(mapToScene(QRect(viewPoint, QSize(1, 1))));
+    QList<QGraphicsItem *> found;
+    for (QGraphicsItem *item : items(viewPoint)) {
+        if (item->type() == CellLayer::Type)
+            found += static_cast<CellLayer *>(item)->cellsAt(area, Qt::IntersectsItemShape);
+        else
+            found.append(item);
+    }
+    return found;
+}
+
 QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
 {
-    const QList<QGraphicsItem *> under = items(viewPoint);
+    const QList<QGraphicsItem *> under = itemsAndCellsAt(viewPoint);
     for (QGraphicsItem *item : under) {
         auto *cell = dynamic_cast<QTile *>(item);
         if (cell && cell->index().isValid() && !isPlainItem(cell))
@@ -53,12 +73,21 @@ QTile *TileViewWidget::tileAt(const QPoint &viewPoint) const
 QList<QTile *> TileViewWidget::tilesInRect(const QRectF &sceneRect) const
 {
     const bool small = sceneRect.width() < GridSize && sceneRect.height() < GridSize;
-    // The scene looks into a group of cells only where the rectangle meets the group: those wholly
-    // inside are picked from the cells it meets.
-    const QList<QGraphicsItem *> found
-        = small ? m_scene->items(sceneRect.center()) : m_scene->items(sceneRect, Qt::IntersectsItemShape);
     QPainterPath band;
     band.addRect(sceneRect);
+    // The scene looks into a group of cells only where the rectangle meets the group: those wholly
+    // inside are picked from the cells it meets.
+    QList<QGraphicsItem *> found;
+    const QList<QGraphicsItem *> groups
+        = small ? m_scene->items(sceneRect.center()) : m_scene->items(sceneRect, Qt::IntersectsItemShape);
+    for (QGraphicsItem *item : groups) {
+        if (item->type() != CellLayer::Type)
+            found.append(item);
+        else if (small)
+            found += static_cast<CellLayer *>(item)->cellsAt(sceneRect.center());
+        else
+            found += static_cast<CellLayer *>(item)->cellsAt(band, Qt::IntersectsItemShape);
+    }
     QList<QTile *> cells;
     for (QGraphicsItem *item : found) {
         auto *cell = dynamic_cast<QTile *>(item);
@@ -444,6 +473,29 @@ void TileViewWidget::paintEvent(QPaintEvent *event)
         m_rubberBand->setBrush(gradient);
     }
     QGraphicsView::paintEvent(event);
+}
+
+bool TileViewWidget::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && showCellToolTip(static_cast<QHelpEvent *>(event)))
+        return true;
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool TileViewWidget::showCellToolTip(QHelpEvent *event)
+{
+    // The scene shows the tip of the topmost of its items that has one; the cells are not its items.
+    for (QGraphicsItem *item : itemsAndCellsAt(event->pos())) {
+        const QString tip = item->toolTip();
+        if (tip.isEmpty())
+            continue;
+        if (!dynamic_cast<QTile *>(item))
+            return false;
+        QToolTip::showText(event->globalPos(), tip, viewport());
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 void TileViewWidget::focusOutEvent(QFocusEvent *event)

@@ -11,6 +11,7 @@
 #include "myqgraphicsrectitem.h"
 #include "qtile.h"
 #include "receiver.h"
+#include "tilecellkinds.h"
 #include "tileitem.h"
 #include "vornviewmodel.h"
 #include "vyxitem.h"
@@ -218,12 +219,28 @@ VyxCalcResult TileViewWidget::calculate()
 
 QTile *TileViewWidget::cellFor(const QModelIndex &index) const
 {
-    return static_cast<QTile *>(m_cellsByIndex.value(index));
+    QTile *cell = m_cellsByIndex.value(index);
+    if (cell && TileCells::isNodeCell(cell)) {
+        const auto *node = static_cast<const NodeTile *>(cell);
+        return static_cast<QTile *>(node->connectedAt(node->connectedCount() - 1));
+    }
+    return cell;
 }
 
 QList<QGraphicsItem *> TileViewWidget::cellsFor(const QModelIndex &index) const
 {
-    return m_cellsByIndex.values(index);
+    QTile *cell = m_cellsByIndex.value(index);
+    if (!cell)
+        return {};
+    if (!TileCells::isNodeCell(cell))
+        return { cell };
+    // The cell made last first.
+    const auto *node = static_cast<const NodeTile *>(cell);
+    QList<QGraphicsItem *> cells;
+    cells.reserve(node->connectedCount());
+    for (int i = node->connectedCount() - 1; i >= 0; --i)
+        cells.append(node->connectedAt(i));
+    return cells;
 }
 
 void TileViewWidget::repaint()

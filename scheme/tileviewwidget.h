@@ -18,11 +18,13 @@
 
 class CableLengthItem;
 class CalculateVyx;
+class CellLayer;
 class MyQGraphicsRectItem;
 class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QGraphicsSimpleTextItem;
+class QHelpEvent;
 class QItemSelectionModel;
 class QSettings;
 class QTile;
@@ -173,6 +175,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     // The plus button keeps one size on the screen at any zoom: this many times smaller than a
@@ -195,6 +198,10 @@ private:
     void requestRebuild();
     void releaseUnpolishedItems();
     bool isPlainItem(const QGraphicsItem *item) const;
+    // What items() finds under a view point, each group of cells replaced by its cells there.
+    QList<QGraphicsItem *> itemsAndCellsAt(const QPoint &viewPoint) const;
+    // The tip of a cell under the mouse, where no item above it has one of its own.
+    bool showCellToolTip(QHelpEvent *event);
     bool isEditingLength() const;
     void updatePlusButton(QTile *cell);
     bool isOnPlusButton(const QPoint &viewPoint) const;
@@ -268,11 +275,15 @@ private:
     QVector<QGraphicsItem *> m_highlightPool;
     // The part of the scheme being made goes into these groups, when set.
     SceneBlockBuilder *m_blocks = nullptr;
+    // The cells being made go into it, while the layout runs.
+    CellLayer *m_cellLayer = nullptr;
     bool m_standardIcons = false;
     QVector<QGraphicsItem *> m_groupLabels;
     QVector<QGraphicsItem *> m_nameLabels;
     QVector<QGraphicsItem *> m_cells;
-    QMultiHash<QModelIndex, QGraphicsItem *> m_cellsByIndex;
+    // Each tile's and channel's own cell; a node's other cells are in its node cell's list, in the
+    // order they were made.
+    QHash<QModelIndex, QTile *> m_cellsByIndex;
     QVector<QGraphicsItem *> m_calculateItems;
     QVector<QGraphicsItem *> m_gridLines;
     bool m_rebuildQueued = false;

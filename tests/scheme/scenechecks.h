@@ -4,6 +4,7 @@
 
 #include "../calculation/schemebuilder.h"
 
+#include "celllayer.h"
 #include "projectitem.h"
 #include "qtile.h"
 #include "tileviewwidget.h"
@@ -88,6 +89,19 @@ inline QString shownToolTip(const QString &tip)
 inline QTile *tileOf(QGraphicsItem *item)
 {
     return dynamic_cast<QTile *>(item);
+}
+
+// The cells the scene draws through its cell layer (the cells themselves are no items of it).
+inline QSet<const QGraphicsItem *> drawnCells(const QGraphicsScene *scene)
+{
+    QSet<const QGraphicsItem *> cells;
+    for (QGraphicsItem *item : scene->items()) {
+        if (item->type() != CellLayer::Type)
+            continue;
+        for (const QGraphicsItem *cell : static_cast<const CellLayer *>(item)->cells())
+            cells.insert(cell);
+    }
+    return cells;
 }
 
 // Every cell as "gx,gy:kind@row path of its index", sorted, so that a missing or an extra cell

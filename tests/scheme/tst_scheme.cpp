@@ -6,12 +6,14 @@
 #include "blockingmousescrollbar.h"
 #include "cablelengthitem.h"
 #include "calculatevyx.h"
+#include "celllayer.h"
 #include "qtile.h"
 #include "testfixture.h"
 #include "tileviewwidget.h"
 
 #include <QDirIterator>
 #include <QGraphicsLineItem>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -59,6 +61,8 @@ private slots:
     void largeSchemeKeepsItsItemsInGroups();
     void groupsHoldTheirItems_data();
     void groupsHoldTheirItems();
+    void cellLayerAnswersAsTheScene_data();
+    void cellLayerAnswersAsTheScene();
 
 private:
     // An application directory of the test's own: the view's images copied from the build, and
@@ -726,10 +730,14 @@ void TestScheme::rebuildsReleaseEveryItem()
     QCOMPARE(view.groupLabels().size(), 1);
     QVERIFY(contourItems > 2);
 
-    // Every item a list holds is alive in the current scene (the sanitizer catches the rest), and
-    // no list keeps the items of an earlier scene.
+    // Every item a list holds is alive in the current scene, every cell drawn by its cell layer
+    // (the sanitizer catches the rest), and no list keeps the items of an earlier scene.
     const auto check = [&](bool calculating) {
-        QVector<QGraphicsItem *> all = view.cells();
+        const QSet<const QGraphicsItem *> drawn = drawnCells(view.scene());
+        QCOMPARE(drawn.size(), view.cells().size());
+        for (QGraphicsItem *cell : view.cells())
+            QVERIFY(drawn.contains(cell));
+        QVector<QGraphicsItem *> all;
         for (CableLengthItem *item : view.lengthItems())
             all.append(item);
         all += view.nameLabels();
@@ -971,6 +979,12 @@ namespace {
 QString itemOutsideItsGroups(const QGraphicsScene *scene)
 {
     for (QGraphicsItem *item : scene->items()) {
+        if (item->type() == CellLayer::Type) {
+            for (const QGraphicsItem *cell : static_cast<const CellLayer *>(item)->cells()) {
+                if (!item->sceneBoundingRect().contains(cell->sceneBoundingRect()))
+                    return QStringLiteral("a cell");
+            }
+        }
         const QRectF own = item->sceneBoundingRect();
         if (own.isNull())
             continue;
@@ -1016,6 +1030,147 @@ void TestScheme::groupsHoldTheirItems()
         length->setPlainText(longer + QStringLiteral(" m"));
     }
     QCOMPARE(itemOutsideItsGroups(view.scene()), QString());
+}
+
+namespace {
+
+// Cells of three pictures: a wire down the left half, the rest transparent; a whole cell; and a
+// picture larger than a cell, which overlaps its neighbours.
+QPixmap layerPicture(char kind)
+{
+    if (kind == 'w') {
+        QPixmap wire(Cell, Cell);
+        wire.fill(Qt::transparent);
+        QPainter painter(&wire);
+        painter.fillRect(8, 0, 48, Cell, Qt::darkRed);
+        return wire;
+    }
+    QPixmap whole(kind == 'L' ? QSize(300, 200) : QSize(Cell, Cell));
+    whole.fill(kind == 'L' ? QColor(40, 40, 200, 160) : QColor(Qt::darkGreen));
+    return whole;
+}
+
+// A cell's picture that counts how often it is drawn.
+class CountedPicture : public QGraphicsPixmapItem
+{
+public:
+    using QGraphicsPixmapItem::QGraphicsPixmapItem;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override
+    {
+        ++drawn;
+        QGraphicsPixmapItem::paint(painter, option, widget);
+    }
+    static int drawn;
+};
+int CountedPicture::drawn = 0;
+
+// A part of the scene drawn as a picture of it, as the report draws a scheme in bands.
+QImage scenePart(QGraphicsScene *scene, const QRectF &part)
+{
+    QImage image(part.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), part, Qt::IgnoreAspectRatio);
+    return image;
+}
+
+QImage viewPicture(QGraphicsScene *scene, double zoom, const QPointF &centre)
+{
+    QGraphicsView view(scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setSceneRect(-4000, -4000, 8000, 8000);
+    view.resize(300, 240);
+    view.scale(zoom, zoom);
+    view.centerOn(centre);
+    return view.viewport()->grab().toImage();
+}
+
+} // namespace
+
+void TestScheme::cellLayerAnswersAsTheScene_data()
+{
+    // "picture@x,y" for each cell in the order they are made; the layer's squares are eight cells
+    // wide, so that cells at 896 and 1024 stand on both sides of a border.
+    QTest::addColumn<QStringList>("cells");
+
+    QTest::newRow("cells on the grid") << QStringList { "c@0,0", "w@128,0", "c@896,896", "w@1024,896", "c@896,1024",
+        "c@1024,1024", "w@-128,-128", "c@-1024,-1024", "w@-1152,-1024" };
+    QTest::newRow("larger pictures over their neighbours")
+        << QStringList { "c@896,896", "L@900,950", "w@1024,1024", "L@-200,-150", "c@-128,-128", "L@-1100,1000" };
+    QTest::newRow("off the grid") << QStringList { "w@1000,1000", "c@1023.5,1020", "w@-1.5,1023.75", "c@2047,2047" };
+}
+
+void TestScheme::cellLayerAnswersAsTheScene()
+{
+    QFETCH(QStringList, cells);
+
+    // The same cells as items of a scene and in a layer, each made in the same order.
+    QGraphicsScene itemScene;
+    itemScene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    QGraphicsScene layerScene;
+    auto *layer = new CellLayer;
+    QList<QGraphicsItem *> items;
+    for (const QString &cell : qAsConst(cells)) {
+        const QPixmap picture = layerPicture(cell.at(0).toLatin1());
+        const QStringList at = cell.mid(2).split(QLatin1Char(','));
+        const QPointF position(at.at(0).toDouble(), at.at(1).toDouble());
+        auto *item = new QGraphicsPixmapItem(picture);
+        item->setPos(position);
+        itemScene.addItem(item);
+        items.append(item);
+        auto *drawn = new CountedPicture(picture);
+        drawn->setPos(position);
+        layer->addCell(drawn);
+    }
+    layerScene.addItem(layer);
+    // A cell by the order it was made in.
+    const auto numbers = [](const QList<QGraphicsItem *> &found, const QList<QGraphicsItem *> &all) {
+        QList<int> result;
+        for (QGraphicsItem *item : found)
+            result.append(all.indexOf(item));
+        return result;
+    };
+    const QList<QGraphicsItem *> layerCells = layer->cells().toList();
+
+    for (qreal y = -1300; y < 2400; y += 37) {
+        for (qreal x = -1300; x < 2400; x += 41) {
+            const QPointF point(x, y);
+            const QList<int> expected = numbers(itemScene.items(point), items);
+            QCOMPARE(numbers(layer->cellsAt(point), layerCells), expected);
+            QCOMPARE(layerScene.items(point).isEmpty(), expected.isEmpty());
+        }
+    }
+    for (const QSizeF &size : { QSizeF(1, 1), QSizeF(140, 90), QSizeF(700, 1300) }) {
+        for (qreal y = -1300; y < 2400; y += 113) {
+            for (qreal x = -1300; x < 2400; x += 127) {
+                const QRectF rect(QPointF(x, y), size);
+                QPainterPath area;
+                area.addRect(rect);
+                for (Qt::ItemSelectionMode mode : { Qt::IntersectsItemShape, Qt::ContainsItemShape }) {
+                    const QList<int> expected = numbers(itemScene.items(rect, mode), items);
+                    QCOMPARE(numbers(layer->cellsAt(area, mode), layerCells), expected);
+                }
+                QCOMPARE(layerScene.items(rect).isEmpty(), itemScene.items(rect).isEmpty());
+            }
+        }
+    }
+    // Drawn as the scene draws its items, near and far out, where only a part is seen.
+    for (const QPointF &centre : { QPointF(1024, 1024), QPointF(0, 0), QPointF(-1024, 1024) }) {
+        for (double zoom : { 1.0, 0.3 })
+            QCOMPARE(viewPicture(&layerScene, zoom, centre), viewPicture(&itemScene, zoom, centre));
+    }
+    // And a band of the scene drawn as a picture, which draws the cells near the band alone.
+    for (const QRectF &band : { QRectF(-1300, -200, 3700, 300), QRectF(-1300, 950, 3700, 140) }) {
+        CountedPicture::drawn = 0;
+        QCOMPARE(scenePart(&layerScene, band), scenePart(&itemScene, band));
+        const QRectF near = band.adjusted(-Cell, -Cell, Cell, Cell);
+        const int meeting = int(std::count_if(items.begin(), items.end(),
+            [&](const QGraphicsItem *item) { return item->sceneBoundingRect().intersects(near); }));
+        QVERIFY2(CountedPicture::drawn <= meeting,
+            qPrintable(QStringLiteral("%1 cells drawn for %2 near the band").arg(CountedPicture::drawn).arg(meeting)));
+    }
 }
 
 QTEST_MAIN(TestScheme)

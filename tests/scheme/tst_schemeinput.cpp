@@ -3,6 +3,7 @@
 #include "inputscheme.h"
 
 #include "actionmanager.h"
+#include "cablelengthitem.h"
 #include "menurunner.h"
 #include "qtile.h"
 #include "receiver.h"
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -67,6 +69,8 @@ private slots:
     void zoom_data();
     void zoom();
     void closedTabLeavesClipboardEmpty();
+    void toolTips_data();
+    void toolTips();
 
 private:
     QStringList shownTexts()
@@ -650,6 +654,68 @@ void TestSchemeInput::closedTabLeavesClipboardEmpty()
     other.click(other.point("U1", Half::Centre), Qt::RightButton);
     QCOMPARE(other.menu.runs, 1);
     QVERIFY(!other.menu.offered.contains(QStringLiteral("Paste")));
+}
+
+void TestSchemeInput::toolTips_data()
+{
+    // A tile's own cell, "NAME label" the unit name beside a unit, "NAME length" the length beside
+    // a line, or "empty" where nothing lies.
+    QTest::addColumn<QString>("place");
+    // What the tip shows: a unit's name, a line's cable and size, or a length.
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("unit cell under the hover mark") << "U2"
+                                                    << "U2";
+    QTest::newRow("unit cell in a branch") << "A1"
+                                           << "A1";
+    QTest::newRow("line cell") << "L1"
+                               << "L1 (size)";
+    QTest::newRow("unit name beside its cell") << "U2 label"
+                                               << "U2";
+    QTest::newRow("length beside its line") << "L1 length"
+                                            << "length";
+    QTest::newRow("empty space") << "empty"
+                                 << "";
+}
+
+void TestSchemeInput::toolTips()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, shown);
+
+    InputScheme scheme;
+    QVERIFY(scheme.ready());
+    const QString name = place.section(QLatin1Char(' '), 0, 0);
+    const QString part = place.section(QLatin1Char(' '), 1);
+    const QModelIndex tile = scheme.indexNamed(name);
+    QRectF beside;
+    if (part == QLatin1String("label")) {
+        for (QGraphicsItem *label : scheme.view.nameLabels()) {
+            if (textOf(label) == name)
+                beside = label->sceneBoundingRect();
+        }
+    } else if (part == QLatin1String("length")) {
+        for (CableLengthItem *length : scheme.view.lengthItems()) {
+            if (length->data(0).value<QTile *>()->index() == tile)
+                beside = length->sceneBoundingRect();
+        }
+    }
+    const QPoint at = name == QLatin1String("empty") ? scheme.emptyPoint()
+        : part.isEmpty()                             ? scheme.point(name, Half::Upper)
+                                                     : scheme.view.mapFromScene(beside.center());
+    QVERIFY(!at.isNull());
+    QVERIFY(part.isEmpty() || scheme.view.tileAt(at) == nullptr);
+    shown.replace(QLatin1String("size"), tile.data(TileRole::Size).toString() + QStringLiteral(" mm"));
+    if (shown == QLatin1String("length"))
+        shown = QStringLiteral("Length cable = ") + QString::number(tile.data(TileRole::Length).toDouble(), 'g', 6)
+            + QLatin1Char('m');
+
+    // The mouse comes to rest there: the hover marks and the items' own hover handling come first.
+    scheme.hover(at);
+    QHelpEvent help(QEvent::ToolTip, at, scheme.view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(scheme.view.viewport(), &help);
+    QCOMPARE(QToolTip::text(), shown);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestSchemeInput)
