@@ -18,7 +18,7 @@ const QString kFalse = QStringLiteral("False");
 
 void writeDouble(XmlSink &sink, const QString &name, double value)
 {
-    sink.attribute(name, XmlFile::formatDouble(value));
+    sink.number(name, value);
 }
 
 void writeInt(XmlSink &sink, const QString &name, int value)

@@ -339,6 +339,10 @@ QString formatDouble(double value)
 {
     if (!std::isfinite(value))
         return QStringLiteral("0");
+    // A whole number of up to 15 digits is written by 'g' with 16 digits as a plain integer; the
+    // integer path gives the same text for a fraction of the cost.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     const QString text = QString::number(value, 'g', 16);
     // Only the very largest doubles round up past the largest finite one at 16 digits; the
     // check reads the text back for those alone, as every tile of every snapshot passes here.

@@ -1,8 +1,11 @@
 #include "xmlio.h"
 
+#include "xmlfile.h"
+
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -39,6 +42,17 @@ QString xmlSafeText(const QString &text)
 }
 
 XmlSink::~XmlSink() = default;
+
+void XmlSink::number(const QString &name, double value)
+{
+    quint64 bits;
+    static_assert(sizeof bits == sizeof value, "a double's bits key the figures");
+    std::memcpy(&bits, &value, sizeof bits);
+    auto known = m_numbers.find(bits);
+    if (known == m_numbers.end())
+        known = m_numbers.insert(bits, XmlFile::formatDouble(value));
+    attribute(name, known.value());
+}
 XmlAttributes::~XmlAttributes() = default;
 
 double XmlAttributes::finite(double value) const

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 #include <QVector>
 #include <QXmlStreamAttributes>
@@ -22,6 +23,13 @@ public:
     virtual void startElement(const QString &tag) = 0;
     virtual void attribute(const QString &name, const QString &value) = 0;
     virtual void endElement() = 0;
+
+    // A number as the files write it. A scheme repeats a few figures (a cable's, a kind of unit's)
+    // on many tiles, and every edit writes a snapshot of it: each figure is formatted once a sink.
+    void number(const QString &name, double value);
+
+private:
+    QHash<quint64, QString> m_numbers;
 };
 
 // Builds elements of a document; the first element started is the result.

@@ -152,27 +152,48 @@ QByteArray ActionManager::saveState() const
     if (!vyx)
         return QByteArray();
     // Written as text and encoded once: the writer would encode each piece it writes on its own.
+    // The text takes about the room the last one took, so it is not moved as it grows.
     QString text;
+    text.reserve(m_snapshotChars + m_snapshotChars / 8);
     {
         QXmlStreamWriter writer(&text);
         StreamSink sink(writer);
         vyx->write(sink);
     }
-    return qCompress(text.toUtf8());
+    m_snapshotChars = text.size();
+    // The fastest compression: a snapshot is taken at every edit, while the user waits.
+    return qCompress(text.toUtf8(), 1);
 }
 
 bool ActionManager::restoreState(const QByteArray &snapshot)
 {
+    return applyState(stateReader(snapshot)());
+}
+
+std::function<ActionManager::ReadState()> ActionManager::stateReader(const QByteArray &snapshot) const
+{
+    // The controller item only makes the channels read (they name it as their parent); nothing
+    // of it is read or changed.
     VyxItem *vyx = controllerItem();
-    if (!vyx || snapshot.isEmpty())
-        return false;
-    const QByteArray text = qUncompress(snapshot);
-    // Read whole in one pass before the tree changes: a snapshot that cannot be read changes nothing.
-    VyxItem::Snapshot read;
-    if (text.isEmpty() || !vyx->readSnapshot(text, read))
+    return [vyx, snapshot] {
+        ReadState read;
+        if (!vyx || snapshot.isEmpty())
+            return read;
+        const QByteArray text = qUncompress(snapshot);
+        // Read whole in one pass before the tree changes: a snapshot that cannot be read changes
+        // nothing.
+        read.ok = !text.isEmpty() && vyx->readSnapshot(text, read.snapshot);
+        return read;
+    };
+}
+
+bool ActionManager::applyState(const ReadState &read)
+{
+    VyxItem *vyx = controllerItem();
+    if (!vyx || !read.ok)
         return false;
     m_model->beginReset();
-    vyx->applySnapshot(read);
+    vyx->applySnapshot(read.snapshot);
     m_model->endReset();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "editingtypes.h"
 #include "menurunner.h"
 #include "tileitem.h"
+#include "vyxitem.h"
 
 #include <QByteArray>
 #include <QModelIndex>
@@ -17,6 +18,8 @@
 #include <QScopedPointer>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class AddCableDialog;
 class AddSensorDialog;
@@ -68,6 +71,15 @@ public:
     // indexes become invalid; false, changing nothing, without a controller or with an
     // unreadable snapshot.
     bool restoreState(const QByteArray &snapshot);
+    // The two halves of restoreState(). The reader it gives touches neither the model nor the
+    // view, so it may run on another thread while this one goes on; applyState() runs here.
+    struct ReadState
+    {
+        bool ok = false;
+        VyxItem::Snapshot snapshot;
+    };
+    std::function<ReadState()> stateReader(const QByteArray &snapshot) const;
+    bool applyState(const ReadState &read);
 
     // The plus menu at a global point: 1 add address unit, 2 add node, 3 add line, 0 none.
     int execMenuPlus(const QPoint &globalPos);
@@ -172,4 +184,6 @@ private:
     int m_commandDepth = 0;
     bool m_updatePending = false;
     bool m_borderPending = false;
+    // The length of the last snapshot's text, to make room for the next one.
+    mutable int m_snapshotChars = 0;
 };

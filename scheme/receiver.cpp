@@ -10,10 +10,44 @@
 #include "unitcommands.h"
 #include "updatehold.h"
 
+#include <QtConcurrent>
+
 Receiver::Receiver(ActionManager *manager)
     : m_manager(manager)
 {
+    m_readAhead.setMaxThreadCount(1);
     m_history.append(m_manager->saveState());
+}
+
+Receiver::~Receiver()
+{
+    // The reading names the controller item; it ends before anything of this tab goes.
+    m_prepared.waitForFinished();
+}
+
+void Receiver::prepareUndo()
+{
+    if (m_index == 0 || m_index > m_history.size())
+        return;
+    const QByteArray &bytes = m_history.at(m_index - 1);
+    if (m_preparedBytes.constData() == bytes.constData() && !m_preparedBytes.isNull())
+        return;
+    m_prepared.waitForFinished();
+    m_preparedBytes = bytes;
+    m_prepared = QtConcurrent::run(&m_readAhead, m_manager->stateReader(bytes));
+}
+
+bool Receiver::restore(int position)
+{
+    const QByteArray &bytes = m_history.at(position);
+    // The entry's bytes are shared with what was read ahead only when they are the same entry.
+    if (!m_preparedBytes.isNull() && m_preparedBytes.constData() == bytes.constData()) {
+        const ActionManager::ReadState read = m_prepared.result();
+        m_preparedBytes = QByteArray();
+        m_prepared = QFuture<ActionManager::ReadState>();
+        return m_manager->applyState(read);
+    }
+    return m_manager->restoreState(bytes);
 }
 
 void Receiver::runCommand(QSharedPointer<Command> command)
@@ -31,6 +65,7 @@ void Receiver::runCommand(QSharedPointer<Command> command)
         m_history.resize(m_index + 1);
     m_history.append(snapshot);
     ++m_index;
+    prepareUndo();
     emit edited(true);
 }
 
@@ -38,8 +73,9 @@ void Receiver::undo()
 {
     if (m_history.isEmpty() || m_index == 0)
         return;
-    m_manager->restoreState(m_history.at(m_index - 1));
+    restore(m_index - 1);
     --m_index;
+    prepareUndo();
     afterRestore();
 }
 
@@ -47,8 +83,9 @@ void Receiver::redo()
 {
     if (m_history.isEmpty() || m_index == m_history.size() - 1)
         return;
-    m_manager->restoreState(m_history.at(m_index + 1));
+    restore(m_index + 1);
     ++m_index;
+    prepareUndo();
     afterRestore();
 }
 

@@ -2,12 +2,15 @@
 // snapshot of the whole controller; undo and redo restore snapshots.
 #pragma once
 
+#include "actionmanager.h"
 #include "editingtypes.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QModelIndex>
 #include <QObject>
 #include <QSharedPointer>
+#include <QThreadPool>
 #include <QVector>
 
 class ActionManager;
@@ -20,6 +23,7 @@ class Receiver : public QObject
 public:
     // Takes the scheme as it is now as the history's first entry.
     explicit Receiver(ActionManager *manager);
+    ~Receiver() override;
 
     void addAddressUnit(const QModelIndex &tile, PlaceOnScheme place);
     void addConture(const QModelIndex &tile);
@@ -57,8 +61,17 @@ public slots:
 private:
     // After a snapshot came back: the view rebuilds, the panel and the selection let go.
     void afterRestore();
+    // Starts reading, on another thread, the snapshot an undo would restore, so that the undo
+    // waits only for the tree to take it and the view to be rebuilt.
+    void prepareUndo();
+    bool restore(int position);
 
     QVector<QByteArray> m_history;
     ActionManager *m_manager;
     int m_index = 0;
+    // The snapshot being read ahead: its bytes (shared with the history entry), and the reading,
+    // on a thread of its own: the shared pool may be taken by tasks that wait for a long time.
+    QByteArray m_preparedBytes;
+    QThreadPool m_readAhead;
+    QFuture<ActionManager::ReadState> m_prepared;
 };

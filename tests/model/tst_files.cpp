@@ -1127,6 +1127,12 @@ void TestFiles::writtenNumbersReadBack_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << 0.1 << "0.1";
     QTest::newRow("whole") << 200.0 << "200";
+    QTest::newRow("whole, negative") << -42.0 << "-42";
+    QTest::newRow("whole, 15 digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("whole, 16 digits") << 1e15 << "1000000000000000";
+    QTest::newRow("whole, 17 digits") << 1e16 << "1e+16";
+    QTest::newRow("minus zero") << -0.0 << "0";
+    QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("largest double") << std::numeric_limits<double>::max() << "1.7976931348623157e+308";
     QTest::newRow("lowest double") << std::numeric_limits<double>::lowest() << "-1.7976931348623157e+308";
     // A value that is not finite is written as it would be read back.

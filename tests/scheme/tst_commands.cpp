@@ -682,6 +682,9 @@ void TestCommands::history_data()
         << QStringList { "node", "undo", "undo" } << 2 << 0 << "A |" << 2 << 2 << 2;
     QTest::newRow("undo and redo") << QStringList { "node", "line", "undo", "undo", "redo", "redo" } << 3 << 2
                                    << "Calculated_cable Node A |" << 6 << 6 << 6;
+    // Each undo takes the snapshot read ahead after the step before it.
+    QTest::newRow("undo to the start") << QStringList { "node", "line", "node", "undo", "undo", "undo" } << 4 << 0
+                                       << "A |" << 6 << 6 << 6;
     QTest::newRow("redo past the end does nothing")
         << QStringList { "node", "undo", "redo", "redo" } << 2 << 1 << "Node A |" << 3 << 3 << 3;
     QTest::newRow("three commands, two undos, one new: the undone states are gone")
