@@ -209,6 +209,8 @@ QString timeFile(const QString &path, int repeat, FileTimings &timings)
     };
 
     QMap<QString, QVector<double>> steps;
+    QVector<double> rebuilds;
+    QVector<double> calculateRebuilds;
     double lengthM = 10;
     for (int round = 0; round < qMax(1, repeat); ++round) {
         for (const RowPath &target : { a, b }) {
@@ -256,25 +258,19 @@ QString timeFile(const QString &path, int repeat, FileTimings &timings)
 
         QAction *calculate = window->form()->actionView_Voltage_Down;
         steps[QStringLiteral("f5")].append(timed([&] { calculate->trigger(); }));
+        // The rebuilds the steps are held against, taken in the same rounds, so that what the
+        // machine does meanwhile weighs on both alike.
+        calculateRebuilds.append(timed([&] { view->rebuildScene(); }));
         calculate->trigger();
         settle();
         if (view->isCalculateMode())
             return QStringLiteral("F5 again did not leave calculate mode.");
+        rebuilds.append(timed([&] { view->rebuildScene(); }));
     }
     for (auto it = steps.constBegin(); it != steps.constEnd(); ++it)
         timings.stepMs.insert(it.key(), summarize(it.value()).medianMs);
-    timings.rebuildMs = measure(repeat, [&] {
-        view->rebuildScene();
-        settle();
-    }).medianMs;
-    view->viewVoltageDown(true);
-    settle();
-    timings.calculateRebuildMs = measure(repeat, [&] {
-        view->rebuildScene();
-        settle();
-    }).medianMs;
-    view->viewVoltageDown(false);
-    settle();
+    timings.rebuildMs = summarize(rebuilds).medianMs;
+    timings.calculateRebuildMs = summarize(calculateRebuilds).medianMs;
     return QString();
 }
 

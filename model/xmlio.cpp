@@ -4,6 +4,7 @@
 
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -107,6 +108,74 @@ void DomSink::attribute(const QString &name, const QString &value)
 void DomSink::endElement()
 {
     m_open.removeLast();
+}
+
+void TextSink::startElement(const QString &tag)
+{
+    if (m_startOpen)
+        m_text += QLatin1Char('>');
+    m_text += QLatin1Char('<');
+    m_text += tag;
+    m_open.append(tag);
+    m_startOpen = true;
+}
+
+void TextSink::attribute(const QString &name, const QString &value)
+{
+    m_text += QLatin1Char(' ');
+    m_text += name;
+    m_text += QLatin1String("=\"");
+    const QString safe = xmlSafeText(value);
+    // Line breaks and tabs as references: a reader turns them into spaces otherwise.
+    const auto needsReference = [](QChar c) {
+        const ushort u = c.unicode();
+        return u == '&' || u == '<' || u == '>' || u == '"' || u == '\n' || u == '\r' || u == '\t';
+    };
+    if (std::none_of(safe.cbegin(), safe.cend(), needsReference)) {
+        m_text += safe;
+    } else {
+        for (const QChar c : safe) {
+            switch (c.unicode()) {
+            case '&':
+                m_text += QLatin1String("&amp;");
+                break;
+            case '<':
+                m_text += QLatin1String("&lt;");
+                break;
+            case '>':
+                m_text += QLatin1String("&gt;");
+                break;
+            case '"':
+                m_text += QLatin1String("&quot;");
+                break;
+            case '\n':
+                m_text += QLatin1String("&#10;");
+                break;
+            case '\r':
+                m_text += QLatin1String("&#13;");
+                break;
+            case '\t':
+                m_text += QLatin1String("&#9;");
+                break;
+            default:
+                m_text += c;
+            }
+        }
+    }
+    m_text += QLatin1Char('"');
+}
+
+void TextSink::endElement()
+{
+    if (m_startOpen) {
+        m_text += QLatin1String("/>");
+    } else {
+        m_text += QLatin1String("</");
+        m_text += m_open.last();
+        m_text += QLatin1Char('>');
+    }
+    m_open.removeLast();
+    m_startOpen = false;
 }
 
 void StreamSink::startElement(const QString &tag)

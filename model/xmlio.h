@@ -66,6 +66,26 @@ private:
     QXmlStreamWriter &m_writer;
 };
 
+// Writes compact XML text straight into a string, for the undo snapshots: one is taken at every
+// edit, and the stream writer's bookkeeping would cost more than the snapshot's own content.
+class TextSink : public XmlSink
+{
+public:
+    explicit TextSink(QString &text)
+        : m_text(text)
+    {
+    }
+    void startElement(const QString &tag) override;
+    void attribute(const QString &name, const QString &value) override;
+    void endElement() override;
+
+private:
+    QString &m_text;
+    QVector<QString> m_open;
+    // The last start tag still takes attributes.
+    bool m_startOpen = false;
+};
+
 // The attributes of one element, found by name; a missing attribute reads as an empty text.
 class XmlAttributes
 {

@@ -16,7 +16,6 @@
 
 #include <QSettings>
 #include <QStandardItemModel>
-#include <QXmlStreamWriter>
 
 namespace {
 
@@ -148,34 +147,43 @@ VyxItem *ActionManager::controllerItem() const
 
 QByteArray ActionManager::saveState() const
 {
+    return packState(stateText());
+}
+
+QString ActionManager::stateText() const
+{
     const VyxItem *vyx = controllerItem();
     if (!vyx)
-        return QByteArray();
-    // Written as text and encoded once: the writer would encode each piece it writes on its own.
-    // The text takes about the room the last one took, so it is not moved as it grows.
+        return QString();
+    // Written as text and encoded once. The text takes about the room the last one took, so it
+    // is not moved as it grows.
     QString text;
     text.reserve(m_snapshotChars + m_snapshotChars / 8);
-    {
-        QXmlStreamWriter writer(&text);
-        StreamSink sink(writer);
-        vyx->write(sink);
-    }
+    TextSink sink(text);
+    vyx->write(sink);
     m_snapshotChars = text.size();
-    // The fastest compression: a snapshot is taken at every edit, while the user waits.
+    return text;
+}
+
+QByteArray ActionManager::packState(const QString &text)
+{
+    if (text.isEmpty())
+        return QByteArray();
+    // The fastest compression: a snapshot is taken at every edit.
     return qCompress(text.toUtf8(), 1);
 }
 
 bool ActionManager::restoreState(const QByteArray &snapshot)
 {
-    return applyState(stateReader(snapshot)());
+    return applyState(stateReader()(snapshot));
 }
 
-std::function<ActionManager::ReadState()> ActionManager::stateReader(const QByteArray &snapshot) const
+std::function<ActionManager::ReadState(const QByteArray &)> ActionManager::stateReader() const
 {
     // The controller item only makes the channels read (they name it as their parent); nothing
     // of it is read or changed.
     VyxItem *vyx = controllerItem();
-    return [vyx, snapshot] {
+    return [vyx](const QByteArray &snapshot) {
         ReadState read;
         if (!vyx || snapshot.isEmpty())
             return read;

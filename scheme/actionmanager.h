@@ -67,6 +67,10 @@ public:
     // its data; empty when the model has no controller. Neither emits a signal: the caller
     // emits update().
     QByteArray saveState() const;
+    // The two halves of saveState(): the text, written here, and its packing, which needs
+    // nothing but the text and may run on another thread.
+    QString stateText() const;
+    static QByteArray packState(const QString &text);
     // Replaces the controller with a snapshot, bracketed by a reset of the model so that held
     // indexes become invalid; false, changing nothing, without a controller or with an
     // unreadable snapshot.
@@ -78,7 +82,7 @@ public:
         bool ok = false;
         VyxItem::Snapshot snapshot;
     };
-    std::function<ReadState()> stateReader(const QByteArray &snapshot) const;
+    std::function<ReadState(const QByteArray &)> stateReader() const;
     bool applyState(const ReadState &read);
 
     // The plus menu at a global point: 1 add address unit, 2 add node, 3 add line, 0 none.

@@ -15,57 +15,63 @@
 Receiver::Receiver(ActionManager *manager)
     : m_manager(manager)
 {
-    m_readAhead.setMaxThreadCount(1);
-    m_history.append(m_manager->saveState());
+    m_worker.setMaxThreadCount(1);
+    append(m_manager->stateText());
 }
 
 Receiver::~Receiver()
 {
-    // The reading names the controller item; it ends before anything of this tab goes.
-    m_prepared.waitForFinished();
+    // A reading names the controller item; it ends before anything of this tab goes.
+    m_worker.waitForDone();
 }
 
-void Receiver::prepareUndo()
+void Receiver::append(const QString &text)
 {
-    if (m_index == 0 || m_index > m_history.size())
+    m_history.append(QtConcurrent::run(&m_worker, &ActionManager::packState, text));
+}
+
+void Receiver::prepareRead(int position)
+{
+    if (position < 0 || position >= m_history.size())
         return;
-    const QByteArray &bytes = m_history.at(m_index - 1);
-    if (m_preparedBytes.constData() == bytes.constData() && !m_preparedBytes.isNull())
+    const QFuture<QByteArray> entry = m_history.at(position);
+    if (m_preparedFrom == entry)
         return;
-    m_prepared.waitForFinished();
-    m_preparedBytes = bytes;
-    m_prepared = QtConcurrent::run(&m_readAhead, m_manager->stateReader(bytes));
+    m_preparedFrom = entry;
+    // The entry was packed by a task that came before this one on the same thread.
+    m_prepared
+        = QtConcurrent::run(&m_worker, [read = m_manager->stateReader(), entry] { return read(entry.result()); });
 }
 
 bool Receiver::restore(int position)
 {
-    const QByteArray &bytes = m_history.at(position);
-    // The entry's bytes are shared with what was read ahead only when they are the same entry.
-    if (!m_preparedBytes.isNull() && m_preparedBytes.constData() == bytes.constData()) {
+    const QFuture<QByteArray> entry = m_history.at(position);
+    if (m_preparedFrom == entry) {
         const ActionManager::ReadState read = m_prepared.result();
-        m_preparedBytes = QByteArray();
+        m_preparedFrom = QFuture<QByteArray>();
         m_prepared = QFuture<ActionManager::ReadState>();
         return m_manager->applyState(read);
     }
-    return m_manager->restoreState(bytes);
+    return m_manager->restoreState(entry.result());
 }
 
 void Receiver::runCommand(QSharedPointer<Command> command)
 {
     command->setManager(m_manager);
     {
-        // However many operations the command runs, the view rebuilds once.
+        // However many operations the command runs, the view rebuilds once. The snapshot an undo
+        // of this command restores, the one now current, is read meanwhile.
         const UpdateHold hold(m_manager);
         command->execute();
+        prepareRead(m_index);
     }
-    const QByteArray snapshot = m_manager->saveState();
+    const QString snapshot = m_manager->stateText();
     if (snapshot.isEmpty())
         return;
     if (m_index < m_history.size() - 1)
         m_history.resize(m_index + 1);
-    m_history.append(snapshot);
+    append(snapshot);
     ++m_index;
-    prepareUndo();
     emit edited(true);
 }
 
@@ -75,7 +81,7 @@ void Receiver::undo()
         return;
     restore(m_index - 1);
     --m_index;
-    prepareUndo();
+    prepareRead(m_index - 1);
     afterRestore();
 }
 
@@ -85,7 +91,7 @@ void Receiver::redo()
         return;
     restore(m_index + 1);
     ++m_index;
-    prepareUndo();
+    prepareRead(m_index - 1);
     afterRestore();
 }
 
@@ -101,8 +107,8 @@ void Receiver::afterRestore()
 qint64 Receiver::historyBytes() const
 {
     qint64 bytes = 0;
-    for (const QByteArray &snapshot : m_history)
-        bytes += snapshot.size();
+    for (const QFuture<QByteArray> &snapshot : m_history)
+        bytes += snapshot.result().size();
     return bytes;
 }
 

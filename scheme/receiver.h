@@ -61,17 +61,22 @@ public slots:
 private:
     // After a snapshot came back: the view rebuilds, the panel and the selection let go.
     void afterRestore();
-    // Starts reading, on another thread, the snapshot an undo would restore, so that the undo
-    // waits only for the tree to take it and the view to be rebuilt.
-    void prepareUndo();
+    // Starts reading, on another thread, the snapshot at position, the one an undo would
+    // restore, so that the undo waits only for the tree to take it and the view to be rebuilt.
+    void prepareRead(int position);
     bool restore(int position);
 
-    QVector<QByteArray> m_history;
+    // Appends the snapshot of text, packed on the history's thread.
+    void append(const QString &text);
+
+    // Each snapshot is packed, and the one an undo would restore read ahead, on a thread of the
+    // history's own (the shared pool may be taken by tasks that wait for a long time). One
+    // thread takes the tasks in turn, so a snapshot is packed before it is read.
+    QThreadPool m_worker;
+    QVector<QFuture<QByteArray>> m_history;
     ActionManager *m_manager;
     int m_index = 0;
-    // The snapshot being read ahead: its bytes (shared with the history entry), and the reading,
-    // on a thread of its own: the shared pool may be taken by tasks that wait for a long time.
-    QByteArray m_preparedBytes;
-    QThreadPool m_readAhead;
+    // The history entry read ahead, and the reading.
+    QFuture<QByteArray> m_preparedFrom;
     QFuture<ActionManager::ReadState> m_prepared;
 };

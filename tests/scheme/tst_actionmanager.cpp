@@ -758,6 +758,9 @@ void TestActionManager::restoreGivesTheSnapshotsTree_data()
         << QStringLiteral("<b>A & B</b> \"q\" 'a'  two  spaces\nnext line\ttab") << QString() << QStringLiteral("E");
     QTest::newRow("texts in other scripts") << QStringLiteral("uA lB") << QStringLiteral("nC[uD]")
                                             << QStringLiteral("Этаж 2, щит №3 — ✓") << QStringLiteral("B") << QString();
+    QTest::newRow("carriage returns, tabs and closing brackets")
+        << QStringLiteral("uA lB") << QStringLiteral("uC") << QStringLiteral("a\r\nb\t\tc ]]> d>e") << QString()
+        << QString();
 }
 
 void TestActionManager::restoreGivesTheSnapshotsTree()
@@ -787,6 +790,8 @@ void TestActionManager::restoreGivesTheSnapshotsTree()
 
     QVERIFY(line.manager.restoreState(snapshot));
     QCOMPARE(line.trees(), expected.trees());
+    // Every character of a text comes back, line breaks and tabs too.
+    QCOMPARE(line.top().data(VyxRole::Name).toString(), text);
     const auto restored = everyRole(line.model);
     const auto read = everyRole(expected.model);
     QCOMPARE(restored.size(), read.size());
