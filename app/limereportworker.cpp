@@ -10,7 +10,6 @@
 #include "pictureencoding.h"
 #include "prompter.h"
 #include "reportengine.h"
-#include "reportpng.h"
 #include "reportprogress.h"
 #include "solutioncopy.h"
 #include "vyxitem.h"
@@ -327,9 +326,9 @@ bool LimeReportWorker::run()
 
 bool LimeReportWorker::fail(const QString &text)
 {
-    // A box goes up only once the progress dialog is gone.
-    if (m_progress)
-        m_progress->finish();
+    // A box goes up only once the progress dialog is gone; a Cancel seen as it goes counts.
+    if (m_progress && !m_progress->finish())
+        m_cancelled = true;
     if (!m_cancelled)
         Prompter::show(Prompter::Icon::Critical, nullptr, ErrorTitle, text, QStringLiteral("OK"));
     return false;
@@ -340,9 +339,10 @@ bool LimeReportWorker::buildDatabase()
     QString error;
     m_cancelled = false;
     // The report is made from a copy taken before any event runs: whatever the events deliver
-    // while it is built reaches the solution, never the report.
+    // while it is built reaches the solution, never the report. A solution that cannot be copied
+    // is read itself; the focus held back while the report runs keeps it as it is.
     const auto *solution = qobject_cast<const ModelSolution *>(m_model);
-    m_copy = solution ? copySolution(*solution) : nullptr;
+    const std::unique_ptr<ModelSolution> copy = solution ? copySolution(*solution) : nullptr;
     if (m_progress) {
         m_progress->reset();
         m_progress->advance(ReportProgress::Stage::Database, 0, 0);
@@ -359,11 +359,10 @@ bool LimeReportWorker::buildDatabase()
 
         error = openAndCreateTables();
         if (error.isEmpty())
-            error = fillTables();
+            error = fillTables(copy ? copy.get() : m_model);
         // The engine reads the file through a connection of its own.
         QSqlDatabase::database(m_connectionName, false).close();
     }
-    m_copy.reset();
     m_cancelled = m_progress && m_progress->cancelled();
     return (error.isEmpty() && !m_cancelled) || fail(error);
 }
@@ -426,14 +425,8 @@ QString LimeReportWorker::snapshotCableBase(const QString &folder) const
     return ComponentBaseFile::save(path, cables).ok() ? path : QString();
 }
 
-bool LimeReportWorker::fillDatabase()
+QString LimeReportWorker::fillTables(QAbstractItemModel *model)
 {
-    return fillTables().isEmpty();
-}
-
-QString LimeReportWorker::fillTables()
-{
-    QAbstractItemModel *const model = m_copy ? m_copy.get() : m_model;
     const QModelIndex solution = model ? model->index(0, 0) : QModelIndex();
     if (!solution.isValid()) {
         qDebug() << "Solution is not open!";
@@ -491,18 +484,9 @@ bool LimeReportWorker::drawPicture(PictureEncoding &encoding, const QModelIndex 
         return true;
     }
     SchemePicture scheme(controller, m_settings, m_pictureLimits);
-    if (!scheme.measure(goOn))
-        return false;
+    *picture = scheme.encode(encoding, goOn);
     *pixels = scheme.size();
-    *picture = encoding.start(scheme.size(), scheme.scale());
-    for (int top = 0; top < scheme.size().height();) {
-        if (top > 0 && !goOn())
-            return false;
-        const SchemePicture::Band band = scheme.band(top);
-        encoding.add(*picture, band.image, band.rect);
-        top += band.rect.height();
-    }
-    return true;
+    return *picture >= 0;
 }
 
 QString LimeReportWorker::insertController(Inserts &inserts, QAbstractItemModel &model, const QModelIndex &controller,
@@ -556,23 +540,4 @@ bool LimeReportWorker::patchReportTemplate(const QString &source, const QString 
         return false;
     }
     return true;
-}
-
-QByteArray LimeReportWorker::encodePicture(const QImage &image, double scale)
-{
-    if (image.isNull())
-        return QByteArray();
-    const QImage rows = image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_ARGB32_Premultiplied
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32);
-    ReportPng::Writer writer(rows.size(), scale);
-    writer.addRows(rows, rows.rect());
-    return writer.finish();
-}
-
-QImage LimeReportWorker::renderScheme(const QModelIndex &controller) const
-{
-    SchemePicture scheme(controller, m_settings, m_pictureLimits);
-    scheme.measure();
-    return scheme.whole(QImage::Format_ARGB32);
 }

@@ -11,9 +11,7 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
-class ModelSolution;
 class PictureEncoding;
 class QAbstractItemModel;
 class QSettings;
@@ -33,8 +31,8 @@ public:
     void setSettings(QSettings *settings);
     // The solution model, not owned.
     void setModel(QAbstractItemModel *model);
-    // How each controller's picture is drawn; an empty function restores renderScheme(). It is
-    // given the controller of the copy the report is made from.
+    // How each controller's picture is drawn; an empty function restores the scheme as
+    // SchemePicture draws it. It is given the controller of the solution the report is made from.
     void setPictureFunction(const PictureFunction &picture);
     // How large the scheme pictures are drawn, and how; as SchemePicture has it unless set.
     void setPictureLimits(const SchemePicture::Limits &limits) { m_pictureLimits = limits; }
@@ -52,18 +50,8 @@ public:
     // Patches both templates, then drops, creates and fills the tables, each failure with its
     // box; false on failure.
     bool buildDatabase();
-    // One row set per line controller in solution order, in one transaction.
-    bool fillDatabase();
     // A copy of the template at source whose connection names databasePath, written to target.
     static bool patchReportTemplate(const QString &source, const QString &databasePath, const QString &target);
-    // The controller's scheme as the report pictures it (SchemePicture), whole, transparent
-    // where nothing is drawn.
-    QImage renderScheme(const QModelIndex &controller) const;
-
-    // A picture as the database keeps it: PNG bytes, empty for a null image; drawn at scale of
-    // its natural size.
-    static QByteArray encodePicture(const QImage &image, double scale = 1);
-
     // The files of the report, in the data folder.
     static QString databasePath();
     static QString templateCopyPath(bool english);
@@ -83,9 +71,9 @@ private:
     // Opens the database and takes the tables.
     QString openAndCreateTables();
     QString createTables();
-    // One row set per line controller in solution order, in one transaction; nothing when the
-    // user cancels.
-    QString fillTables();
+    // One row set per line controller of model in solution order, in one transaction; nothing
+    // when the user cancels.
+    QString fillTables(QAbstractItemModel *model);
     // Draws the controller's picture and hands its rows to encoding as picture; false when the
     // user cancelled.
     bool drawPicture(PictureEncoding &encoding, const QModelIndex &controller, const SchemePicture::GoOn &goOn,
@@ -99,8 +87,6 @@ private:
 
     QSettings *m_settings = nullptr;
     QAbstractItemModel *m_model = nullptr;
-    // What the database is filled from while it is built.
-    std::unique_ptr<ModelSolution> m_copy;
     PictureFunction m_picture;
     SchemePicture::Limits m_pictureLimits;
     DialogRunner m_dialogRunner;

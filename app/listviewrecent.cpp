@@ -66,11 +66,11 @@ QList<QStandardItem *> ListViewRecent::makeRow(const QString &name, const QStrin
 
 bool ListViewRecent::moveToTop(const RecentElement &element)
 {
-    // One row per file, however its path was written.
+    // One row per file, however its path was written; the rows hold cleaned paths.
     const QString file = QDir::cleanPath(element.path);
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QModelIndex index = m_model->index(row, 0);
-        if (QDir::cleanPath(index.data(PathRole).toString()) != file)
+        if (index.data(PathRole).toString() != file)
             continue;
         const QString name = index.data().toString();
         const bool pinned = index.data(PinnedRole).toBool();

@@ -1,5 +1,6 @@
 #include "schemepicture.h"
 
+#include "pictureencoding.h"
 #include "reportpng.h"
 #include "tileviewwidget.h"
 #include "vornviewmodel.h"
@@ -141,4 +142,19 @@ QImage SchemePicture::rows(int top, int count, QImage::Format format, const QCol
         background.alpha() == 0 ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPoint(), drawn, part);
     return image;
+}
+
+int SchemePicture::encode(PictureEncoding &encoding, const GoOn &goOn)
+{
+    if (!measure(goOn))
+        return -1;
+    const int picture = encoding.start(size(), scale());
+    for (int top = 0; top < size().height();) {
+        if (top > 0 && goOn && !goOn())
+            return -1;
+        const Band rows = band(top);
+        encoding.add(picture, rows.image, rows.rect);
+        top += rows.rect.height();
+    }
+    return picture;
 }

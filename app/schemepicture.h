@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class PictureEncoding;
 class QGraphicsScene;
 class QSettings;
 class TileViewWidget;
@@ -68,6 +69,9 @@ public:
     QImage whole(QImage::Format format, const QColor &background = Qt::transparent) const;
     // Rows of the picture from top over background.
     QImage rows(int top, int count, QImage::Format format, const QColor &background = Qt::transparent) const;
+    // Measures the picture, then hands its rows band by band to encoding as a new picture; the
+    // picture's number, or -1 when goOn said stop.
+    int encode(PictureEncoding &encoding, const GoOn &goOn = GoOn());
 
 private:
     QScopedPointer<VORNViewModel> m_lineModel;

@@ -66,13 +66,6 @@ RowPath offset(RowPath path, int rows)
     return path;
 }
 
-// Uninstalls the scripted prompter however the measurement ends.
-struct PrompterScope
-{
-    explicit PrompterScope(Prompter *prompter) { Prompter::install(prompter); }
-    ~PrompterScope() { Prompter::install(nullptr); }
-};
-
 struct Step
 {
     QString name;

@@ -182,19 +182,18 @@ QString printReportTimings(ModelSolution &model, int repeat)
     const QVector<QModelIndex> controllers = controllersOf(model);
     qint64 pngBytes = 0;
     const Timing pictures = measure(repeat, [&] {
-        // As the report draws and packs them, one picture after another.
+        // As the report draws and packs them: a picture is taken while the next one is drawn.
+        PictureEncoding encoding;
+        int waiting = -1;
         for (const QModelIndex &controller : controllers) {
             SchemePicture scheme(controller, nullptr);
-            scheme.measure();
-            PictureEncoding encoding;
-            const int picture = encoding.start(scheme.size(), scheme.scale());
-            for (int top = 0; top < scheme.size().height();) {
-                const SchemePicture::Band band = scheme.band(top);
-                encoding.add(picture, band.image, band.rect);
-                top += band.rect.height();
-            }
-            pngBytes += encoding.take(picture).size();
+            const int drawn = scheme.encode(encoding);
+            if (waiting >= 0)
+                pngBytes += encoding.take(waiting).size();
+            waiting = drawn;
         }
+        if (waiting >= 0)
+            pngBytes += encoding.take(waiting).size();
     });
 
     // The preview's road: database and pictures, layout, the first page painted.

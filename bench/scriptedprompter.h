@@ -13,3 +13,12 @@ public:
     QString saveFileName(const FileRequest &) override { return QString(); }
     QString existingDirectory(const FileRequest &) override { return QString(); }
 };
+
+// Installs a prompter for a measurement and uninstalls it however the measurement ends.
+struct PrompterScope
+{
+    explicit PrompterScope(Prompter *prompter) { Prompter::install(prompter); }
+    ~PrompterScope() { Prompter::install(nullptr); }
+    PrompterScope(const PrompterScope &) = delete;
+    PrompterScope &operator=(const PrompterScope &) = delete;
+};

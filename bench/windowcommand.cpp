@@ -50,12 +50,6 @@ struct FileTimings
     quint64 openTabBuilds = 0;
 };
 
-struct PrompterScope
-{
-    explicit PrompterScope(Prompter *prompter) { Prompter::install(prompter); }
-    ~PrompterScope() { Prompter::install(nullptr); }
-};
-
 // The events a step posted, then the repaint they asked for.
 void settle()
 {

@@ -5,23 +5,20 @@
 #include "vyxitem.h"
 #include "xmlio.h"
 
-#include <QXmlStreamWriter>
-
 namespace {
 
-// A controller that cannot be read back (deeper than a file may be) stays empty in the copy.
-void copyController(const VyxItem &source, VyxItem &target)
+// Copies a controller through the text the undo history keeps of one; false when it cannot be
+// read back (deeper than a file may be).
+bool copyController(const VyxItem &source, VyxItem &target)
 {
-    QByteArray text;
-    {
-        QXmlStreamWriter writer(&text);
-        writer.setCodec("UTF-8");
-        StreamSink sink(writer);
-        source.write(sink);
-    }
+    QString text;
+    TextSink sink(text);
+    source.write(sink);
     VyxItem::Snapshot snapshot;
-    if (target.readSnapshot(text, snapshot))
-        target.applySnapshot(snapshot);
+    if (!target.readSnapshot(text.toUtf8(), snapshot))
+        return false;
+    target.applySnapshot(snapshot);
+    return true;
 }
 
 } // namespace
@@ -37,8 +34,9 @@ std::unique_ptr<ModelSolution> copySolution(const ModelSolution &solution)
         for (int k = 0; k < project->childCount(); ++k) {
             const QSharedPointer<TreeItem> controller = project->child(k);
             const QSharedPointer<TreeItem> controllerCopy = projectCopy->createChild();
-            if (controller->type() == TreeItem::VyxItem && controllerCopy->type() == TreeItem::VyxItem)
-                copyController(static_cast<const VyxItem &>(*controller), static_cast<VyxItem &>(*controllerCopy));
+            if (controller->type() == TreeItem::VyxItem && controllerCopy->type() == TreeItem::VyxItem
+                && !copyController(static_cast<const VyxItem &>(*controller), static_cast<VyxItem &>(*controllerCopy)))
+                return nullptr;
             projectCopy->appendChild(controllerCopy);
         }
         to->appendChild(projectCopy);

@@ -7,5 +7,6 @@
 class ModelSolution;
 
 // A model of the same projects, in the same order, each holding a copy of every line controller
-// made through the snapshot that the undo history takes of one. Nothing of the files comes along.
+// made through the snapshot that the undo history takes of one; null when a controller cannot be
+// copied so (deeper than a file may be). Nothing of the files comes along.
 std::unique_ptr<ModelSolution> copySolution(const ModelSolution &solution);

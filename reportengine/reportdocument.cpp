@@ -12,7 +12,7 @@
 
 #include <QtMath>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -29,8 +29,6 @@ constexpr double A4HeightMm = 297;
 constexpr double HeadingRoom = 48;
 // A picture is never shown smaller than this share of its size: a larger one continues over pages.
 constexpr double SmallestPictureScale = 0.5;
-// Sizes that differ by less than this are the same (as the pager takes them).
-constexpr double SizeSlack = 0.5;
 
 double mmToUnits(double mm)
 {
@@ -62,7 +60,7 @@ double pictureScale(const QSizeF &size, const QSizeF &area)
     const double fits = qMin(1.0, qMin(area.width() / size.width(), (area.height() - HeadingRoom) / size.height()));
     if (fits >= SmallestPictureScale)
         return fits;
-    const double columns = qMax(1.0, std::ceil((size.width() * SmallestPictureScale - SizeSlack) / area.width()));
+    const int columns = Pager::pictureColumns(size.width() * SmallestPictureScale, area.width());
     return qBound(SmallestPictureScale, columns * area.width() / size.width(), 1.0);
 }
 
@@ -338,20 +336,38 @@ bool ReportDocument::paintPages(
 
 void ReportDocument::prepareNextPicture(int index, int last) const
 {
-    // The first part of a picture on a later page that this page does not read.
+    // One strip of rows is held at a time, and the strip read ahead takes its place as soon as a
+    // part is asked for that the held strip does not show. So strips are read ahead in the order
+    // the pages paint them: a page that shows parts of more than one strip has the first of them
+    // it lacks read; a page of one strip has it read, or waits for it, and meanwhile has the first
+    // strip of a later page read that it does not show itself.
     const QVector<ReportPages::PictureSlice> &here = m_pages.at(index).pictures;
-    const auto readHere = [&](const ReportPages::PictureSlice &slice) {
-        const QRect rows = slice.source.toRect();
-        for (const ReportPages::PictureSlice &mine : here) {
-            const QRect mineRows = mine.source.toRect();
-            if (mine.picture == slice.picture && mineRows.top() == rows.top() && mineRows.height() == rows.height())
-                return true;
-        }
-        return false;
+    const auto sameRows = [](const ReportPages::PictureSlice &a, const ReportPages::PictureSlice &b) {
+        const QRect rowsA = a.source.toRect();
+        const QRect rowsB = b.source.toRect();
+        return a.picture == b.picture && rowsA.top() == rowsB.top() && rowsA.height() == rowsB.height();
     };
+    const bool oneStrip = std::all_of(here.cbegin(), here.cend(),
+        [&](const ReportPages::PictureSlice &slice) { return sameRows(slice, here.first()); });
+    if (!oneStrip) {
+        for (const ReportPages::PictureSlice &slice : here) {
+            if (!m_pictures.holds(slice.picture, slice.source.toRect())) {
+                m_pictures.prepare(slice.picture, slice.source.toRect());
+                return;
+            }
+        }
+        return;
+    }
+    if (!here.isEmpty()) {
+        // A strip too large to read ahead is read when painted, from where the held rows end.
+        const QRect rows = here.first().source.toRect();
+        m_pictures.prepare(here.first().picture, rows);
+        if (!m_pictures.holds(here.first().picture, rows, true))
+            return;
+    }
     for (int later = index + 1; later <= last; ++later) {
         for (const ReportPages::PictureSlice &slice : m_pages.at(later).pictures) {
-            if (!readHere(slice)) {
+            if (here.isEmpty() || !sameRows(slice, here.first())) {
                 m_pictures.prepare(slice.picture, slice.source.toRect());
                 return;
             }

@@ -268,6 +268,11 @@ void Pager::endTable()
     m_lastBottom = m_table.bottomMargin;
 }
 
+int Pager::pictureColumns(double width, double areaWidth)
+{
+    return qMax(1, qCeil((width - Slack) / areaWidth));
+}
+
 void Pager::picture(int id, const QSize &pixelSize, const QSizeF &size)
 {
     if (pixelSize.isEmpty() || size.isEmpty())
@@ -277,7 +282,7 @@ void Pager::picture(int id, const QSize &pixelSize, const QSizeF &size)
     // Units of the page per pixel of the picture.
     const double scaleX = size.width() / pixelSize.width();
     const double scaleY = size.height() / pixelSize.height();
-    const int columns = qMax(1, qCeil((size.width() - Slack) / width));
+    const int columns = pictureColumns(size.width(), width);
     const auto add = [&](double x, double y, double sourceX, double sourceY, double w, double h) {
         page().pictures.append(
             { id, QRectF(sourceX / scaleX, sourceY / scaleY, w / scaleX, h / scaleY), QRectF(x, y, w, h) });

@@ -88,6 +88,8 @@ public:
     // A picture of pixelSize shown at size (in units), centred; larger than a page, it is cut
     // into slices of a page's width and of what height is left, which continue on the next pages.
     void picture(int id, const QSize &pixelSize, const QSizeF &size);
+    // The columns of pages a picture width units wide is cut into, pages areaWidth wide.
+    static int pictureColumns(double width, double areaWidth);
 
     // The pages so far, and the pager empty again.
     QVector<Page> takePages();

@@ -99,6 +99,14 @@ void ReportPictures::prepare(int id, const QRect &source) const
     m_readingRows = qMakePair(within.top(), within.height());
 }
 
+bool ReportPictures::holds(int id, const QRect &source, bool reading) const
+{
+    const QRect within = source & QRect(QPoint(), size(id));
+    return !within.isEmpty()
+        && (m_rows.covers(id, within.top(), within.height())
+            || (reading && m_readingId == id && m_readingRows == qMakePair(within.top(), within.height())));
+}
+
 QImage ReportPictures::part(int id, const QRect &source) const
 {
     const QRect within = source & QRect(QPoint(), size(id));

@@ -35,8 +35,11 @@ public:
     // The pixels of a picture within source, on white, valid until the next call; null when it is
     // no picture or its data is damaged.
     QImage part(int id, const QRect &source) const;
-    // Starts reading the rows of a part that a later page shows, on a worker thread.
+    // Starts reading the rows of a part that a page paints next, on a worker thread. The rows
+    // read take the place of those held once a part they do not hold is asked for.
     void prepare(int id, const QRect &source) const;
+    // Whether the rows held show the part; with reading, also whether the rows being read do.
+    bool holds(int id, const QRect &source, bool reading = false) const;
     void clear();
 
 private:

@@ -209,15 +209,6 @@ bool Writer::add(const Piece &piece)
     return true;
 }
 
-bool Writer::addRows(const QImage &image, const QRect &rect)
-{
-    if (rect.width() != d->size.width()) {
-        d->failed = true;
-        return false;
-    }
-    return add(pack(image, rect));
-}
-
 QByteArray Writer::finish()
 {
     if (d->failed || d->rowsDone != d->size.height())
@@ -371,11 +362,6 @@ bool Reader::isValid() const
 QSize Reader::size() const
 {
     return d->size;
-}
-
-int Reader::nextRow() const
-{
-    return d->nextRow;
 }
 
 bool Reader::readRows(QImage *target, int at, int first, int count)

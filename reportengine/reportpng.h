@@ -54,8 +54,6 @@ public:
 
     // Appends the next rows, packed; false once anything failed or every row is in.
     bool add(const Piece &piece);
-    // Packs and appends rows, as add(pack(image, rect)).
-    bool addRows(const QImage &image, const QRect &rect);
     // The PNG's bytes once every row is in; empty when anything failed.
     QByteArray finish();
 
@@ -74,11 +72,9 @@ public:
 
     bool isValid() const;
     QSize size() const;
-    // The row the next read starts at.
-    int nextRow() const;
     // Reads the picture's rows first..first + count - 1, on white, into target (RGB32, the
     // picture's width) from its row at; rows before first are read and dropped, and reading rows
-    // above nextRow() starts the picture again. False when the data is damaged.
+    // above the last row read starts the picture again. False when the data is damaged.
     bool readRows(QImage *target, int at, int first, int count);
 
 private:

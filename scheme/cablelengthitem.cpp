@@ -1,11 +1,9 @@
 #include "cablelengthitem.h"
 
 #include "qtile.h"
-#include "sceneblock.h"
 #include "tileitem.h"
 #include "tileviewwidget.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -32,7 +30,6 @@ CableLengthItem::CableLengthItem(QGraphicsItem *cell)
     setAcceptDrops(false);
     setData(0, QVariant::fromValue(dynamic_cast<QTile *>(cell)));
     setAcceptHoverEvents(true);
-    measureText();
 }
 
 void CableLengthItem::ensureDocument()
@@ -43,10 +40,6 @@ void CableLengthItem::ensureDocument()
     m_hasDocument = true;
     QGraphicsTextItem::setFont(m_font);
     QGraphicsTextItem::setPlainText(m_text);
-    // The text typed may outgrow the rectangle of the group the item is drawn in.
-    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-        [this] { SceneBlock::itemResized(this); });
-    SceneBlock::itemResized(this);
 }
 
 void CableLengthItem::setPlainText(const QString &text)
@@ -57,7 +50,7 @@ void CableLengthItem::setPlainText(const QString &text)
     }
     prepareGeometryChange();
     m_text = text;
-    measureText();
+    m_textRect = QRectF();
     update();
 }
 
@@ -74,7 +67,7 @@ void CableLengthItem::setFont(const QFont &font)
     }
     prepareGeometryChange();
     m_font = font;
-    measureText();
+    m_textRect = QRectF();
     update();
 }
 
@@ -85,17 +78,15 @@ QFont CableLengthItem::font() const
 
 QRectF CableLengthItem::boundingRect() const
 {
-    return m_hasDocument ? QGraphicsTextItem::boundingRect() : m_textRect;
-}
-
-void CableLengthItem::measureText()
-{
-    SceneBlock::itemResized(this);
-    // As the document lays out one line. The scene asks for the rectangle far more often than
-    // the text changes.
-    const QFontMetricsF metrics(m_font);
-    m_textRect
-        = QRectF(0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
+    if (m_hasDocument)
+        return QGraphicsTextItem::boundingRect();
+    if (m_textRect.isNull()) {
+        // As the document lays out one line.
+        const QFontMetricsF metrics(m_font);
+        m_textRect = QRectF(
+            0, 0, metrics.horizontalAdvance(m_text) + 2 * documentMargin, metrics.height() + 2 * documentMargin);
+    }
+    return m_textRect;
 }
 
 QPainterPath CableLengthItem::shape() const

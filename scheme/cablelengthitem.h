@@ -54,7 +54,6 @@ protected:
 private:
     // Builds the text document from the text and font kept so far.
     void ensureDocument();
-    void measureText();
     QString shownText() const;
     // The text read as a length; a text that still shows the value gives the value itself.
     double textValue(const QString &text) const;
@@ -68,6 +67,7 @@ private:
     bool m_hasDocument = false;
     QString m_text;
     QFont m_font;
-    // The text's rectangle while there is no document.
-    QRectF m_textRect;
+    // The text's rectangle while there is no document, measured when first asked for; null until
+    // then. The scene asks for it far more often than the text changes.
+    mutable QRectF m_textRect;
 };

@@ -22,8 +22,7 @@ QRectF sceneWidened(QRectF rect)
     return rect;
 }
 
-SceneBlock::SceneBlock(bool groups)
-    : m_groups(groups)
+SceneBlock::SceneBlock()
 {
     // The scene skips a group, and all its items, where its rectangle is not painted or looked at.
     setFlag(ItemContainsChildrenInShape);
@@ -31,23 +30,7 @@ SceneBlock::SceneBlock(bool groups)
 
 QRectF SceneBlock::boundingRect() const
 {
-    if (!m_groups)
-        return childrenBoundingRect();
-    if (!m_rectKnown) {
-        m_rect = QRectF();
-        for (QGraphicsItem *child : childItems())
-            m_rect |= child->boundingRect();
-        m_rectKnown = true;
-    }
-    return m_rect;
-}
-
-void SceneBlock::itemResized(QGraphicsItem *item)
-{
-    for (QGraphicsItem *up = item->parentItem(); up; up = up->parentItem()) {
-        if (up->type() == Type)
-            static_cast<SceneBlock *>(up)->m_rectKnown = false;
-    }
+    return childrenBoundingRect();
 }
 
 void SceneBlock::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
@@ -113,7 +96,7 @@ void SceneBlockBuilder::add(int level, QGraphicsItem *item, const QRectF &extent
     if (open.block) {
         open.extent = open.extent.united(extent);
     } else {
-        open.block = new SceneBlock(level > 0);
+        open.block = new SceneBlock;
         open.block->setZValue(m_z);
         open.extent = extent;
     }

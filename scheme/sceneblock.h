@@ -16,27 +16,15 @@ class SceneBlock : public QGraphicsItem
 public:
     enum { Type = UserType + 0x5b10 };
 
-    // groups: whether it holds groups rather than items.
-    explicit SceneBlock(bool groups = false);
+    SceneBlock();
 
     int type() const override { return Type; }
-    // Its items' rectangles, kept up to date by the items themselves; of a group of groups, its
-    // groups' rectangles, kept until itemResized() (the scene would otherwise go down to every
-    // item of every group each time).
+    // Its items' rectangles, which the scene keeps until one of them changes.
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     // Where one of its items is: a point or a path between the items is not on the group.
     bool contains(const QPointF &point) const override;
     bool collidesWithPath(const QPainterPath &path, Qt::ItemSelectionMode mode) const override;
-
-    // An item changed its size after it was put into a group: the groups of groups above it find
-    // their rectangles again.
-    static void itemResized(QGraphicsItem *item);
-
-private:
-    bool m_groups;
-    mutable QRectF m_rect;
-    mutable bool m_rectKnown = false;
 };
 
 // Puts items, as they are made, into groups of neighbours, those into larger groups, and so on;

@@ -166,6 +166,12 @@ void TileViewWidget::placeExtentMarks()
 
 void TileViewWidget::resetRectScene()
 {
+    // The marks placed last make way for the new ones, so that every rubber band's release and
+    // every removal between two rebuilds does not leave five more items in the scene.
+    for (QGraphicsPixmapItem *&mark : m_extentMarks) {
+        delete mark;
+        mark = nullptr;
+    }
     placeExtentMarks();
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs every registered test program once under valgrind memcheck, in the environment and folder
 # ctest gives it, and prints one line per program: name, errors, error contexts.
+# Only tests that run one program are swept: the benchmark's smoke runs are shell lines, which
+# this loop cannot pass on whole, and valgrind would watch the shell rather than the benchmark.
+# They are named on standard error as left out.
 # Usage: scripts/valgrind-sweep.sh BUILD_DIR OUT_DIR [JOBS] [TEST_REGEX]
 # BUILD_DIR should be a build without sanitizers (RelWithDebInfo, as run.sh builds it).
 # Under valgrind, test_editorlaunch's checks that a missing program fails to start fail:
@@ -20,6 +23,9 @@ build, rx = sys.argv[1], re.compile(sys.argv[2])
 info = json.loads(subprocess.check_output(["ctest", "--show-only=json-v1"], cwd=build))
 for t in info["tests"]:
     if not rx.search(t["name"]):
+        continue
+    if len(t["command"]) != 1:
+        print("left out, not one program:", t["name"], file=sys.stderr)
         continue
     env, cwd = [], build
     for p in t.get("properties", []):

@@ -1,4 +1,5 @@
 #include "limereportworker.h"
+#include "modelfixture.h"
 #include "testfixture.h"
 
 #include "apppaths.h"
@@ -9,6 +10,7 @@
 #include "reportengine.h"
 #include "reportprogress.h"
 #include "vyxitem.h"
+#include "xmlfile.h"
 
 #include <QAction>
 #include <QDir>
@@ -136,6 +138,7 @@ private slots:
     void tablesHoldOneRunOfEveryController_data();
     void tablesHoldOneRunOfEveryController();
     void unitCountIsTheCalculations();
+    void controllerTooDeepToCopyIsReportedAsItIs();
     void patchesTheTemplate_data();
     void patchesTheTemplate();
     void previewsTheTemplateOfTheLanguage_data();
@@ -337,6 +340,26 @@ void TestLimeReportWorker::tablesHoldOneRunOfEveryController()
     QCOMPARE(shownMessages(), QStringList());
     QCOMPARE(rows(statement), expected);
     QCOMPARE(QImage::fromData(firstPicture(), "PNG").convertToFormat(QImage::Format_ARGB32), fakePicture());
+}
+
+// The report is made from a copy taken through the undo history's snapshot, which refuses tiles
+// nested deeper than any file holds; the solution in memory may hold them all the same.
+void TestLimeReportWorker::controllerTooDeepToCopyIsReportedAsItIs()
+{
+    ModelSolution model;
+    model.setData(model.index(0, 0), QStringLiteral("s"), SolutionRole::Name);
+    const QModelIndex project = ModelFixture::addProject(model, QStringLiteral("p"));
+    const QModelIndex deep = ModelFixture::addController(model, project, QStringLiteral("deep"));
+    model.setData(deep, 33, VyxRole::MaxCountAddress);
+    QModelIndex tile = model.index(0, 0, deep);
+    for (int level = 0; level < XmlFile::MaxDepth; ++level)
+        tile = ModelFixture::addTile(model, tile, TileItem::TileLine);
+    LimeReportWorker worker;
+    worker.setModel(&model);
+    worker.setPictureFunction([](const QModelIndex &) { return QImage(); });
+    QVERIFY(worker.buildDatabase());
+    QCOMPARE(shownMessages(), QStringList());
+    QCOMPARE(rows(QStringLiteral("SELECT name, max_count_address FROM vorn")), QStringList { "deep|33" });
 }
 
 void TestLimeReportWorker::unitCountIsTheCalculations()

@@ -969,6 +969,12 @@ void TestScheme::largeSchemeKeepsItsItemsInGroups()
     view.selectTiles(many.mid(1));
     QCOMPARE(view.scene()->items().size(), marked);
     QCOMPARE(view.selectedIndexes().size(), many.size() - 1);
+
+    // Resetting the extent, as every rubber band's release does, replaces its marks rather than
+    // adding more.
+    for (int i = 0; i < 3; ++i)
+        view.resetRectScene();
+    QCOMPARE(view.scene()->items().size(), marked);
 }
 
 namespace {
